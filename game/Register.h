@@ -1,12 +1,13 @@
 #pragma once
 
 namespace engine {
-class Registry;
+class Engine;
 }
 
 namespace game {
 
-/// Registers every behaviour class of the game, subsystem by subsystem, with its designer-set fields.
-void RegisterGame(engine::Registry& registry);
+/// Registers every behaviour class of the game, subsystem by subsystem, with its
+/// designer-set fields, and the game's asset kinds.
+void RegisterGame(engine::Engine& engine);
 
 }  // namespace game

@@ -1,0 +1,66 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+
+namespace engine {
+
+/// Named assets of any kind (sprites, clips, animation controllers), each loaded once on
+/// first use by the loader its module registered, and kept for the engine's life.
+class AssetStore {
+public:
+    template <class T>
+    using Loader = std::function<std::unique_ptr<T>(const std::string& name, std::string& error)>;
+
+    template <class T>
+    void RegisterLoader(Loader<T> loader) {
+        Entry& e = entries_[std::type_index(typeid(T))];
+        e.load = [loader = std::move(loader)](const std::string& name, std::string& error) -> std::shared_ptr<void> {
+            return std::shared_ptr<T>(loader(name, error));
+        };
+    }
+    template <class T>
+    bool HasLoader() const {
+        return entries_.count(std::type_index(typeid(T))) != 0;
+    }
+    /// The asset named `name`, loading it on first use; null (with `error` set) when there is
+    /// no loader for T or the loader failed.
+    template <class T>
+    const T* Load(const std::string& name, std::string* error = nullptr) {
+        auto it = entries_.find(std::type_index(typeid(T)));
+        if (it == entries_.end()) {
+            if (error) *error = "no loader for this kind of asset";
+            return nullptr;
+        }
+        Entry& e = it->second;
+        if (auto c = e.cache.find(name); c != e.cache.end()) return static_cast<const T*>(c->second.get());
+        std::string why;
+        std::shared_ptr<void> asset = e.load(name, why);
+        if (!asset) {
+            if (error) *error = why.empty() ? "asset \"" + name + "\" not found" : why;
+            return nullptr;
+        }
+        const T* result = static_cast<const T*>(asset.get());
+        e.cache.emplace(name, std::move(asset));
+        return result;
+    }
+    /// Adds an asset made in code (tests, generated placeholders).
+    template <class T>
+    const T* Add(const std::string& name, std::unique_ptr<T> asset) {
+        Entry& e = entries_[std::type_index(typeid(T))];
+        const T* result = asset.get();
+        e.cache[name] = std::shared_ptr<T>(std::move(asset));
+        return result;
+    }
+
+private:
+    struct Entry {
+        std::function<std::shared_ptr<void>(const std::string&, std::string&)> load;
+        std::unordered_map<std::string, std::shared_ptr<void>> cache;
+    };
+    std::unordered_map<std::type_index, Entry> entries_;
+};
+
+}  // namespace engine

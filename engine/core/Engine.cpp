@@ -1,0 +1,171 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Scene.h"
+#include "engine/data/Registry.h"
+#include "engine/data/SceneFile.h"
+#include "engine/data/TemplateLibrary.h"
+#include "engine/platform/Settings.h"
+
+namespace engine {
+
+// More fixed steps than this in one frame would only fall further behind (a debugger stop,
+// a slow device); the rest of the time is dropped.
+static constexpr int kMaxFixedStepsPerFrame = 8;
+
+Engine::Engine(Options options)
+    : options_(std::move(options)), project_(std::make_unique<nlohmann::json>(nlohmann::json::object())),
+      registry_(std::make_unique<Registry>()) {
+    log_.SetEcho(options_.echoLog);
+    ReadProject();
+    std::filesystem::path settingsFile;
+    if (!options_.dataDir.empty()) settingsFile = options_.dataDir / "settings.json";
+    settings_ = std::make_unique<Settings>(settingsFile, log_);
+    templates_ = std::make_unique<TemplateLibrary>(options_.assetsDir / "templates", *registry_, layers_, assets_);
+    NewScene();
+}
+
+Engine::~Engine() {
+    scene_.reset();
+    if (settings_) settings_->Flush();
+}
+
+void Engine::ReadProject() {
+    std::filesystem::path file = options_.assetsDir / "project.json";
+    std::ifstream in(file);
+    if (!in) return;
+    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        log_.Error(file.string() + ": not a JSON object; using the default layers");
+        return;
+    }
+    *project_ = doc;
+    if (auto layers = doc.find("layers"); layers != doc.end()) {
+        if (!layers->is_array() || layers->size() > size_t(LayerTable::kMaxLayers)) {
+            log_.Error(file.string() + ": \"layers\" must be a list of at most 32 names");
+        } else {
+            for (size_t i = 0; i < layers->size(); ++i)
+                if ((*layers)[i].is_string()) layers_.SetLayer(int(i), (*layers)[i].get<std::string>());
+        }
+    }
+    // "ignoreCollisions": [["Player", "PlayerOnly"], ...] lists the layer pairs that never touch.
+    if (auto pairs = doc.find("ignoreCollisions"); pairs != doc.end() && pairs->is_array()) {
+        for (const auto& p : *pairs) {
+            if (!p.is_array() || p.size() != 2 || !p[0].is_string() || !p[1].is_string()) {
+                log_.Error(file.string() + ": \"ignoreCollisions\" entries are pairs of layer names");
+                continue;
+            }
+            int a = layers_.NameToLayer(p[0].get<std::string>()), b = layers_.NameToLayer(p[1].get<std::string>());
+            if (a < 0 || b < 0)
+                log_.Error(file.string() + ": \"ignoreCollisions\" names an unknown layer in " + p.dump());
+            else
+                layers_.SetCollides(a, b, false);
+        }
+    }
+}
+
+void Engine::AddSystemInstaller(std::function<void(Scene&)> installer) {
+    installer(*scene_);
+    installers_.push_back(std::move(installer));
+}
+
+void Engine::NewScene() {
+    scene_ = std::make_unique<Scene>(*this);
+    for (auto& install : installers_) install(*scene_);
+}
+
+bool Engine::HasScene(const std::string& name) const {
+    if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos) return false;
+    std::error_code ec;
+    return std::filesystem::is_regular_file(options_.assetsDir / "scenes" / (name + ".json"), ec);
+}
+
+std::vector<std::string> Engine::SceneNames() const {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(options_.assetsDir / "scenes", ec))
+        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+const std::string& Engine::activeSceneName() const { return scene_->name(); }
+
+bool Engine::ReadScene(const std::string& name, SceneDesc& out, std::string& error) {
+    if (!HasScene(name)) {
+        error = "no scene \"" + name + "\" in " + (options_.assetsDir / "scenes").string();
+        return false;
+    }
+    SceneFile reader(*registry_, layers_, assets_, *templates_);
+    return reader.ReadScene(options_.assetsDir / "scenes" / (name + ".json"), name, out, error);
+}
+
+bool Engine::LoadScene(const std::string& name) {
+    SceneDesc desc;
+    std::string error;
+    if (!ReadScene(name, desc, error)) {
+        log_.Error("scene \"" + name + "\" refused: " + error);
+        return false;
+    }
+    scene_->Clear();
+    scene_->SetName(name);
+    scene_->Populate(desc);
+    log_.Info("scene \"" + name + "\" loaded");
+    return true;
+}
+
+void Engine::LoadSceneAsync(const std::string& name) {
+    // The first request of a frame wins, as a second load would only undo the first.
+    if (pendingScene_.empty()) pendingScene_ = name;
+}
+
+void Engine::Frame(float seconds) {
+    Scene& scene = *scene_;
+    time_.frameCount++;
+    time_.unscaledDeltaTime = seconds;
+    time_.unscaledTime += seconds;
+    time_.deltaTime = seconds * time_.timeScale;
+    time_.time += time_.deltaTime;
+
+    for (auto& s : scene.systems()) s->OnInput();
+    for (auto& s : scene.systems()) s->OnUi();
+
+    if (time_.timeScale > 0) {
+        fixedAccumulator_ += time_.deltaTime;
+        int steps = 0;
+        while (fixedAccumulator_ + 1e-7 >= time_.fixedDeltaTime) {
+            fixedAccumulator_ -= time_.fixedDeltaTime;
+            if (++steps > kMaxFixedStepsPerFrame) {
+                fixedAccumulator_ = 0;
+                break;
+            }
+            for (auto& s : scene.systems()) s->OnFixedStep(time_.fixedDeltaTime);
+        }
+    }
+
+    scene.RunStart();
+    scene.RunUpdate();
+    scene.RunRoutines();
+    scene.RunLateUpdate();
+    for (auto& s : scene.systems()) s->OnLate();
+    for (auto& s : scene.systems()) s->OnRender();
+
+    scene.RunEndOfFrame();
+    for (auto& s : scene.systems()) s->OnEndOfFrame();
+    settings_->Flush();
+    if (!pendingScene_.empty()) {
+        std::string next = std::move(pendingScene_);
+        pendingScene_.clear();
+        LoadScene(next);
+    }
+}
+
+void Engine::RunFrames(int count) {
+    for (int i = 0; i < count && !quitRequested_; ++i) Frame(kHeadlessFrame);
+}
+
+}  // namespace engine

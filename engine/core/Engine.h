@@ -1,0 +1,99 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/AssetStore.h"
+#include "engine/core/LayerTable.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class Scene;
+class Registry;
+class Settings;
+class TemplateLibrary;
+struct SceneDesc;
+
+/// The running engine: the services (log, time, registry, assets, stored settings, layers),
+/// the active scene and the frame loop. Every frame runs the phases in one fixed order, the
+/// same in the app and in headless tests.
+class Engine {
+public:
+    struct Options {
+        /// Folder with project.json, scenes/ and templates/.
+        std::filesystem::path assetsDir;
+        /// The app's private data folder (stored settings, save file).
+        std::filesystem::path dataDir;
+        bool echoLog = true;
+    };
+    explicit Engine(Options options);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    Log& log() { return log_; }
+    Time& time() { return time_; }
+    Registry& registry() { return *registry_; }
+    AssetStore& assets() { return assets_; }
+    LayerTable& layers() { return layers_; }
+    Settings& settings() { return *settings_; }
+    TemplateLibrary& templates() { return *templates_; }
+    Scene& scene() { return *scene_; }
+    const std::filesystem::path& assetsDir() const { return options_.assetsDir; }
+    const std::filesystem::path& dataDir() const { return options_.dataDir; }
+    /// The whole of assets/project.json (engine modules read their own sections).
+    const nlohmann::json& project() const { return *project_; }
+
+    /// Called for the scene whenever it is made, so each module adds its systems.
+    void AddSystemInstaller(std::function<void(Scene&)> installer);
+
+    // --- Scenes. ---
+    /// Switches to the scene now: the old scene's objects and routines go, the new scene's
+    /// objects are all made, then woken; they start in the next Start phase. A broken or
+    /// unknown scene is refused (logged, false) and the old scene stays.
+    bool LoadScene(const std::string& name);
+    /// Asks for a switch at the end of this frame; the new scene starts in the next frame.
+    void LoadSceneAsync(const std::string& name);
+    /// Reads and checks a scene file without loading it.
+    bool ReadScene(const std::string& name, SceneDesc& out, std::string& error);
+    bool HasScene(const std::string& name) const;
+    std::vector<std::string> SceneNames() const;
+    const std::string& activeSceneName() const;
+    const std::string& pendingScene() const { return pendingScene_; }
+
+    // --- Frame. ---
+    /// Runs one frame of `seconds` of real time through every phase.
+    void Frame(float seconds);
+    /// Headless driver: `count` frames of exactly 1/60 s.
+    void RunFrames(int count);
+    static constexpr float kHeadlessFrame = 1.0f / 60.0f;
+
+    void Quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+private:
+    void ReadProject();
+    void NewScene();
+    Options options_;
+    Log log_;
+    Time time_;
+    AssetStore assets_;
+    LayerTable layers_;
+    std::unique_ptr<nlohmann::json> project_;
+    std::unique_ptr<Registry> registry_;
+    std::unique_ptr<Settings> settings_;
+    std::unique_ptr<TemplateLibrary> templates_;
+    std::vector<std::function<void(Scene&)>> installers_;
+    std::unique_ptr<Scene> scene_;
+    double fixedAccumulator_ = 0;
+    std::string pendingScene_;
+    bool quitRequested_ = false;
+};
+
+}  // namespace engine

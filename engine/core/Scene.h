@@ -1,0 +1,166 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneSystem.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class Engine;
+class Log;
+class Settings;
+class LayerTable;
+struct Template;
+struct SceneDesc;
+class RoutineScheduler;
+
+/// The running world: it owns the scene objects and their components, keeps the indices by
+/// name and tag, runs the life cycle of the components in creation order, the step routines,
+/// and destroys objects at the end of the frame. A scene load clears it and fills it anew.
+class Scene {
+public:
+    explicit Scene(Engine& engine);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    Engine& engine() const { return engine_; }
+    Time& time() const;
+    Log& log() const;
+    Settings& settings() const;
+    const LayerTable& layers() const;
+    /// Name of the loaded scene file.
+    const std::string& name() const { return name_; }
+
+    // --- Objects. ---
+    /// Creates an empty object (awake at once); use Instantiate for templates.
+    GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+    /// Creates a deep copy of a template at a world position: children, components and
+    /// field values, with references inside the template pointing at the copy's own parts.
+    GameObject& Instantiate(const Template& tpl, Vector3 position, Transform* parent = nullptr);
+
+    /// Makes every object of a scene description; all exist before any is awake.
+    void Populate(const SceneDesc& desc);
+
+    /// Destroys at the end of this frame.
+    void Destroy(GameObject& object) { Destroy(object, 0); }
+    /// Destroys when `delay` seconds of scaled time have passed (at the end of that frame).
+    /// The earliest requested time counts: a later request never postpones it.
+    void Destroy(GameObject& object, float delay);
+    /// Destroys now: handles read empty and OnDestroy has run when this returns.
+    void DestroyImmediate(GameObject& object);
+    /// Removes one component now (its memory goes at the end of the frame).
+    void DestroyComponent(Component& component);
+    /// Destroys every object (a scene load does this).
+    void Clear();
+
+    /// An active object by name, or by a path of names ("Canvas/Score").
+    GameObject* Find(std::string_view nameOrPath) const;
+    /// The first active object with the tag; costs in proportion to the objects with that tag.
+    GameObject* FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    /// Root objects in creation order.
+    std::vector<GameObject*> Roots() const;
+    size_t ObjectCount() const { return liveObjects_; }
+
+    GameObject* Resolve(SlotId id) const;
+    Component* ResolveComponent(SlotId id) const;
+
+    // --- Systems. ---
+    template <class T>
+    T* System() const {
+        size_t i = SystemIndex<T>();
+        return i < systemsByType_.size() ? static_cast<T*>(systemsByType_[i]) : nullptr;
+    }
+    template <class T>
+    T& AddSystem(std::unique_ptr<T> system) {
+        T& ref = *system;
+        size_t i = SystemIndex<T>();
+        if (systemsByType_.size() <= i) systemsByType_.resize(i + 1, nullptr);
+        systemsByType_[i] = system.get();
+        InsertSystem(std::move(system));
+        return ref;
+    }
+    const std::vector<std::unique_ptr<SceneSystem>>& systems() const { return systems_; }
+
+    // --- Frame phases, called by the engine in order. ---
+    void RunStart();
+    void RunUpdate();
+    void RunRoutines();
+    void RunLateUpdate();
+    void RunEndOfFrame();
+
+    // --- Used by the engine's own parts. ---
+    /// Objects whose transform was written since the last call (physics syncs them).
+    std::vector<GameObject*>& MovedObjects() { return moved_; }
+    void ClearMoved();
+    void NoteMoved(GameObject& object);
+    void HierarchyActivityChanged(GameObject& root, bool wasActive);
+    void SetName(std::string name) { name_ = std::move(name); }
+    /// Calls Awake and OnEnable on the active components of `root` and its descendants that
+    /// have not had them; the loader calls this once every object of a batch exists.
+    void AwakeTree(GameObject& root);
+    RoutineScheduler& routines() { return *routines_; }
+
+private:
+    friend class GameObject;
+    friend class Component;
+    template <class T>
+    static size_t SystemIndex() {
+        static const size_t index = nextSystemIndex_++;
+        return index;
+    }
+    static inline size_t nextSystemIndex_ = 0;
+    void InsertSystem(std::unique_ptr<SceneSystem> system);
+
+    void RegisterComponent(Component& component, bool awake);
+    void Rename(GameObject& object, const std::string& oldName);
+    void Retag(GameObject& object, const std::string& oldTag);
+    void DestroyTree(GameObject& object);
+    void DestroyComponentNow(Component& component);
+    void Activate(GameObject& object, bool active);
+    static void Unindex(std::unordered_map<std::string, std::vector<GameObject*>>& index,
+                        const std::string& key, GameObject* object);
+
+    struct ObjectSlot {
+        std::unique_ptr<GameObject> object;
+        uint32_t generation = 1;
+    };
+    struct ComponentSlot {
+        Component* component = nullptr;
+        uint32_t generation = 1;
+    };
+    struct DelayedDestroy {
+        ObjectRef object;
+        double at;
+    };
+
+    Engine& engine_;
+    std::string name_;
+    std::vector<ObjectSlot> objects_;
+    std::vector<uint32_t> freeObjects_;
+    std::vector<ComponentSlot> components_;
+    std::vector<uint32_t> freeComponents_;
+    size_t liveObjects_ = 0;
+    std::vector<GameObject*> creationOrder_;  // roots and children alike; compacted at frame end
+    bool creationOrderDirty_ = false;
+    std::unordered_map<std::string, std::vector<GameObject*>> byName_;
+    std::unordered_map<std::string, std::vector<GameObject*>> byTag_;
+    std::vector<Component*> updatable_;
+    bool updatableDirty_ = false;
+    std::vector<Component*> pendingStart_;
+    std::vector<DelayedDestroy> delayedDestroys_;
+    std::vector<std::unique_ptr<GameObject>> graveyard_;
+    std::vector<std::unique_ptr<Component>> componentGraveyard_;
+    std::vector<GameObject*> moved_;
+    std::unique_ptr<RoutineScheduler> routines_;
+    std::vector<std::unique_ptr<SceneSystem>> systems_;
+    std::vector<SceneSystem*> systemsByType_;
+};
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/data/FieldCodec.h"
+
+namespace engine {
+
+struct ClassInfo;
+struct FieldInfo;
+
+/// A component as a file describes it: its class and the fields the file sets.
+struct ComponentDesc {
+    const ClassInfo* cls = nullptr;
+    std::vector<std::pair<const FieldInfo*, std::shared_ptr<const FieldValue>>> fields;
+};
+
+/// Field values a scene sets on one component of a template instance.
+struct OverrideDesc {
+    std::string objectPath;  // inside the instance; empty for its root
+    ComponentDesc component;
+};
+
+/// An object as a file describes it, checked and ready to be made any number of times.
+struct ObjectDesc {
+    int node = -1;  // number of this object within its file
+    std::string name;
+    std::optional<std::string> tag;
+    std::optional<int> layer;
+    std::optional<bool> active;
+    std::optional<Vector3> position;
+    std::optional<float> rotation;
+    std::optional<Vector3> scale;
+    std::vector<ComponentDesc> components;
+    std::vector<ObjectDesc> children;
+    /// Set when the object is an instance of a template; the fields above then override it.
+    const Template* instanceOf = nullptr;
+    std::vector<OverrideDesc> overrides;
+};
+
+/// A reusable object (hero, egg, label) from assets/templates/NAME.json.
+struct Template {
+    std::string name;
+    std::string file;
+    ObjectDesc root;
+    int nodeCount = 0;
+    bool ready = false;  // false while its file is still being read (templates may nest)
+};
+
+/// A scene from assets/scenes/NAME.json: its root objects in order.
+struct SceneDesc {
+    std::string name;
+    std::string file;
+    std::vector<ObjectDesc> roots;
+    int nodeCount = 0;
+};
+
+}  // namespace engine

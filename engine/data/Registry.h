@@ -1,0 +1,128 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/data/FieldCodec.h"
+
+namespace engine {
+
+/// One designer-set field of a component class: its name in scene files, its type's name,
+/// and how to read a value of it from a file (refs are resolved once the objects exist).
+struct FieldInfo {
+    std::string name;
+    std::string typeName;
+    std::function<std::shared_ptr<const FieldValue>(const nlohmann::json&, LoadContext&, std::string& error)> parse;
+};
+
+/// A component class the loader can create: its name, a factory, its fields (its bases'
+/// fields included) and the C++ types it can be referred to as.
+struct ClassInfo {
+    std::string name;
+    std::function<std::unique_ptr<Component>()> create;
+    std::vector<FieldInfo> fields;
+    std::vector<std::type_index> types;
+
+    const FieldInfo* FindField(std::string_view field) const;
+    bool IsA(std::type_index type) const;
+    /// Creates a component of this class with its defaults, tagged with this class.
+    std::unique_ptr<Component> Make() const;
+};
+
+template <class C>
+class ClassBuilder;
+
+/// The component classes that scene and template files may name. Each subsystem registers
+/// its classes explicitly (a Register function per folder), never by static initialisers.
+class Registry {
+public:
+    template <class C>
+    ClassBuilder<C> Register(std::string name);
+
+    const ClassInfo* Find(std::string_view name) const;
+    const ClassInfo* Find(std::type_index type) const;
+    template <class C>
+    const ClassInfo* InfoOf() const { return Find(std::type_index(typeid(C))); }
+    /// Every class, in registration order (the docs and the level checker list them).
+    const std::vector<std::unique_ptr<ClassInfo>>& classes() const { return classes_; }
+
+private:
+    template <class C>
+    friend class ClassBuilder;
+    std::vector<std::unique_ptr<ClassInfo>> classes_;
+    std::unordered_map<std::string, ClassInfo*> byName_;
+    std::unordered_map<std::type_index, ClassInfo*> byType_;
+};
+
+/// Declares the fields of a class once: `registry.Register<Pig>("Pig").Inherit<Enemy>().Field("speed", &Pig::speed);`
+template <class C>
+class ClassBuilder {
+public:
+    ClassBuilder(Registry& registry, ClassInfo& info) : registry_(registry), info_(info) {}
+
+    template <class T>
+    ClassBuilder& Field(std::string name, T C::*member) {
+        FieldInfo f;
+        f.name = std::move(name);
+        f.typeName = FieldCodec<T>::TypeName();
+        f.parse = [member](const nlohmann::json& j, LoadContext& ctx,
+                           std::string& error) -> std::shared_ptr<const FieldValue> {
+            auto value = std::make_shared<TypedFieldValue<C, T>>(member);
+            if (!FieldCodec<T>::Parse(j, ctx, value->parsed, error)) return nullptr;
+            value->deferred = FieldCodec<T>::kDeferred;
+            return value;
+        };
+        for (auto& existing : info_.fields)
+            if (existing.name == f.name) {
+                existing = std::move(f);
+                return *this;
+            }
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    /// Takes over the fields of an already registered base class, and lets references ask
+    /// for the base type.
+    template <class Base>
+    ClassBuilder& Inherit() {
+        static_assert(std::is_base_of_v<Base, C>);
+        if (const ClassInfo* base = registry_.template InfoOf<Base>()) {
+            for (const auto& f : base->fields) info_.fields.push_back(f);
+            for (const auto& t : base->types) info_.types.push_back(t);
+        } else {
+            info_.types.push_back(std::type_index(typeid(Base)));
+        }
+        return *this;
+    }
+
+private:
+    Registry& registry_;
+    ClassInfo& info_;
+};
+
+template <class C>
+ClassBuilder<C> Registry::Register(std::string name) {
+    static_assert(std::is_base_of_v<Component, C>);
+    auto info = std::make_unique<ClassInfo>();
+    info->name = name;
+    info->create = [] { return std::unique_ptr<Component>(std::make_unique<C>()); };
+    info->types.push_back(std::type_index(typeid(C)));
+    ClassInfo& ref = *info;
+    if (auto it = byName_.find(name); it != byName_.end()) {
+        *it->second = std::move(*info);
+        return ClassBuilder<C>(*this, *it->second);
+    }
+    classes_.push_back(std::move(info));
+    byName_[name] = &ref;
+    byType_[std::type_index(typeid(C))] = &ref;
+    return ClassBuilder<C>(*this, ref);
+}
+
+}  // namespace engine

@@ -1,0 +1,262 @@
+#include "engine/data/SceneFile.h"
+
+#include <fstream>
+#include <functional>
+#include <unordered_map>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/LayerTable.h"
+#include "engine/data/Registry.h"
+#include "engine/data/TemplateLibrary.h"
+
+namespace engine {
+
+using nlohmann::json;
+
+namespace {
+
+/// One pass over a file's objects: first the tree and its paths, then everything else, so
+/// a reference may point at any object of the file, before or after it.
+class Reader {
+public:
+    Reader(Registry& registry, const LayerTable& layers, AssetStore& assets, TemplateLibrary& templates,
+           std::string file, bool isTemplate)
+        : registry_(registry), layers_(layers), assets_(assets), templates_(templates), file_(std::move(file)),
+          isTemplate_(isTemplate) {}
+
+    bool Read(const json& objects, std::vector<ObjectDesc>& roots, int& nodeCount, std::string& error) {
+        roots.resize(objects.size());
+        for (size_t i = 0; i < objects.size(); ++i)
+            if (!Shape(objects[i], roots[i], "", isTemplate_ && i == 0)) return Fail(error);
+        for (size_t i = 0; i < objects.size(); ++i)
+            if (!Fill(objects[i], roots[i])) return Fail(error);
+        nodeCount = int(nodes_.size());
+        return true;
+    }
+
+private:
+    bool Fail(std::string& error) {
+        error = file_ + ": " + (path_.empty() ? std::string() : "object \"" + path_ + "\": ") + problem_;
+        return false;
+    }
+    bool Problem(std::string text) {
+        problem_ = std::move(text);
+        return false;
+    }
+
+    bool Shape(const json& j, ObjectDesc& desc, const std::string& parentPath, bool templateRoot) {
+        if (!j.is_object()) return Problem("an object must be a JSON object");
+        auto name = j.find("name");
+        if (name != j.end() && !name->is_string()) return Problem("\"name\" must be text");
+        if (name != j.end()) desc.name = name->get<std::string>();
+        auto tpl = j.find("template");
+        if (desc.name.empty() && tpl != j.end() && tpl->is_string()) desc.name = tpl->get<std::string>();
+        std::string path = templateRoot ? "." : parentPath.empty() ? desc.name : parentPath + "/" + desc.name;
+        path_ = path;
+        desc.node = int(nodes_.size());
+        nodes_.push_back(&desc);
+        nodePaths_.push_back(path);
+        paths_.emplace(path, desc.node);  // the first object of a path wins
+        auto children = j.find("children");
+        if (children != j.end()) {
+            if (!children->is_array()) return Problem("\"children\" must be a list");
+            desc.children.resize(children->size());
+            std::string base = templateRoot ? "" : path;
+            for (size_t i = 0; i < children->size(); ++i)
+                if (!Shape((*children)[i], desc.children[i], base, false)) return false;
+        }
+        return true;
+    }
+
+    LoadContext Context() {
+        LoadContext ctx{assets_, templates_, file_, path_, {}, {}};
+        ctx.findNode = [this](const std::string& p) {
+            auto it = paths_.find(p);
+            return it == paths_.end() ? -1 : it->second;
+        };
+        ctx.nodeHas = [this](int node, std::type_index type) {
+            const ObjectDesc* d = nodes_[size_t(node)];
+            for (const auto& c : d->components)
+                if (c.cls->IsA(type)) return true;
+            if (d->instanceOf)
+                for (const auto& c : d->instanceOf->root.components)
+                    if (c.cls && c.cls->IsA(type)) return true;
+            return false;
+        };
+        return ctx;
+    }
+
+    static bool ReadVector(const json& j, Vector3& out) {
+        if (!j.is_array() || j.size() < 2 || j.size() > 3) return false;
+        for (const auto& v : j)
+            if (!v.is_number()) return false;
+        out = {j[0].get<float>(), j[1].get<float>(), j.size() > 2 ? j[2].get<float>() : 0.0f};
+        return true;
+    }
+
+    bool ReadComponent(const json& j, ComponentDesc& out, const char* classKey, const ClassInfo* expected) {
+        if (!j.is_object()) return Problem("a component must be a JSON object");
+        auto cls = j.find("class");
+        if (cls == j.end() || !cls->is_string()) return Problem("a component needs a \"class\" name");
+        out.cls = expected ? expected : registry_.Find(cls->get<std::string>());
+        if (!out.cls) return Problem("unknown component class \"" + cls->get<std::string>() + "\"");
+        for (auto& [key, value] : j.items()) {
+            if (key == "class" || key == classKey) continue;
+            const FieldInfo* field = out.cls->FindField(key);
+            if (!field) return Problem("component \"" + out.cls->name + "\": unknown field \"" + key + "\"");
+            LoadContext ctx = Context();
+            std::string why;
+            auto parsed = field->parse(value, ctx, why);
+            if (!parsed)
+                return Problem("component \"" + out.cls->name + "\": field \"" + key + "\" (" + field->typeName +
+                               "): " + why);
+            out.fields.emplace_back(field, std::move(parsed));
+        }
+        return true;
+    }
+
+    bool Fill(const json& j, ObjectDesc& desc) {
+        path_ = nodePaths_[size_t(desc.node)];
+        static const char* known[] = {"name", "tag", "layer", "active", "transform", "components",
+                                      "children", "template", "overrides"};
+        for (auto& [key, value] : j.items()) {
+            bool ok = false;
+            for (const char* k : known) ok = ok || key == k;
+            if (!ok) return Problem("unknown key \"" + key + "\"");
+            (void)value;
+        }
+        if (auto t = j.find("tag"); t != j.end()) {
+            if (!t->is_string()) return Problem("\"tag\" must be text");
+            desc.tag = t->get<std::string>();
+        }
+        if (auto l = j.find("layer"); l != j.end()) {
+            int layer = l->is_string() ? layers_.NameToLayer(l->get<std::string>()) : -1;
+            if (layer < 0) return Problem("unknown layer " + l->dump());
+            desc.layer = layer;
+        }
+        if (auto a = j.find("active"); a != j.end()) {
+            if (!a->is_boolean()) return Problem("\"active\" must be true or false");
+            desc.active = a->get<bool>();
+        }
+        if (auto t = j.find("transform"); t != j.end()) {
+            if (!t->is_object()) return Problem("\"transform\" must be an object");
+            for (auto& [key, value] : t->items()) {
+                Vector3 v;
+                if (key == "position" && ReadVector(value, v)) desc.position = v;
+                else if (key == "scale" && ReadVector(value, v)) desc.scale = value.size() == 2 ? Vector3{v.x, v.y, 1} : v;
+                else if (key == "rotation" && value.is_number()) desc.rotation = value.get<float>();
+                else return Problem("transform: bad or unknown entry \"" + key + "\"");
+            }
+        }
+        if (auto tpl = j.find("template"); tpl != j.end()) {
+            if (!tpl->is_string()) return Problem("\"template\" must be a template name");
+            std::string why;
+            desc.instanceOf = templates_.Load(tpl->get<std::string>(), &why);
+            if (!desc.instanceOf) return Problem(why);
+            if (j.contains("components") || j.contains("children"))
+                return Problem("a template instance sets fields through \"overrides\", not \"components\"");
+        }
+        if (auto comps = j.find("components"); comps != j.end()) {
+            if (!comps->is_array()) return Problem("\"components\" must be a list");
+            desc.components.resize(comps->size());
+            for (size_t i = 0; i < comps->size(); ++i)
+                if (!ReadComponent((*comps)[i], desc.components[i], "class", nullptr)) return false;
+        }
+        if (auto ovs = j.find("overrides"); ovs != j.end()) {
+            if (!desc.instanceOf) return Problem("\"overrides\" needs a \"template\"");
+            if (!ovs->is_array()) return Problem("\"overrides\" must be a list");
+            desc.overrides.resize(ovs->size());
+            for (size_t i = 0; i < ovs->size(); ++i) {
+                const json& o = (*ovs)[i];
+                if (o.is_object() && o.contains("object")) {
+                    if (!o["object"].is_string()) return Problem("override: \"object\" must be a path");
+                    desc.overrides[i].objectPath = o["object"].get<std::string>();
+                }
+                if (!ReadComponent(o, desc.overrides[i].component, "object", nullptr)) return false;
+            }
+        }
+        if (auto children = j.find("children"); children != j.end())
+            for (size_t i = 0; i < children->size(); ++i)
+                if (!Fill((*children)[i], desc.children[i])) return false;
+        return true;
+    }
+
+    Registry& registry_;
+    const LayerTable& layers_;
+    AssetStore& assets_;
+    TemplateLibrary& templates_;
+    std::string file_;
+    bool isTemplate_;
+    std::string path_;
+    std::string problem_;
+    std::vector<ObjectDesc*> nodes_;
+    std::vector<std::string> nodePaths_;
+    std::unordered_map<std::string, int> paths_;
+};
+
+bool ParseFile(const std::filesystem::path& path, json& doc, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = path.string() + ": cannot be opened";
+        return false;
+    }
+    doc = json::parse(in, nullptr, false);
+    if (doc.is_discarded()) {
+        error = path.string() + ": not valid JSON";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool SceneFile::ReadScene(const std::filesystem::path& path, const std::string& name, SceneDesc& out,
+                          std::string& error) {
+    json doc;
+    if (!ParseFile(path, doc, error)) return false;
+    out.name = name;
+    return ReadSceneJson(doc, path.string(), out, error);
+}
+
+bool SceneFile::ReadTemplate(const std::filesystem::path& path, Template& out, std::string& error) {
+    json doc;
+    if (!ParseFile(path, doc, error)) return false;
+    return ReadTemplateJson(doc, path.string(), out, error);
+}
+
+bool SceneFile::ReadSceneJson(const json& doc, const std::string& file, SceneDesc& out, std::string& error) {
+    out.file = file;
+    if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) {
+        error = file + ": a scene file is an object with a list \"objects\"";
+        return false;
+    }
+    for (auto& [key, value] : doc.items()) {
+        (void)value;
+        if (key != "objects" && key != "comment") {
+            error = file + ": unknown key \"" + key + "\"";
+            return false;
+        }
+    }
+    // Descriptions hold pointers into the tree: it must not move while it is read.
+    out.roots.clear();
+    out.roots.reserve(doc["objects"].size());
+    Reader reader(registry_, layers_, assets_, templates_, file, false);
+    return reader.Read(doc["objects"], out.roots, out.nodeCount, error);
+}
+
+bool SceneFile::ReadTemplateJson(const json& doc, const std::string& file, Template& out, std::string& error) {
+    out.file = file;
+    if (!doc.is_object()) {
+        error = file + ": a template file is one object";
+        return false;
+    }
+    std::vector<ObjectDesc> roots;
+    Reader reader(registry_, layers_, assets_, templates_, file, true);
+    json list = json::array({doc});
+    if (!reader.Read(list, roots, out.nodeCount, error)) return false;
+    out.root = std::move(roots[0]);
+    return true;
+}
+
+}  // namespace engine

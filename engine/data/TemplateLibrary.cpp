@@ -1,0 +1,53 @@
+#include "engine/data/TemplateLibrary.h"
+
+#include "engine/data/Registry.h"
+#include "engine/data/SceneFile.h"
+
+namespace engine {
+
+TemplateLibrary::TemplateLibrary(std::filesystem::path folder, Registry& registry, const LayerTable& layers,
+                                 AssetStore& assets)
+    : folder_(std::move(folder)), registry_(registry), layers_(layers), assets_(assets) {}
+
+const Template* TemplateLibrary::Load(const std::string& name, std::string* error) {
+    if (auto it = templates_.find(name); it != templates_.end()) return it->second.get();
+    if (name.empty() || name.find("..") != std::string::npos || name.front() == '/') {
+        if (error) *error = "bad template name \"" + name + "\"";
+        return nullptr;
+    }
+    std::filesystem::path path = folder_ / (name + ".json");
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        if (error) *error = "no template \"" + name + "\" (" + path.string() + ")";
+        return nullptr;
+    }
+    // Entered before reading, so a template that names itself finds its own entry.
+    auto& slot = templates_[name];
+    slot = std::make_unique<Template>();
+    slot->name = name;
+    Template* tpl = slot.get();
+    SceneFile reader(registry_, layers_, assets_, *this);
+    std::string why;
+    if (!reader.ReadTemplate(path, *tpl, why)) {
+        templates_.erase(name);
+        if (error) *error = why;
+        return nullptr;
+    }
+    tpl->ready = true;
+    return tpl;
+}
+
+bool FieldCodec<const Template*>::Parse(const nlohmann::json& j, LoadContext& ctx, Parsed& out, std::string& error) {
+    if (j.is_null()) {
+        out = nullptr;
+        return true;
+    }
+    if (!j.is_string()) {
+        error = "expected a template name (text) or null";
+        return false;
+    }
+    out = ctx.templates.Load(j.get<std::string>(), &error);
+    return out != nullptr;
+}
+
+}  // namespace engine
