@@ -1,1 +1,70 @@
-int main() { return 0; }
+// fruitrun: the game's entry point. Headless runs drive frames of exactly 1/60 s without a
+// window or sound; the windowed game runs the real frame loop.
+#include <cstdio>
+#include <filesystem>
+
+#include "app/CommandLine.h"
+#include "engine/Modules.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/DataFolder.h"
+#include "game/Register.h"
+
+namespace {
+
+std::filesystem::path FindAssets(const app::CommandLine& cl, const char* argv0) {
+    if (!cl.assetsDir.empty()) return cl.assetsDir;
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::weakly_canonical(argv0, ec);
+    // Installed next to the program, or run from the build tree of the sources.
+    for (std::filesystem::path dir = exe.parent_path(); !dir.empty() && dir != dir.root_path();
+         dir = dir.parent_path()) {
+        if (std::filesystem::is_regular_file(dir / "assets" / "project.json", ec)) return dir / "assets";
+    }
+    return std::filesystem::path(FRUITRUN_SOURCE_DIR) / "assets";
+}
+
+std::string FirstScene(engine::Engine& engine) {
+    const auto& project = engine.project();
+    if (auto it = project.find("firstScene"); it != project.end() && it->is_string()) return it->get<std::string>();
+    return "Entry";
+}
+
+int RunHeadless(engine::Engine& engine, const app::CommandLine& cl) {
+    std::string scene = cl.scene.empty() ? FirstScene(engine) : cl.scene;
+    if (!engine.HasScene(scene)) {
+        std::fprintf(stderr, "unknown scene \"%s\"; the scenes are:", scene.c_str());
+        for (const auto& name : engine.SceneNames()) std::fprintf(stderr, " %s", name.c_str());
+        std::fprintf(stderr, "\n");
+        return 2;
+    }
+    if (!engine.LoadScene(scene)) return 1;
+    engine.RunFrames(cl.frames < 0 ? 60 : cl.frames);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto cl = app::ParseCommandLine(argc, argv, error);
+    if (!cl) {
+        std::fprintf(stderr, "fruitrun: %s\n%s", error.c_str(), app::Usage());
+        return 2;
+    }
+    if (cl->help) {
+        std::printf("%s", app::Usage());
+        return 0;
+    }
+    std::filesystem::path dataDir = cl->dataDir;
+    if (dataDir.empty()) dataDir = engine::PreferenceFolder("fruitrun", "fruitrun");
+    if (dataDir.empty() || !engine::EnsureFolder(dataDir)) {
+        std::fprintf(stderr, "fruitrun: no app data folder (%s); use --data-dir DIR\n", dataDir.string().c_str());
+        return 1;
+    }
+    engine::Engine engine({FindAssets(*cl, argv[0]), dataDir, true});
+    engine::InstallEngineModules(engine, cl->headless ? engine::Backend::Headless : engine::Backend::Window);
+    game::RegisterGame(engine);
+    if (cl->headless) return RunHeadless(engine, *cl);
+    std::fprintf(stderr, "fruitrun: the windowed game is not built yet; use --headless\n");
+    return 1;
+}
