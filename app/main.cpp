@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "app/CommandLine.h"
 #include "engine/Modules.h"
 #include "engine/core/Engine.h"
