@@ -245,15 +245,17 @@ std::vector<Value> NrbfReader::ReadMemberValues(size_t classIndex, int depth) {
     values.reserve(count);
     size_t nulls = 0;
     for (size_t i = 0; i < count; ++i) {
-        if (nulls > 0) {
-            --nulls;
-            values.emplace_back();
-            continue;
-        }
         // Copy what is needed: nested records may add classes and move the table.
         const auto& types = doc_.classes[classIndex].memberTypes;
         bool raw = !types.empty() && types[i].binary == BinaryType::Primitive;
         PrimitiveType primitive = raw ? types[i].primitive : PrimitiveType::Null;
+        if (nulls > 0) {
+            // A primitive member is always written raw: it cannot be one of a run of nulls.
+            if (raw) Fail("a run of nulls runs into the primitive member " + Quote(doc_.classes[classIndex].memberNames[i]));
+            --nulls;
+            values.emplace_back();
+            continue;
+        }
         if (raw) {
             values.push_back(ReadPrimitive(primitive));
             continue;

@@ -61,11 +61,12 @@ int32_t NrbfReader::Count(const char* what) {
 std::string NrbfReader::String(const char* what) {
     size_t at = pos_;
     uint32_t length = 0;
+    // Seven bits per byte, lowest first, at most five bytes; the length must stay below 2^31.
     for (int shift = 0;; shift += 7) {
-        if (shift == 35) FailAt(at, std::string("the length of ") + what + " is not a valid 7-bit encoded number");
         uint8_t b = U8(what);
+        if (shift == 28 && b > 0x07)
+            FailAt(at, std::string("the length of ") + what + " is not a valid 7-bit encoded length");
         length |= uint32_t(b & 0x7f) << shift;
-        if (shift == 28 && b > 0x07) FailAt(at, std::string("the length of ") + what + " is out of range");
         if (!(b & 0x80)) break;
     }
     if (length > Left())
