@@ -1,9 +1,10 @@
 #include "game/Register.h"
 
 #include "engine/core/Engine.h"
+#include "game/progress/Register.h"
 
 namespace game {
 
-void RegisterGame(engine::Engine& engine) { (void)engine; }
+void RegisterGame(engine::Engine& engine) { RegisterProgress(engine); }
 
 }  // namespace game

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+/// The pause control of a level.
+class PlayPause : public engine::Component {
+public:
+    static inline bool paused = false;
+};
+
+}  // namespace game

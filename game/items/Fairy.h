@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+class Fairy : public engine::Component {
+public:
+    /// A fairy protects the hero: enemies and obstacles do him no harm.
+    static inline bool protectPlayer = false;
+};
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#include "game/progress/SaveData.h"
+
+#include "engine/core/Scene.h"
+#include "game/progress/SaveFileCache.h"
+#include "game/progress/SaveManager.h"
+
+namespace game {
+
+namespace {
+SaveFileCache& CacheOf(engine::Scene& scene) {
+    SaveFileCache* cache = scene.System<SaveFileCache>();
+    if (!cache) cache = &scene.AddSystem(std::make_unique<SaveFileCache>(scene));
+    return *cache;
+}
+}  // namespace
+
+void SaveData::SaveGame(SaveManager& save) {
+    engine::Scene& scene = save.scene();
+    SaveFileCache& cache = CacheOf(scene);
+    GameData data = save.ToGameData();
+    if (WriteSaveFile(cache.path(), data, scene.log())) cache.Written(data);
+}
+
+std::optional<GameData> SaveData::LoadGame(engine::Scene& scene) { return CacheOf(scene).Contents().record; }
+
+bool SaveData::Exists(engine::Scene& scene) { return CacheOf(scene).Contents().state != SaveFileState::Missing; }
+
+}  // namespace game

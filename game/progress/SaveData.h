@@ -1,0 +1,26 @@
+#pragma once
+#include <optional>
+
+#include "game/progress/GameData.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace game {
+
+class SaveManager;
+
+/// The save file's two operations. The file is save.sgd in the app's data folder.
+class SaveData {
+public:
+    /// Writes the eight fields of `save` as the file's record, replacing the file whole; a
+    /// failed write keeps the previous file and is logged.
+    static void SaveGame(SaveManager& save);
+    /// The file's record, or nothing for a missing, foreign or damaged file.
+    static std::optional<GameData> LoadGame(engine::Scene& scene);
+    /// Whether a save file exists (of any content).
+    static bool Exists(engine::Scene& scene);
+};
+
+}  // namespace game

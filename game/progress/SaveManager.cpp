@@ -1,0 +1,64 @@
+#include "game/progress/SaveManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/data/Registry.h"
+#include "engine/platform/AtomicFile.h"
+#include "game/progress/SaveData.h"
+#include "game/progress/SaveFileCache.h"
+
+namespace game {
+
+void SaveManager::Start() {
+    engine::Scene& s = scene();
+    if (!SaveData::Exists(s)) {
+        SaveData::SaveGame(*this);
+        data_ = ToGameData();
+        return;
+    }
+    data_ = SaveData::LoadGame(s);
+    if (data_) {
+        CopyFrom(*data_);
+        return;
+    }
+    // A file that holds no record (damaged, cut off, foreign) is kept aside for a look, and
+    // the scene's own values start a good file, rather than playing on from no record.
+    SaveFileCache* cache = s.System<SaveFileCache>();
+    std::filesystem::path aside = engine::KeepAside(cache->path());
+    s.log().Error("save file " + cache->path().string() + " holds no game record; " +
+                  (aside.empty() ? std::string("it could not be moved aside")
+                                 : "it is kept as " + aside.string()) +
+                  " and a new one is started from the scene's values");
+    cache->Invalidate();
+    SaveData::SaveGame(*this);
+    data_ = ToGameData();
+}
+
+GameData SaveManager::ToGameData() const {
+    return {stageNo, levelNo, lifeCount, score, checkPoint, potCollected, projectileNo, ringCount};
+}
+
+void SaveManager::CopyFrom(const GameData& d) {
+    stageNo = d.stageNo;
+    levelNo = d.levelNo;
+    lifeCount = d.lifeCount;
+    score = d.score;
+    checkPoint = d.checkPoint;
+    potCollected = d.potCollected;
+    projectileNo = d.projectileNo;
+    ringCount = d.ringCount;
+}
+
+void SaveManager::Register(engine::Registry& registry) {
+    registry.Register<SaveManager>("SaveManager")
+        .Field("stageNo", &SaveManager::stageNo)
+        .Field("levelNo", &SaveManager::levelNo)
+        .Field("lifeCount", &SaveManager::lifeCount)
+        .Field("score", &SaveManager::score)
+        .Field("checkPoint", &SaveManager::checkPoint)
+        .Field("potCollected", &SaveManager::potCollected)
+        .Field("projectileNo", &SaveManager::projectileNo)
+        .Field("ringCount", &SaveManager::ringCount);
+}
+
+}  // namespace game

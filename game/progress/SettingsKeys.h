@@ -1,0 +1,29 @@
+#pragma once
+
+namespace game::keys {
+
+// The stored-settings keys of the game, with the kind each holds. A key never written reads
+// 0, 0.0 or the empty text.
+
+/// int: 1 when the touch buttons stand at their stored positions, 0 for the default layout.
+inline constexpr const char* buttonDefault = "buttonDefault";
+/// float: anchored positions of the four touch buttons.
+inline constexpr const char* jumpPosX = "jumpPosX";
+inline constexpr const char* jumpPosY = "jumpPosY";
+inline constexpr const char* shootPosX = "shootPosX";
+inline constexpr const char* shootPosY = "shootPosY";
+inline constexpr const char* dirRightX = "dirRightX";
+inline constexpr const char* dirRightY = "dirRightY";
+inline constexpr const char* dirLeftX = "dirLeftX";
+inline constexpr const char* dirLeftY = "dirLeftY";
+/// text: opacity of the touch buttons in percent as the slider shows it; empty means 60.
+inline constexpr const char* sliderValue = "sliderValue";
+/// int: the privacy page's answer, 0 yes, 1 no.
+inline constexpr const char* adNo = "adNo";
+/// int: vitality left when the last level was cleared, handed to the tally.
+inline constexpr const char* vitalityCount = "vitalityCount";
+
+/// The opacity that an empty or absent "sliderValue" stands for.
+inline constexpr int kDefaultButtonOpacity = 60;
+
+}  // namespace game::keys

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+/// The settings screen.
+class SettingsManager : public engine::Component {
+public:
+    /// The screen holds no unsaved change.
+    static inline bool saved = false;
+};
+
+}  // namespace game
