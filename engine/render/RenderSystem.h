@@ -1,0 +1,69 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/SceneSystem.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderConfig.h"
+
+namespace engine {
+
+class Scene;
+class SpriteRenderer;
+class Camera;
+class CameraRig;
+
+/// The scene's renderer: it keeps the enabled sprite renderers, cameras and camera rigs of
+/// the scene (each registers itself when enabled, so no frame walks the object tree), moves
+/// the rigs in the Late phase and builds the frame's draw list in the Render phase.
+///
+/// Other systems reach it as `scene.System<RenderSystem>()`: the canvas adds its widgets to
+/// `drawList()` as screen quads from its own OnRender, and reads `screenWidth()` /
+/// `screenHeight()` for the size of the logical screen.
+class RenderSystem final : public SceneSystem {
+public:
+    RenderSystem(Scene& scene, const RenderConfig& config);
+
+    /// The frame's pictures; complete and sorted once Engine::Frame has returned.
+    DrawList& drawList() { return drawList_; }
+    const DrawList& drawList() const { return drawList_; }
+    const RenderConfig& config() const { return config_; }
+    /// The logical screen in pixels; screen points of the camera, the pointer and the
+    /// canvas are in these pixels, (0, 0) at the bottom-left.
+    int screenWidth() const { return config_.width; }
+    int screenHeight() const { return config_.height; }
+
+    /// The camera of the object tagged "MainCamera" (active, with an enabled Camera), or null.
+    Camera* mainCamera() const;
+
+    void OnInput() override;
+    void OnLate() override;
+    void OnRender() override;
+    void OnEndOfFrame() override;
+    /// Late and Render run after the game's own systems, so the camera sees where things went.
+    int Order() const override { return 100; }
+
+    // --- Registration, used by the components themselves. ---
+    void Add(SpriteRenderer& renderer);
+    void Remove(SpriteRenderer& renderer);
+    void Add(CameraRig& rig);
+    void Remove(CameraRig& rig);
+    /// Renderers currently drawn when visible (for tests and statistics).
+    size_t rendererCount() const { return rendererCount_; }
+
+private:
+    template <class T>
+    static void Compact(std::vector<T*>& list, bool& dirty);
+    void DrawRenderers();
+
+    Scene& scene_;
+    RenderConfig config_;
+    DrawList drawList_;
+    std::vector<SpriteRenderer*> renderers_;  // in enabling order; removed entries are null until compacted
+    std::vector<CameraRig*> rigs_;
+    size_t rendererCount_ = 0;
+    bool renderersDirty_ = false;
+    bool rigsDirty_ = false;
+};
+
+}  // namespace engine
