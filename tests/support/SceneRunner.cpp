@@ -4,10 +4,12 @@
 
 #include "engine/Modules.h"
 #include "game/Register.h"
+#include "game/progress/SharedState.h"
 
 namespace testing_support {
 
 SceneRunner::SceneRunner(std::filesystem::path assetsDir) : temp_(std::make_unique<TempFolder>()) {
+    game::ResetSharedState();
     dataDir_ = temp_->path();
     engine_ = std::make_unique<engine::Engine>(engine::Engine::Options{assetsDir, dataDir_, false});
     engine::InstallEngineModules(*engine_, engine::Backend::Headless);
@@ -15,6 +17,7 @@ SceneRunner::SceneRunner(std::filesystem::path assetsDir) : temp_(std::make_uniq
 }
 
 SceneRunner::SceneRunner(std::filesystem::path assetsDir, std::filesystem::path dataDir) : dataDir_(dataDir) {
+    game::ResetSharedState();
     engine_ = std::make_unique<engine::Engine>(engine::Engine::Options{assetsDir, dataDir_, false});
     engine::InstallEngineModules(*engine_, engine::Backend::Headless);
     game::RegisterGame(*engine_);

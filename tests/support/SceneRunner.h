@@ -11,7 +11,8 @@ namespace testing_support {
 
 /// A headless engine for one test: its own temporary app data folder, every engine module
 /// and game class installed, frames of exactly 1/60 s. Assets come from `assetsDir`
-/// (the project's assets/ unless a test names a fixtures folder).
+/// (the project's assets/ unless a test names a fixtures folder). The game's shared values
+/// start as they do in a new process.
 class SceneRunner {
 public:
     explicit SceneRunner(std::filesystem::path assetsDir = SourceDir() / "tests" / "fixtures");
