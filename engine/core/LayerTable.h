@@ -7,6 +7,14 @@
 
 namespace engine {
 
+/// A set of layers (bit i for layer i). Scene files write it as a list of layer names;
+/// the empty list (or "Nothing") is the empty mask.
+struct LayerMask {
+    uint32_t value = 0;
+    constexpr bool Contains(int layer) const { return layer >= 0 && layer < 32 && ((value >> unsigned(layer)) & 1u); }
+    constexpr bool operator==(const LayerMask&) const = default;
+};
+
 /// The project's named layers (up to 32) and which layers collide with which. Both are
 /// project data read from assets/project.json; a layer mask has bit i set for layer i.
 class LayerTable {

@@ -87,4 +87,26 @@ bool FieldCodec<Color>::Parse(const json& j, LoadContext&, Color& out, std::stri
     return true;
 }
 
+bool FieldCodec<LayerMask>::Parse(const json& j, LoadContext& ctx, LayerMask& out, std::string& error) {
+    if (!j.is_array()) {
+        error = "expected a list of layer names";
+        return false;
+    }
+    out.value = 0;
+    for (const auto& name : j) {
+        if (!name.is_string()) {
+            error = "expected a list of layer names";
+            return false;
+        }
+        if (name.get<std::string>() == "Nothing") continue;
+        int layer = ctx.layers.NameToLayer(name.get<std::string>());
+        if (layer < 0) {
+            error = "unknown layer \"" + name.get<std::string>() + "\"";
+            return false;
+        }
+        out.value |= 1u << unsigned(layer);
+    }
+    return true;
+}
+
 }  // namespace engine

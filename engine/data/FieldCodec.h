@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/AssetStore.h"
+#include "engine/core/LayerTable.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
@@ -25,6 +26,7 @@ class TemplateLibrary;
 struct LoadContext {
     AssetStore& assets;
     TemplateLibrary& templates;
+    const LayerTable& layers;
     std::string file;
     std::string objectPath;
     /// Node number of an object path of this file, or -1. Paths are written from the file's
@@ -77,6 +79,7 @@ ENGINE_PLAIN_CODEC(std::string, "text")
 ENGINE_PLAIN_CODEC(Vector2, "vector2")
 ENGINE_PLAIN_CODEC(Vector3, "vector3")
 ENGINE_PLAIN_CODEC(Color, "color")
+ENGINE_PLAIN_CODEC(LayerMask, "layer mask")
 #undef ENGINE_PLAIN_CODEC
 
 /// Enumerations are written as their whole number.
