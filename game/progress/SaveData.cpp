@@ -18,6 +18,10 @@ void SaveData::SaveGame(SaveManager& save) {
     engine::Scene& scene = save.scene();
     SaveFileCache& cache = CacheOf(scene);
     GameData data = save.ToGameData();
+    // Some writers save every frame (the level flow while the hero is dead); a record equal
+    // to what the file already holds costs no disk flush.
+    const SaveFileContents& current = cache.Contents();
+    if (current.state == SaveFileState::Valid && current.record == data) return;
     if (WriteSaveFile(cache.path(), data, scene.log())) cache.Written(data);
 }
 
