@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeindex>
 #include <vector>
@@ -34,6 +35,8 @@ struct LoadContext {
     std::function<int(const std::string& path)> findNode;
     /// Whether the object at a node carries a component of the given C++ type.
     std::function<bool(int node, std::type_index type)> nodeHas;
+    /// Whether the object at a node carries a component whose class data may call `method` on.
+    std::function<bool(int node, std::string_view method)> nodeHasMethod;
 };
 
 /// The objects made from a file, by node number, for resolving references once all exist.

@@ -70,6 +70,7 @@ public:
 
 private:
     void Apply(Component& c, const ComponentDesc& desc) {
+        if (desc.enabled) c.SetEnabled(*desc.enabled);
         ResolveContext ctx{nodes_};
         for (const auto& [field, value] : desc.fields) {
             if (value->deferred)

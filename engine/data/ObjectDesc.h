@@ -16,6 +16,8 @@ struct FieldInfo;
 /// A component as a file describes it: its class and the fields the file sets.
 struct ComponentDesc {
     const ClassInfo* cls = nullptr;
+    /// "enabled": false in a file makes the component start switched off.
+    std::optional<bool> enabled;
     std::vector<std::pair<const FieldInfo*, std::shared_ptr<const FieldValue>>> fields;
 };
 

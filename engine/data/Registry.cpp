@@ -8,6 +8,12 @@ const FieldInfo* ClassInfo::FindField(std::string_view field) const {
     return nullptr;
 }
 
+const MethodInfo* ClassInfo::FindMethod(std::string_view method) const {
+    for (const auto& m : methods)
+        if (m.name == method) return &m;
+    return nullptr;
+}
+
 bool ClassInfo::IsA(std::type_index type) const {
     for (const auto& t : types)
         if (t == type) return true;

@@ -22,15 +22,24 @@ struct FieldInfo {
     std::function<std::shared_ptr<const FieldValue>(const nlohmann::json&, LoadContext&, std::string& error)> parse;
 };
 
+/// A public operation of a component class that data may call by name: a button's click
+/// written as {"target": "Menu", "method": "NewGame"} calls Entry::NewGame on that object.
+struct MethodInfo {
+    std::string name;
+    std::function<void(Component&)> call;
+};
+
 /// A component class the loader can create: its name, a factory, its fields (its bases'
-/// fields included) and the C++ types it can be referred to as.
+/// fields included), the methods data may call, and the C++ types it can be referred to as.
 struct ClassInfo {
     std::string name;
     std::function<std::unique_ptr<Component>()> create;
     std::vector<FieldInfo> fields;
+    std::vector<MethodInfo> methods;
     std::vector<std::type_index> types;
 
     const FieldInfo* FindField(std::string_view field) const;
+    const MethodInfo* FindMethod(std::string_view method) const;
     bool IsA(std::type_index type) const;
     /// Creates a component of this class with its defaults, tagged with this class.
     std::unique_ptr<Component> Make() const;
@@ -88,13 +97,26 @@ public:
         return *this;
     }
 
-    /// Takes over the fields of an already registered base class, and lets references ask
-    /// for the base type.
+    /// Lets data call `method` by name (button clicks and other widget events).
+    ClassBuilder& Method(std::string name, void (C::*method)()) {
+        MethodInfo m{std::move(name), [method](Component& c) { (static_cast<C&>(c).*method)(); }};
+        for (auto& existing : info_.methods)
+            if (existing.name == m.name) {
+                existing = std::move(m);
+                return *this;
+            }
+        info_.methods.push_back(std::move(m));
+        return *this;
+    }
+
+    /// Takes over the fields and methods of an already registered base class, and lets
+    /// references ask for the base type.
     template <class Base>
     ClassBuilder& Inherit() {
         static_assert(std::is_base_of_v<Base, C>);
         if (const ClassInfo* base = registry_.template InfoOf<Base>()) {
             for (const auto& f : base->fields) info_.fields.push_back(f);
+            for (const auto& m : base->methods) info_.methods.push_back(m);
             for (const auto& t : base->types) info_.types.push_back(t);
         } else {
             info_.types.push_back(std::type_index(typeid(Base)));

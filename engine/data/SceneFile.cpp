@@ -58,6 +58,16 @@ private:
         nodes_.push_back(&desc);
         nodePaths_.push_back(path);
         paths_.emplace(path, desc.node);  // the first object of a path wins
+        // The classes are learnt now so that a reference may ask what an object read later
+        // (a child, the next object) carries; the second pass checks and reads the fields.
+        if (auto comps = j.find("components"); comps != j.end() && comps->is_array()) {
+            desc.components.resize(comps->size());
+            for (size_t i = 0; i < comps->size(); ++i) {
+                const json& c = (*comps)[i];
+                auto cls = c.find("class");  // end() for anything but an object
+                if (cls != c.end() && cls->is_string()) desc.components[i].cls = registry_.Find(cls->get<std::string>());
+            }
+        }
         auto children = j.find("children");
         if (children != j.end()) {
             if (!children->is_array()) return Problem("\"children\" must be a list");
@@ -76,15 +86,25 @@ private:
             return it == paths_.end() ? -1 : it->second;
         };
         ctx.nodeHas = [this](int node, std::type_index type) {
-            const ObjectDesc* d = nodes_[size_t(node)];
-            for (const auto& c : d->components)
-                if (c.cls->IsA(type)) return true;
-            if (d->instanceOf)
-                for (const auto& c : d->instanceOf->root.components)
-                    if (c.cls && c.cls->IsA(type)) return true;
-            return false;
+            return NodeHas(node, [&](const ClassInfo& cls) { return cls.IsA(type); });
+        };
+        ctx.nodeHasMethod = [this](int node, std::string_view method) {
+            return NodeHas(node, [&](const ClassInfo& cls) { return cls.FindMethod(method) != nullptr; });
         };
         return ctx;
+    }
+
+    /// Whether a component of the object at `node` passes `test`. The classes of every
+    /// object are known from the first pass, so this holds for objects read later too.
+    template <class Test>
+    bool NodeHas(int node, const Test& test) const {
+        const ObjectDesc* d = nodes_[size_t(node)];
+        for (const auto& c : d->components)
+            if (c.cls && test(*c.cls)) return true;
+        if (d->instanceOf)
+            for (const auto& c : d->instanceOf->root.components)
+                if (c.cls && test(*c.cls)) return true;
+        return false;
     }
 
     static bool ReadVector(const json& j, Vector3& out) {
@@ -103,6 +123,11 @@ private:
         if (!out.cls) return Problem("unknown component class \"" + cls->get<std::string>() + "\"");
         for (auto& [key, value] : j.items()) {
             if (key == "class" || key == classKey) continue;
+            if (key == "enabled") {
+                if (!value.is_boolean()) return Problem("component \"" + out.cls->name + "\": \"enabled\" must be true or false");
+                out.enabled = value.get<bool>();
+                continue;
+            }
             const FieldInfo* field = out.cls->FindField(key);
             if (!field) return Problem("component \"" + out.cls->name + "\": unknown field \"" + key + "\"");
             LoadContext ctx = Context();

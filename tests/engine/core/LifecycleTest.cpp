@@ -166,3 +166,20 @@ TEST_F(LifecycleTest, BackgroundLoadSwitchesAtTheEndOfTheFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LifecycleTest, AComponentSwitchedOffInTheFileStartsWhenSwitchedOn) {
+    ASSERT_TRUE(runner.Load("Disabled"));
+    runner.Frames(3);
+    EXPECT_GE(Probe::Find("awake off"), 0);
+    EXPECT_EQ(Probe::Find("enable off"), -1);
+    EXPECT_EQ(Probe::Find("start off"), -1);
+    EXPECT_EQ(Probe::Find("update off"), -1);
+    ProbeOf("Switch").SetEnabled(true);
+    runner.Frames(1);
+    EXPECT_LT(Probe::Find("enable off"), Probe::Find("start off"));
+    EXPECT_LT(Probe::Find("start off"), Probe::Find("update off"));
+}
+
+}  // namespace
