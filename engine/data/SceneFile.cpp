@@ -80,7 +80,7 @@ private:
     }
 
     LoadContext Context() {
-        LoadContext ctx{assets_, templates_, layers_, file_, path_, {}, {}};
+        LoadContext ctx{assets_, templates_, layers_, file_, path_, {}, {}, {}};
         ctx.findNode = [this](const std::string& p) {
             auto it = paths_.find(p);
             return it == paths_.end() ? -1 : it->second;
