@@ -1,12 +1,13 @@
 #include "engine/Modules.h"
 
 #include "engine/core/Engine.h"
+#include "engine/input/InputModule.h"
+#include "engine/render/RenderModule.h"
 
 namespace engine {
 
 void InstallEngineModules(Engine& engine, Backend backend) {
-    (void)engine;
-    (void)backend;
+    InstallRender(engine, backend); InstallInput(engine, backend);
 }
 
 }  // namespace engine

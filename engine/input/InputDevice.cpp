@@ -1,0 +1,110 @@
+#include "engine/input/InputDevice.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+// The stick holds an arrow past half way and lets it go under a third, so a thumb resting
+// near the threshold does not flicker the arrow on and off.
+constexpr float kStickPress = 0.5f;
+constexpr float kStickRelease = 0.33f;
+}  // namespace
+
+InputDevice::InputDevice() {
+    touches_.reserve(10);
+    events_.reserve(8);
+}
+
+void InputDevice::SetKey(Key key, bool down, KeySource source) {
+    if (key == Key::None || key >= Key::Count) return;
+    uint8_t& by = heldBy_[size_t(key)];
+    uint8_t bit = uint8_t(source);
+    bool was = by != 0;
+    by = down ? uint8_t(by | bit) : uint8_t(by & ~bit);
+    bool now = by != 0;
+    if (!was && now) pressed_[size_t(key)] = true;
+    if (was && !now) released_[size_t(key)] = true;
+}
+
+void InputDevice::ReleaseAll(KeySource source) {
+    for (size_t i = 1; i < size_t(kKeyCount); ++i)
+        if (heldBy_[i] & uint8_t(source)) SetKey(Key(i), false, source);
+    if (source == KeySource::GamepadStick) stick_ = {};
+}
+
+void InputDevice::SetStick(Vector2 stick) {
+    stick_ = stick;
+    auto axis = [this](float v, Key negative, Key positive) {
+        for (auto [key, sign] : {std::pair{negative, -1.0f}, std::pair{positive, 1.0f}}) {
+            bool held = (heldBy_[size_t(key)] & uint8_t(KeySource::GamepadStick)) != 0;
+            float along = v * sign;
+            if (!held && along > kStickPress) SetKey(key, true, KeySource::GamepadStick);
+            if (held && along < kStickRelease) SetKey(key, false, KeySource::GamepadStick);
+        }
+    };
+    axis(stick.x, Key::Left, Key::Right);
+    axis(stick.y, Key::Down, Key::Up);
+}
+
+void InputDevice::SetPointerButton(int button, bool down) {
+    if (button < 0 || button >= 3) return;
+    if (down && !buttonHeld_[size_t(button)]) buttonPressed_[size_t(button)] = true;
+    if (!down && buttonHeld_[size_t(button)]) buttonReleased_[size_t(button)] = true;
+    buttonHeld_[size_t(button)] = down;
+}
+
+void InputDevice::TouchDown(int64_t id, Vector2 position) {
+    for (Touch& t : touches_)
+        if (t.id == id) {
+            t.position = position;
+            t.phase = Touch::Phase::Began;
+            return;
+        }
+    touches_.push_back({id, position, Touch::Phase::Began});
+}
+
+void InputDevice::TouchMove(int64_t id, Vector2 position) {
+    for (Touch& t : touches_)
+        if (t.id == id && t.phase != Touch::Phase::Ended) {
+            t.position = position;
+            // A finger that came down since the last frame still reads as having begun.
+            if (t.phase != Touch::Phase::Began) t.phase = Touch::Phase::Moved;
+        }
+}
+
+void InputDevice::TouchUp(int64_t id, Vector2 position) {
+    for (Touch& t : touches_)
+        if (t.id == id) {
+            t.position = position;
+            t.phase = Touch::Phase::Ended;
+        }
+}
+
+void InputDevice::Latch(Frame& frame) {
+    for (size_t i = 0; i < size_t(kKeyCount); ++i) {
+        frame.held[i] = heldBy_[i] != 0;
+        frame.pressed[i] = pressed_[i];
+        frame.released[i] = released_[i];
+    }
+    pressed_.fill(false);
+    released_.fill(false);
+    frame.buttonHeld = buttonHeld_;
+    frame.buttonPressed = buttonPressed_;
+    frame.buttonReleased = buttonReleased_;
+    buttonPressed_.fill(false);
+    buttonReleased_.fill(false);
+    frame.pointer = pointer_;
+
+    frame.touches.assign(touches_.begin(), touches_.end());
+    // Lifted fingers are reported once; the others stand still until they move again.
+    touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
+                                  [](const Touch& t) { return t.phase == Touch::Phase::Ended; }),
+                   touches_.end());
+    for (Touch& t : touches_) t.phase = Touch::Phase::Stationary;
+
+    frame.events.assign(events_.begin(), events_.end());
+    events_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Scene;
+
+/// An orthographic camera looking along +z from its object's position: it shows a
+/// rectangle of the world `orthographicSize` × 2 units high, as wide as the logical screen's
+/// shape makes it, centred on the object's x and y. The object's rotation and scale are
+/// not applied. The scene's main camera is the one on the object tagged "MainCamera".
+///
+/// Points: viewport points run from (0, 0) at the view's bottom-left to (1, 1) at its
+/// top-right; screen points are logical screen pixels from (0, 0) at the bottom-left to
+/// (width, height) at the top-right. The z of a viewport or screen point is the distance in
+/// front of the camera, so z = nearClipPlane gives world points on the near plane.
+class Camera : public Component {
+public:
+    Camera() { receivesUpdates_ = false; }
+
+    /// Half the view's height, world units.
+    float orthographicSize = 1.35f;
+    /// Distance in front of the camera where the view begins, world units.
+    float nearClipPlane = 0.3f;
+    /// Distance where it ends, world units.
+    float farClipPlane = 1000.0f;
+    /// Fills the screen behind every sprite.
+    Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
+
+    /// The main camera of `scene` (active, enabled, tagged "MainCamera"), or null.
+    static Camera* main(const Scene& scene);
+
+    /// Width over height of the view (that of the logical screen).
+    float aspect() const;
+    /// The logical screen in pixels.
+    int pixelWidth() const;
+    int pixelHeight() const;
+    /// Half the view's width, world units.
+    float halfWidth() const { return orthographicSize * aspect(); }
+
+    Vector3 ViewportToWorldPoint(Vector3 viewport) const;
+    Vector3 WorldToViewportPoint(Vector3 world) const;
+    Vector3 ScreenToWorldPoint(Vector3 screen) const;
+    Vector3 WorldToScreenPoint(Vector3 world) const;
+    Vector3 ScreenToViewportPoint(Vector3 screen) const;
+    Vector3 ViewportToScreenPoint(Vector3 viewport) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#include "engine/render/RenderModule.h"
+
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/data/Registry.h"
+#include "engine/render/AnimationSystem.h"
+#include "engine/render/Animator.h"
+#include "engine/render/AnimatorController.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraRig.h"
+#include "engine/render/RenderConfig.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteSheet.h"
+
+namespace engine {
+
+namespace {
+
+void RegisterLoaders(Engine& engine) {
+    AssetStore& assets = engine.assets();
+    std::filesystem::path sprites = engine.assetsDir() / "sprites";
+    std::filesystem::path animations = engine.assetsDir() / "animations";
+    assets.RegisterLoader<SpriteSheet>([sprites](const std::string& name, std::string& error) {
+        return SpriteSheet::Load(sprites, name, error);
+    });
+    assets.RegisterLoader<Sprite>([&assets, sprites](const std::string& name, std::string& error) -> std::unique_ptr<Sprite> {
+        size_t slash = name.find('/');
+        std::string sheetName = name.substr(0, slash);
+        std::string spriteName = slash == std::string::npos ? std::string() : name.substr(slash + 1);
+        const SpriteSheet* sheet = assets.Load<SpriteSheet>(sheetName, &error);
+        if (!sheet) return nullptr;
+        const Sprite* sprite = sheet->Find(spriteName);
+        if (!sprite) {
+            error = "no sprite \"" + spriteName + "\" in sheet \"" + sheetName + "\" (" +
+                    (sprites / (sheetName + ".json")).string() + "); it has:";
+            for (const Sprite& s : sheet->sprites())
+                if (s.name != sheetName) error += " " + s.name.substr(sheetName.size() + 1);
+            return nullptr;
+        }
+        return std::make_unique<Sprite>(*sprite);
+    });
+    assets.RegisterLoader<AnimatorController>([&assets, animations](const std::string& name, std::string& error) {
+        return AnimatorController::Load(animations, name, assets, error);
+    });
+}
+
+void RegisterClasses(Registry& registry) {
+    registry.Register<SpriteRenderer>("SpriteRenderer")
+        .Field("sprite", &SpriteRenderer::sprite)
+        .Field("color", &SpriteRenderer::color)
+        .Field("flipX", &SpriteRenderer::flipX)
+        .Field("flipY", &SpriteRenderer::flipY)
+        .Field("sortingOrder", &SpriteRenderer::sortingOrder)
+        .Field("enabled", &SpriteRenderer::enabledOnLoad);
+    registry.Register<Camera>("Camera")
+        .Field("orthographicSize", &Camera::orthographicSize)
+        .Field("nearClipPlane", &Camera::nearClipPlane)
+        .Field("farClipPlane", &Camera::farClipPlane)
+        .Field("backgroundColor", &Camera::backgroundColor);
+    registry.Register<CameraRig>("CameraRig")
+        .Field("target", &CameraRig::target)
+        .Field("offset", &CameraRig::offset)
+        .Field("smoothTime", &CameraRig::smoothTime)
+        .Field("snapOnStart", &CameraRig::snapOnStart);
+    registry.Register<Animator>("Animator").Field("controller", &Animator::controller).Field("speed", &Animator::speed);
+}
+
+}  // namespace
+
+void InstallRender(Engine& engine, Backend backend) {
+    (void)backend;  // both backends draw the same list; only who shows it differs
+    RegisterLoaders(engine);
+    RegisterClasses(engine.registry());
+    RenderConfig config = RenderConfig::FromProject(engine.project(), engine.log());
+    engine.AddSystemInstaller([config](Scene& scene) {
+        scene.AddSystem(std::make_unique<RenderSystem>(scene, config));
+        scene.AddSystem(std::make_unique<AnimationSystem>(scene));
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <type_traits>
+
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraRig.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace engine {
+
+RenderSystem::RenderSystem(Scene& scene, const RenderConfig& config) : scene_(scene), config_(config) {
+    drawList_.width = config_.width;
+    drawList_.height = config_.height;
+}
+
+Camera* RenderSystem::mainCamera() const { return Camera::main(scene_); }
+
+template <class T>
+void RenderSystem::Compact(std::vector<T*>& list, bool& dirty) {
+    if (!dirty) return;
+    uint32_t n = 0;
+    for (T* item : list)
+        if (item) {
+            if constexpr (std::is_same_v<T, SpriteRenderer>) item->slot_ = n;
+            list[n++] = item;
+        }
+    list.resize(n);
+    dirty = false;
+}
+
+void RenderSystem::Add(SpriteRenderer& renderer) {
+    if (renderer.system_) return;
+    renderer.system_ = this;
+    renderer.slot_ = uint32_t(renderers_.size());
+    renderers_.push_back(&renderer);
+    ++rendererCount_;
+}
+
+void RenderSystem::Remove(SpriteRenderer& renderer) {
+    if (renderer.system_ != this) return;
+    renderers_[renderer.slot_] = nullptr;
+    renderer.system_ = nullptr;
+    renderersDirty_ = true;
+    --rendererCount_;
+}
+
+void RenderSystem::Add(CameraRig& rig) {
+    if (rig.system_) return;
+    rig.system_ = this;
+    rigs_.push_back(&rig);
+}
+
+void RenderSystem::Remove(CameraRig& rig) {
+    if (rig.system_ != this) return;
+    for (auto& r : rigs_)
+        if (r == &rig) r = nullptr;
+    rig.system_ = nullptr;
+    rigsDirty_ = true;
+}
+
+void RenderSystem::OnInput() { drawList_.Clear(); }
+
+void RenderSystem::OnLate() {
+    float dt = scene_.time().deltaTime;
+    // By index: a rig's move may switch another rig off (it is then skipped as null).
+    for (size_t i = 0; i < rigs_.size(); ++i)
+        if (CameraRig* rig = rigs_[i]) rig->Follow(dt);
+    Compact(rigs_, rigsDirty_);
+}
+
+void RenderSystem::OnRender() {
+    Compact(renderers_, renderersDirty_);
+    DrawView& view = drawList_.view;
+    if (Camera* cam = mainCamera()) {
+        Vector3 p = cam->transform().position();
+        view.center = p.xy();
+        view.halfHeight = std::max(cam->orthographicSize, 1e-4f);
+        view.background = cam->backgroundColor;
+        view.hasCamera = true;
+        DrawRenderers();
+    } else {
+        view = DrawView{};
+    }
+}
+
+void RenderSystem::DrawRenderers() {
+    const DrawView& view = drawList_.view;
+    float halfW = view.halfHeight * float(config_.width) / float(config_.height);
+    float left = view.center.x - halfW, right = view.center.x + halfW;
+    float bottom = view.center.y - view.halfHeight, top = view.center.y + view.halfHeight;
+    for (SpriteRenderer* r : renderers_) {
+        if (!r || !r->sprite || r->color.a <= 0) continue;
+        const Transform& t = r->transform();
+        Vector3 pos = t.position();
+        Vector3 scale = t.lossyScale();
+        DrawQuad q = DrawQuad::ForSprite(*r->sprite, pos.xy(), {scale.x, scale.y});
+        if (r->flipX) q.size.x = -q.size.x;
+        if (r->flipY) q.size.y = -q.size.y;
+        // A circle around the pivot that holds the whole quad, however it is turned.
+        float reach = std::fabs(q.size.x) + std::fabs(q.size.y);
+        if (pos.x + reach < left || pos.x - reach > right || pos.y + reach < bottom || pos.y - reach > top) continue;
+        q.rotation = t.rotation();
+        q.color = r->color;
+        q.order = r->sortingOrder;
+        drawList_.AddWorld(q);
+    }
+}
+
+void RenderSystem::OnEndOfFrame() { drawList_.Sort(); }
+
+}  // namespace engine
