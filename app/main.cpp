@@ -8,7 +8,11 @@
 #include "app/CommandLine.h"
 #include "engine/Modules.h"
 #include "engine/core/Engine.h"
+#include "app/GameWindow.h"
+#include "engine/core/Scene.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SoftwareRasterizer.h"
 #include "game/Register.h"
 
 namespace {
@@ -31,7 +35,8 @@ std::string FirstScene(engine::Engine& engine) {
     return "Entry";
 }
 
-int RunHeadless(engine::Engine& engine, const app::CommandLine& cl) {
+// Loads the scene asked for (or the project's first); 0 when it runs, else the exit code.
+int StartScene(engine::Engine& engine, const app::CommandLine& cl) {
     std::string scene = cl.scene.empty() ? FirstScene(engine) : cl.scene;
     if (!engine.HasScene(scene)) {
         std::fprintf(stderr, "unknown scene \"%s\"; the scenes are:", scene.c_str());
@@ -39,9 +44,44 @@ int RunHeadless(engine::Engine& engine, const app::CommandLine& cl) {
         std::fprintf(stderr, "\n");
         return 2;
     }
-    if (!engine.LoadScene(scene)) return 1;
-    engine.RunFrames(cl.frames < 0 ? 60 : cl.frames);
+    return engine.LoadScene(scene) ? 0 : 1;
+}
+
+// Draws the frame the run ended on with the software rasteriser (no window needed).
+int WriteScreenshot(engine::Engine& engine, const std::string& file) {
+    auto* rs = engine.scene().System<engine::RenderSystem>();
+    if (!rs) {
+        std::fprintf(stderr, "fruitrun: no renderer installed; cannot write %s\n", file.c_str());
+        return 1;
+    }
+    engine::SoftwareRasterizer raster;
+    raster.Render(rs->drawList());
+    std::string error;
+    if (!raster.SavePng(file, error)) {
+        std::fprintf(stderr, "fruitrun: %s\n", error.c_str());
+        return 1;
+    }
     return 0;
+}
+
+int RunHeadless(engine::Engine& engine, const app::CommandLine& cl) {
+    if (int rc = StartScene(engine, cl)) return rc;
+    engine.RunFrames(cl.frames < 0 ? 60 : cl.frames);
+    return cl.screenshot.empty() ? 0 : WriteScreenshot(engine, cl.screenshot);
+}
+
+int RunWindow(engine::Engine& engine, const app::CommandLine& cl) {
+    std::string error;
+    auto window = app::GameWindow::Open(engine, error);
+    if (!window) {
+        std::fprintf(stderr, "fruitrun: %s; to run without one: fruitrun --headless --scene NAME --frames N\n",
+                     error.c_str());
+        return 1;
+    }
+    if (int rc = StartScene(engine, cl)) return rc;
+    int rc = window->Run(cl.frames);
+    if (rc == 0 && !cl.screenshot.empty()) rc = WriteScreenshot(engine, cl.screenshot);
+    return rc;
 }
 
 }  // namespace
@@ -66,7 +106,5 @@ int main(int argc, char** argv) {
     engine::Engine engine({FindAssets(*cl, argv[0]), dataDir, true});
     engine::InstallEngineModules(engine, cl->headless ? engine::Backend::Headless : engine::Backend::Window);
     game::RegisterGame(engine);
-    if (cl->headless) return RunHeadless(engine, *cl);
-    std::fprintf(stderr, "fruitrun: the windowed game is not built yet; use --headless\n");
-    return 1;
+    return cl->headless ? RunHeadless(engine, *cl) : RunWindow(engine, *cl);
 }

@@ -53,8 +53,7 @@ void RegisterClasses(Registry& registry) {
         .Field("color", &SpriteRenderer::color)
         .Field("flipX", &SpriteRenderer::flipX)
         .Field("flipY", &SpriteRenderer::flipY)
-        .Field("sortingOrder", &SpriteRenderer::sortingOrder)
-        .Field("enabled", &SpriteRenderer::enabledOnLoad);
+        .Field("sortingOrder", &SpriteRenderer::sortingOrder);
     registry.Register<Camera>("Camera")
         .Field("orthographicSize", &Camera::orthographicSize)
         .Field("nearClipPlane", &Camera::nearClipPlane)

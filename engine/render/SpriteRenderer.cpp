@@ -5,10 +5,6 @@
 
 namespace engine {
 
-void SpriteRenderer::Awake() {
-    if (!enabledOnLoad) SetEnabled(false);
-}
-
 void SpriteRenderer::OnEnable() {
     if (auto* system = scene().System<RenderSystem>()) system->Add(*this);
 }

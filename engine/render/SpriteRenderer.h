@@ -25,10 +25,6 @@ public:
     bool flipY = false;
     /// Higher orders draw in front; equal orders in the order the renderers were switched on.
     int32_t sortingOrder = 0;
-    /// Read from scene files ("enabled": false) and applied when the object wakes.
-    bool enabledOnLoad = true;
-
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -1,0 +1,168 @@
+#include "app/GameWindow.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/input/SdlInputFeed.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlRenderBackend.h"
+
+namespace app {
+
+namespace {
+// Longest frame the game is told about: after a stall (a dragged window, a debugger) the
+// game slows down for a frame instead of jumping ahead.
+constexpr float kMaxFrameSeconds = 0.1f;
+}  // namespace
+
+GameWindow::GameWindow(engine::Engine& engine, const engine::RenderConfig& config) : engine_(engine), config_(config) {}
+
+std::unique_ptr<GameWindow> GameWindow::Open(engine::Engine& engine, std::string& error) {
+    auto* rs = engine.scene().System<engine::RenderSystem>();
+    engine::RenderConfig config = rs ? rs->config() : engine::RenderConfig{};
+    std::unique_ptr<GameWindow> w(new GameWindow(engine, config));
+    if (!w->Create(error)) return nullptr;
+    return w;
+}
+
+bool GameWindow::Create(std::string& error) {
+#if defined(__linux__) && !defined(__ANDROID__)
+    // Without a display server SDL would try each video driver in turn, and some of them
+    // print their own complaints first; say it once, plainly.
+    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        error = "no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        return false;
+    }
+#endif
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
+        error = std::string("no display to open the window on (") + SDL_GetError() + ")";
+        return false;
+    }
+    sdlStarted_ = true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (SDL_GetNumVideoDisplays() < 1 || (driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0))) {
+        error = std::string("no display to open the window on (video driver \"") + (driver ? driver : "none") + "\")";
+        return false;
+    }
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) displayHz_ = mode.refresh_rate;
+    // Fit the first window on the desktop: the largest whole scale up to the configured one.
+    int scale = config_.windowScale;
+    if (SDL_GetDesktopDisplayMode(0, &mode) == 0)
+        while (scale > 1 && (config_.width * scale > mode.w * 9 / 10 || config_.height * scale > mode.h * 9 / 10)) --scale;
+    window_ = SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               config_.width * scale, config_.height * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        error = std::string("cannot open the window (") + SDL_GetError() + ")";
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window_, config_.width, config_.height);
+    Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (config_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    renderer_ = SDL_CreateRenderer(window_, -1, flags);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer_) {
+        error = std::string("cannot draw into the window (") + SDL_GetError() + ")";
+        return false;
+    }
+    vsyncOn_ = config_.vsync;
+    backend_ = std::make_unique<engine::SdlRenderBackend>(renderer_, config_);
+    if (!backend_->ok()) {
+        error = backend_->error();
+        return false;
+    }
+    auto* input = engine_.scene().System<engine::Input>();
+    if (!input) {
+        error = "the input module is not installed";
+        return false;
+    }
+    feed_ = std::make_unique<engine::SdlInputFeed>(input->device(), renderer_, config_.height);
+    return true;
+}
+
+GameWindow::~GameWindow() {
+    feed_.reset();
+    backend_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
+}
+
+void GameWindow::ToggleFullscreen() {
+    bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool GameWindow::HandleWindowEvent(const SDL_Event& e) {
+    if (e.type == SDL_QUIT) {
+        quit_ = true;
+        return true;
+    }
+    if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+        bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+        SDL_Scancode code = e.key.keysym.scancode;
+        if (code == SDL_SCANCODE_F11 || (alt && (code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER))) {
+            ToggleFullscreen();
+            return true;
+        }
+    }
+    return false;
+}
+
+void GameWindow::ChooseVsync() {
+    int target = engine_.time().targetFrameRate;
+    if (target == appliedFrameRate_) return;
+    appliedFrameRate_ = target;
+    // Vsync paces the frames by itself when the game wants the display's rate (or has no
+    // wish); a rate below the display's is kept by waiting, with vsync off so the two
+    // clocks do not fight.
+    bool want = config_.vsync && (target <= 0 || target >= displayHz_ - 1);
+    if (want != vsyncOn_ && SDL_RenderSetVSync(renderer_, want ? 1 : 0) == 0) vsyncOn_ = want;
+}
+
+void GameWindow::Pace(uint64_t frameStart) {
+    int target = engine_.time().targetFrameRate;
+    bool minimised = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
+    // A hidden window has no vsync to wait for; keep it from spinning a core.
+    if (minimised && target <= 0) target = 30;
+    if (target <= 0 || (vsyncOn_ && !minimised)) return;
+    const uint64_t freq = SDL_GetPerformanceFrequency();
+    const uint64_t end = frameStart + freq / uint64_t(target);
+    for (;;) {
+        uint64_t now = SDL_GetPerformanceCounter();
+        if (now >= end) return;
+        uint64_t ms = (end - now) * 1000 / freq;
+        // Sleep while more than a couple of milliseconds remain; the rest is too short for
+        // the scheduler to hit reliably.
+        if (ms > 2) SDL_Delay(Uint32(ms - 2));
+        else SDL_Delay(0);
+    }
+}
+
+int GameWindow::Run(int frames) {
+    auto* rs = engine_.scene().System<engine::RenderSystem>();
+    const uint64_t freq = SDL_GetPerformanceFrequency();
+    uint64_t last = SDL_GetPerformanceCounter();
+    float seconds = engine::Engine::kHeadlessFrame;
+    for (int n = 0; !quit_ && (frames < 0 || n < frames); ++n) {
+        uint64_t frameStart = SDL_GetPerformanceCounter();
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (!HandleWindowEvent(e)) feed_->Handle(e);
+        }
+        if (quit_) break;
+        engine_.Frame(seconds);
+        if (engine_.quitRequested()) break;
+        backend_->Present(rs->drawList());
+        ChooseVsync();
+        Pace(frameStart);
+        uint64_t now = SDL_GetPerformanceCounter();
+        seconds = std::clamp(float(double(now - last) / double(freq)), 0.0f, kMaxFrameSeconds);
+        last = now;
+    }
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,56 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include <SDL.h>
+
+#include "engine/render/RenderConfig.h"
+
+namespace engine {
+class Engine;
+class SdlRenderBackend;
+class SdlInputFeed;
+}  // namespace engine
+
+namespace app {
+
+/// The game's window and its frame loop: SDL events go to the input, each frame runs the
+/// engine for the time that really passed (clamped, so a stall does not fling the game
+/// forward), and the frame's draw list is shown scaled by a whole number with bars around
+/// it. F11 and Alt+Enter switch between a window and the full screen.
+class GameWindow {
+public:
+    /// Opens the window; null with `error` when there is no display to open it on.
+    static std::unique_ptr<GameWindow> Open(engine::Engine& engine, std::string& error);
+    ~GameWindow();
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    /// Runs frames until the player closes the window or the game quits; `frames` ≥ 0 stops
+    /// after that many. Returns the process's exit code.
+    int Run(int frames);
+
+private:
+    GameWindow(engine::Engine& engine, const engine::RenderConfig& config);
+    bool Create(std::string& error);
+    /// True when the event was the window's own business (fullscreen keys, quitting).
+    bool HandleWindowEvent(const SDL_Event& event);
+    void ToggleFullscreen();
+    /// Waits out the rest of the frame when the game asks for a frame rate.
+    void Pace(uint64_t frameStart);
+    void ChooseVsync();
+
+    engine::Engine& engine_;
+    engine::RenderConfig config_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<engine::SdlRenderBackend> backend_;
+    std::unique_ptr<engine::SdlInputFeed> feed_;
+    bool quit_ = false;
+    bool sdlStarted_ = false;
+    int appliedFrameRate_ = -2;  // the target frame rate the vsync choice was made for
+    bool vsyncOn_ = false;
+    int displayHz_ = 60;
+};
+
+}  // namespace app
