@@ -1,5 +1,6 @@
 #include "engine/Modules.h"
 
+#include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputModule.h"
 #include "engine/render/RenderModule.h"
@@ -8,6 +9,7 @@ namespace engine {
 
 void InstallEngineModules(Engine& engine, Backend backend) {
     InstallRender(engine, backend); InstallInput(engine, backend);
+    InstallAudio(engine, backend);
 }
 
 }  // namespace engine

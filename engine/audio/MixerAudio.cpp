@@ -1,0 +1,80 @@
+#include "engine/audio/MixerAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cmath>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+int MixerVolume(float volume) { return int(std::lround(double(volume) * MIX_MAX_VOLUME)); }
+
+}  // namespace
+
+MixerAudio::MixerAudio(Log& log) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log.Error(std::string("sound: no audio subsystem (") + SDL_GetError() + "); the game stays silent");
+        return;
+    }
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        log.Error(std::string("sound: no sound device (") + Mix_GetError() + "); the game stays silent");
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    Mix_AllocateChannels(kChannels);
+    open_ = true;
+}
+
+MixerAudio::~MixerAudio() {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool MixerAudio::Prepare(AudioClip& clip, std::string& error) {
+    if (!open_) return true;  // silent: nothing to decode into
+    Mix_Chunk* chunk = Mix_LoadWAV(clip.file.string().c_str());
+    if (!chunk) {
+        error = clip.file.string() + ": the mixer cannot decode it (" + Mix_GetError() + ")";
+        return false;
+    }
+    clip.native = std::shared_ptr<void>(chunk, [keep = shared_from_this()](void* c) {
+        Mix_FreeChunk(static_cast<Mix_Chunk*>(c));
+    });
+    return true;
+}
+
+void MixerAudio::Start(int channel, const AudioClip& clip, float volume, bool loop) {
+    if (!open_ || !clip.native) return;
+    Mix_Volume(channel, MixerVolume(volume));
+    Mix_PlayChannel(channel, static_cast<Mix_Chunk*>(clip.native.get()), loop ? -1 : 0);
+    if (held_) Mix_Pause(channel);
+}
+
+void MixerAudio::Stop(int channel) {
+    if (open_) Mix_HaltChannel(channel);
+}
+
+void MixerAudio::SetVolume(int channel, float volume) {
+    if (open_) Mix_Volume(channel, MixerVolume(volume));
+}
+
+void MixerAudio::SetHeld(bool held) {
+    held_ = held;
+    if (!open_) return;
+    if (held)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+#include <memory>
+
+#include "engine/audio/AudioBackend.h"
+
+namespace engine {
+
+class Log;
+
+/// The sound card through SDL_mixer: one mixer channel per playing sound. Without a usable
+/// sound device it says so once in the log and stays silent; the game's sound rules run on
+/// regardless, since they live in the audio system, not here.
+class MixerAudio final : public AudioBackend, public std::enable_shared_from_this<MixerAudio> {
+public:
+    explicit MixerAudio(Log& log);
+    ~MixerAudio() override;
+    MixerAudio(const MixerAudio&) = delete;
+    MixerAudio& operator=(const MixerAudio&) = delete;
+
+    /// Decodes the whole clip into memory (WAV or OGG); the decoded sound keeps the device
+    /// open until it is freed, so clips may outlive the audio system.
+    bool Prepare(AudioClip& clip, std::string& error) override;
+    void Start(int channel, const AudioClip& clip, float volume, bool loop) override;
+    void Stop(int channel) override;
+    void SetVolume(int channel, float volume) override;
+    void SetHeld(bool held) override;
+
+    /// False when no sound device could be opened.
+    bool open() const { return open_; }
+
+private:
+    bool open_ = false;
+    bool held_ = false;
+};
+
+}  // namespace engine
