@@ -88,6 +88,12 @@ void SdlRenderBackend::Append(const DrawList& list, bool world, const Space& spa
         float vx = -sn * q.size.y * space.scale, vy = -cs * q.size.y * space.scale;
         float px = q.position.x * space.scale + space.offsetX, py = space.offsetY - q.position.y * space.scale;
         float ox = px - q.pivot.x * ux - q.pivot.y * vx, oy = py - q.pivot.x * uy - q.pivot.y * vy;
+    if (q.rotation == 0) {
+        // Upright pixel art starts on a whole pixel, so each texel covers whole screen pixels
+        // (a centred pivot on an odd-sized sprite would otherwise split every texel in two).
+        ox = std::floor(ox + 0.5f);
+        oy = std::floor(oy + 0.5f);
+    }
         SDL_Color c{ToByte(q.color.r), ToByte(q.color.g), ToByte(q.color.b), ToByte(q.color.a)};
         int base = int(vertices_.size());
         vertices_.push_back({{ox, oy}, c, {u0, v0}});
@@ -108,7 +114,9 @@ void SdlRenderBackend::Present(const DrawList& list) {
     float w = float(config_.width), h = float(config_.height);
     if (list.view.hasCamera) {
         float scale = h / (2 * list.view.halfHeight);
-        Append(list, true, {scale, w * 0.5f - list.view.center.x * scale, h * 0.5f + list.view.center.y * scale});
+        // The view moves in whole screen pixels, so still sprites keep their shape while it glides.
+        Append(list, true, {scale, std::floor(w * 0.5f - list.view.center.x * scale + 0.5f),
+                            std::floor(h * 0.5f + list.view.center.y * scale + 0.5f)});
     }
     Append(list, false, {1, 0, h});
     Flush();

@@ -41,8 +41,9 @@ void SoftwareRasterizer::Render(const DrawList& list) {
     Fill(list.view.background);
     if (list.view.hasCamera) {
         float scale = float(height_) / (2 * list.view.halfHeight);
-        Space world{scale, float(width_) * 0.5f - list.view.center.x * scale,
-                    float(height_) * 0.5f + list.view.center.y * scale};
+        // The view moves in whole screen pixels, so still sprites keep their shape while it glides.
+        Space world{scale, std::floor(float(width_) * 0.5f - list.view.center.x * scale + 0.5f),
+                    std::floor(float(height_) * 0.5f + list.view.center.y * scale + 0.5f)};
         for (const DrawQuad& q : list.world()) DrawQuadIn(q, world);
     }
     Space screen{1, 0, float(height_)};
@@ -58,6 +59,12 @@ void SoftwareRasterizer::DrawQuadIn(const DrawQuad& q, const Space& space) {
     float vx = -sn * q.size.y * space.scale, vy = -cs * q.size.y * space.scale;
     float px = q.position.x * space.scale + space.offsetX, py = space.offsetY - q.position.y * space.scale;
     float ox = px - q.pivot.x * ux - q.pivot.y * vx, oy = py - q.pivot.x * uy - q.pivot.y * vy;
+    if (q.rotation == 0) {
+        // Upright pixel art starts on a whole pixel, so each texel covers whole screen pixels
+        // (a centred pivot on an odd-sized sprite would otherwise split every texel in two).
+        ox = std::floor(ox + 0.5f);
+        oy = std::floor(oy + 0.5f);
+    }
 
     float minX = std::min({ox, ox + ux, ox + vx, ox + ux + vx}), maxX = std::max({ox, ox + ux, ox + vx, ox + ux + vx});
     float minY = std::min({oy, oy + uy, oy + vy, oy + uy + vy}), maxY = std::max({oy, oy + uy, oy + vy, oy + uy + vy});
