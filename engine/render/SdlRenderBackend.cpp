@@ -91,8 +91,9 @@ void SdlRenderBackend::Append(const DrawList& list, bool world, const Space& spa
     if (q.rotation == 0) {
         // Upright pixel art starts on a whole pixel, so each texel covers whole screen pixels
         // (a centred pivot on an odd-sized sprite would otherwise split every texel in two).
+        // Half way rounds right and up on screen (image rows count downwards).
         ox = std::floor(ox + 0.5f);
-        oy = std::floor(oy + 0.5f);
+        oy = std::ceil(oy - 0.5f);
     }
         SDL_Color c{ToByte(q.color.r), ToByte(q.color.g), ToByte(q.color.b), ToByte(q.color.a)};
         int base = int(vertices_.size());
