@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+class PixelFont;
+
+/// A line or lines ('\n') of text in the game's pixel font, placed in its widget's
+/// rectangle as `alignment` says. Text is not wrapped or clipped.
+class Text final : public Graphic {
+public:
+    /// Where the block of lines sits in the rectangle, and how each line lines up.
+    enum class Anchor : int32_t {
+        UpperLeft = 0, UpperCenter, UpperRight,
+        MiddleLeft, MiddleCenter, MiddleRight,
+        LowerLeft, LowerCenter, LowerRight,
+    };
+
+    std::string text;
+    /// Height of one line in canvas units; one font pixel is a tenth of it, so multiples of
+    /// 10 draw every font pixel as whole screen pixels on a canvas at scale 1.
+    float fontSize = 10;
+    Anchor alignment = Anchor::UpperLeft;
+    /// Multiplies the distance between lines.
+    float lineSpacing = 1;
+    /// Null: the engine's pixel font.
+    const PixelFont* font = nullptr;
+
+    /// Width and height the text needs, in canvas units.
+    Vector2 PreferredSize() const;
+
+    void Draw(DrawList& list, const RectFrame& frame, int32_t order) const override;
+
+private:
+    const PixelFont* Font() const;
+};
+
+}  // namespace engine
