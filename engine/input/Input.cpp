@@ -9,6 +9,7 @@ namespace engine {
 
 Input::Input(Scene& scene, std::shared_ptr<InputDevice> device) : scene_(scene), device_(std::move(device)) {
     frame_.touches.reserve(10);
+    frame_.pointerChanges.reserve(32);
     frame_.events.reserve(8);
 }
 

@@ -42,6 +42,10 @@ public:
     bool GetPointerButtonUp(int button) const;
     /// Fingers on the screen this frame (Began, Moved, Stationary), and those lifted (Ended).
     const std::vector<Touch>& touches() const { return frame_.touches; }
+    /// Every pointer down, move, up and cancel since the previous frame, in order: the mouse
+    /// (left button) as PointerChange::kMouse and each finger by its id. The canvas replays
+    /// these so quick taps are not lost between frames.
+    const std::vector<PointerChange>& pointerChanges() const { return frame_.pointerChanges; }
 
     /// Whether the window has the keyboard focus and the app is in the foreground.
     bool focused() const { return focused_; }

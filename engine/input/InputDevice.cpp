@@ -13,7 +13,22 @@ constexpr float kStickRelease = 0.33f;
 
 InputDevice::InputDevice() {
     touches_.reserve(10);
+    changes_.reserve(32);
     events_.reserve(8);
+}
+
+void InputDevice::SetPointer(Vector2 position) {
+    if (position == pointer_) return;
+    pointer_ = position;
+    changes_.push_back({PointerChange::Type::Move, PointerChange::kMouse, position});
+}
+
+void InputDevice::CancelPointers() {
+    buttonReleased_ = buttonHeld_;
+    buttonHeld_.fill(false);
+    for (Touch& t : touches_) t.phase = Touch::Phase::Ended;
+    hasPrimaryTouch_ = false;
+    changes_.push_back({PointerChange::Type::Cancel, PointerChange::kAll, pointer_});
 }
 
 void InputDevice::SetKey(Key key, bool down, KeySource source) {
@@ -49,35 +64,55 @@ void InputDevice::SetStick(Vector2 stick) {
 
 void InputDevice::SetPointerButton(int button, bool down) {
     if (button < 0 || button >= 3) return;
+    if (button == 0 && down != buttonHeld_[0])
+        changes_.push_back({down ? PointerChange::Type::Down : PointerChange::Type::Up, PointerChange::kMouse, pointer_});
     if (down && !buttonHeld_[size_t(button)]) buttonPressed_[size_t(button)] = true;
     if (!down && buttonHeld_[size_t(button)]) buttonReleased_[size_t(button)] = true;
     buttonHeld_[size_t(button)] = down;
 }
 
 void InputDevice::TouchDown(int64_t id, Vector2 position) {
+    if (!hasPrimaryTouch_) {
+        hasPrimaryTouch_ = true;
+        primaryTouch_ = id;
+        pointer_ = position;
+        if (!buttonHeld_[0]) buttonPressed_[0] = true;
+        buttonHeld_[0] = true;
+    }
     for (Touch& t : touches_)
         if (t.id == id) {
             t.position = position;
             t.phase = Touch::Phase::Began;
+            changes_.push_back({PointerChange::Type::Down, id, position});
             return;
         }
     touches_.push_back({id, position, Touch::Phase::Began});
+    changes_.push_back({PointerChange::Type::Down, id, position});
 }
 
 void InputDevice::TouchMove(int64_t id, Vector2 position) {
+    if (hasPrimaryTouch_ && id == primaryTouch_) pointer_ = position;
     for (Touch& t : touches_)
         if (t.id == id && t.phase != Touch::Phase::Ended) {
             t.position = position;
             // A finger that came down since the last frame still reads as having begun.
             if (t.phase != Touch::Phase::Began) t.phase = Touch::Phase::Moved;
+            changes_.push_back({PointerChange::Type::Move, id, position});
         }
 }
 
 void InputDevice::TouchUp(int64_t id, Vector2 position) {
+    if (hasPrimaryTouch_ && id == primaryTouch_) {
+        hasPrimaryTouch_ = false;
+        pointer_ = position;
+        if (buttonHeld_[0]) buttonReleased_[0] = true;
+        buttonHeld_[0] = false;
+    }
     for (Touch& t : touches_)
-        if (t.id == id) {
+        if (t.id == id && t.phase != Touch::Phase::Ended) {
             t.position = position;
             t.phase = Touch::Phase::Ended;
+            changes_.push_back({PointerChange::Type::Up, id, position});
         }
 }
 
@@ -103,6 +138,8 @@ void InputDevice::Latch(Frame& frame) {
                    touches_.end());
     for (Touch& t : touches_) t.phase = Touch::Phase::Stationary;
 
+    frame.pointerChanges.assign(changes_.begin(), changes_.end());
+    changes_.clear();
     frame.events.assign(events_.begin(), events_.end());
     events_.clear();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -18,6 +19,20 @@ struct Touch {
     int64_t id = 0;
     Vector2 position;
     Phase phase = Phase::Began;
+};
+
+/// One pointer happening, in the order they came: the canvas replays them one by one, so a
+/// press and a release between two frames still reach a button as a press, then a release.
+struct PointerChange {
+    enum class Type : uint8_t { Down, Move, Up, Cancel };
+    /// The mouse's pointer id; fingers use the system's finger ids.
+    static constexpr int64_t kMouse = -1;
+    /// A Cancel with this id lets go of every pointer without a click (the focus was lost).
+    static constexpr int64_t kAll = std::numeric_limits<int64_t>::min();
+    Type type = Type::Move;
+    int64_t pointerId = kMouse;
+    /// Logical screen pixels, (0, 0) at the bottom-left.
+    Vector2 position;
 };
 
 /// A change of the app's state, handed to AppEventListeners in the next Input phase.
@@ -55,13 +70,16 @@ public:
     int gamepadCount() const { return gamepads_; }
 
     // --- Pointer (mouse, or the first finger on a touch screen). ---
-    /// Logical screen pixels, (0, 0) at the bottom-left.
-    void SetPointer(Vector2 position) { pointer_ = position; }
-    /// Buttons 0 (left or a finger), 1 (right), 2 (middle).
+    /// Logical screen pixels, (0, 0) at the bottom-left; a move of the mouse pointer.
+    void SetPointer(Vector2 position);
+    /// Buttons 0 (left or a finger), 1 (right), 2 (middle); button 0 also goes down and up
+    /// as the mouse pointer in the ordered pointer changes.
     void SetPointerButton(int button, bool down);
+    /// Every pointer lets go without a click (the window lost the focus).
+    void CancelPointers();
     Vector2 pointer() const { return pointer_; }
 
-    // --- Touch. ---
+    // --- Touch. The first finger down also moves the pointer and holds its button 0. ---
     void TouchDown(int64_t id, Vector2 position);
     void TouchMove(int64_t id, Vector2 position);
     void TouchUp(int64_t id, Vector2 position);
@@ -75,6 +93,7 @@ public:
         std::array<bool, 3> buttonHeld{}, buttonPressed{}, buttonReleased{};
         Vector2 pointer;
         std::vector<Touch> touches;
+        std::vector<PointerChange> pointerChanges;
         std::vector<AppEvent> events;
     };
     /// Fills `frame` for the frame now starting and clears the edges; keeps the capacity of
@@ -87,6 +106,9 @@ private:
     std::array<bool, 3> buttonHeld_{}, buttonPressed_{}, buttonReleased_{};
     Vector2 pointer_;
     std::vector<Touch> touches_;  // fingers down now and those lifted since the last latch
+    std::vector<PointerChange> changes_;
+    int64_t primaryTouch_ = 0;
+    bool hasPrimaryTouch_ = false;
     std::vector<AppEvent> events_;
     Vector2 stick_;
     int gamepads_ = 0;

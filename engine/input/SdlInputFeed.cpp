@@ -89,10 +89,13 @@ void SdlInputFeed::Handle(const SDL_Event& e) {
             device_.SetKey(FromScancode(e.key.keysym.scancode), e.type == SDL_KEYDOWN, KeySource::Keyboard);
             return;
         case SDL_MOUSEMOTION:
+            // Fingers arrive as touches; SDL's copies of them as a mouse would count twice.
+            if (e.motion.which == SDL_TOUCH_MOUSEID) return;
             device_.SetPointer({float(e.motion.x), ToLogicalY(float(e.motion.y))});
             return;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
+            if (e.button.which == SDL_TOUCH_MOUSEID) return;
             int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
             device_.SetPointer({float(e.button.x), ToLogicalY(float(e.button.y))});
             device_.SetPointerButton(button, e.type == SDL_MOUSEBUTTONDOWN);
@@ -136,6 +139,7 @@ void SdlInputFeed::Handle(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     // Keys let go while the window was away never send their "up".
                     device_.ReleaseAll(KeySource::Keyboard);
+                    device_.CancelPointers();
                     device_.Post(AppEvent::FocusLost);
                     return;
                 case SDL_WINDOWEVENT_FOCUS_GAINED: device_.Post(AppEvent::FocusGained); return;

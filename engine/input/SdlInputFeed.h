@@ -9,7 +9,7 @@ class InputDevice;
 
 /// Turns the window's SDL events into the engine's input: keys (by their place on the
 /// keyboard, so W/A/S/D sit under the left hand on any layout), the mouse and fingers in
-/// logical screen pixels, game controllers plugged in before or during play, focus, and
+/// logical screen pixels (the first finger also moves the pointer), game controllers plugged in before or during play, focus, and
 /// going to and coming back from the background (minimising the window counts as that).
 ///
 /// A pad's stick and d-pad hold the arrow keys; A holds Space (jump), B and X hold F

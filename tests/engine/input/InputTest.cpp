@@ -199,6 +199,63 @@ TEST_F(InputTest, TouchesBeginStandMoveAndEndOnce) {
     EXPECT_EQ(input->touches()[1].phase, Phase::Ended);
 }
 
+TEST_F(InputTest, PointerChangesComeInTheOrderTheyHappened) {
+    using T = engine::PointerChange::Type;
+    constexpr int64_t kMouse = engine::PointerChange::kMouse;
+    device().SetPointer({3, 4});
+    device().SetPointerButton(0, true);
+    device().SetPointerButton(0, false);  // a click between two frames
+    device().TouchDown(7, {10, 2});
+    device().TouchMove(7, {11, 2});
+    runner.Frames(1);
+    struct Want {
+        T type;
+        int64_t id;
+        engine::Vector2 at;
+    };
+    const Want want[] = {{T::Move, kMouse, {3, 4}}, {T::Down, kMouse, {3, 4}}, {T::Up, kMouse, {3, 4}},
+                         {T::Down, 7, {10, 2}}, {T::Move, 7, {11, 2}}};
+    const auto& got = input->pointerChanges();
+    ASSERT_EQ(got.size(), std::size(want));
+    for (size_t i = 0; i < got.size(); ++i) {
+        EXPECT_EQ(got[i].type, want[i].type) << i;
+        EXPECT_EQ(got[i].pointerId, want[i].id) << i;
+        EXPECT_EQ(got[i].position, want[i].at) << i;
+    }
+    runner.Frames(1);
+    EXPECT_TRUE(input->pointerChanges().empty()) << "each change is handed out once";
+}
+
+TEST_F(InputTest, TheFirstFingerMovesThePointerAndHoldsItsButton) {
+    device().TouchDown(4, {10, 2});
+    device().TouchDown(5, {30, 9});  // a second finger leaves the pointer alone
+    runner.Frames(1);
+    EXPECT_EQ(input->pointerPosition(), engine::Vector2(10, 2));
+    EXPECT_TRUE(input->GetPointerButtonDown(0));
+    device().TouchMove(4, {12, 3});
+    runner.Frames(1);
+    EXPECT_EQ(input->pointerPosition(), engine::Vector2(12, 3));
+    EXPECT_TRUE(input->GetPointerButton(0));
+    device().TouchUp(4, {12, 3});
+    runner.Frames(1);
+    EXPECT_TRUE(input->GetPointerButtonUp(0));
+    EXPECT_FALSE(input->GetPointerButton(0));
+}
+
+TEST_F(InputTest, LosingTheFocusLetsGoOfEveryPointerWithoutAClick) {
+    device().SetPointerButton(0, true);
+    device().TouchDown(9, {1, 1});
+    runner.Frames(1);
+    device().CancelPointers();
+    runner.Frames(1);
+    ASSERT_FALSE(input->pointerChanges().empty());
+    EXPECT_EQ(input->pointerChanges().back().type, engine::PointerChange::Type::Cancel);
+    EXPECT_EQ(input->pointerChanges().back().pointerId, engine::PointerChange::kAll);
+    EXPECT_FALSE(input->GetPointerButton(0));
+    ASSERT_EQ(input->touches().size(), 1u);
+    EXPECT_EQ(input->touches()[0].phase, engine::Touch::Phase::Ended);
+}
+
 // A behaviour that hears the app's focus and background events.
 struct Listener : engine::Component, engine::AppEventListener {
     std::vector<std::string> heard;
