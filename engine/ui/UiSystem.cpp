@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
@@ -135,8 +136,20 @@ void UiSystem::SortCanvases() {
     }
 }
 
+static_assert(int(PointerChange::Type::Down) == int(PointerEvent::Type::Down) &&
+                  int(PointerChange::Type::Move) == int(PointerEvent::Type::Move) &&
+                  int(PointerChange::Type::Up) == int(PointerEvent::Type::Up) &&
+                  int(PointerChange::Type::Cancel) == int(PointerEvent::Type::Cancel) &&
+                  PointerChange::kMouse == PointerEvent::kMouse && PointerChange::kAll == PointerEvent::kAll,
+              "the input's pointer changes and the canvas's pointer events mean the same");
+
 void UiSystem::OnUi() {
     SortCanvases();
+    // The device's changes (the window's mouse and fingers) come first: they were latched at
+    // the start of this frame; the queue holds what code pushed since the last frame.
+    if (const Input* input = scene_.System<Input>())
+        for (const PointerChange& c : input->pointerChanges())
+            router_->Handle({PointerEvent::Type(c.type), c.pointerId, c.position});
     queue_.TakeAll(taking_);
     for (const PointerEvent& e : taking_) router_->Handle(e);
 }

@@ -24,8 +24,9 @@ class DrawList;
 /// the pointer events of the frame and the drawing of the widgets over the world.
 /// Behaviours and the app reach it as `scene.System<UiSystem>()`.
 ///
-/// In the UI phase it takes every event of `pointers()` in order and hands each to the
-/// widgets (button handlers run there); in the Render phase it draws every active canvas
+/// In the UI phase it takes the frame's ordered pointer changes from the scene's Input (the
+/// window's mouse and fingers), then every event of `pointers()` (what tests and tools
+/// push), in order, and hands each to the widgets (button handlers run there); in the Render phase it draws every active canvas
 /// into the renderer's draw list as screen quads, canvases by sorting order, widgets in
 /// the order of the hierarchy. Layout is worked out from the rectangles each time it is
 /// needed, so a change shows at once; nothing is cached between frames.
@@ -34,7 +35,8 @@ public:
     UiSystem(Scene& scene, const PixelFont* font);
     ~UiSystem() override;
 
-    /// Where the app and tests put pointer events for the next UI phase.
+    /// Where tests and tools put pointer events for the next UI phase (the window's pointers
+    /// come through the Input system).
     PointerQueue& pointers() { return queue_; }
     const PointerRouter& router() const { return *router_; }
 

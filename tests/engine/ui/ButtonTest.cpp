@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/data/ObjectDesc.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerRouter.h"
@@ -87,6 +88,17 @@ TEST_F(ButtonTest, PressesAndReleasesWithinOneFrameArriveInTheirOrder) {
         EXPECT_EQ(Journal::lines, c.expected) << c.name;
         EXPECT_EQ(Ui().router().pressedCount(), 0) << c.name;
     }
+}
+
+TEST_F(ButtonTest, TheWindowsFingersReachTheButtonsThroughTheInputDevice) {
+    engine::InputDevice& device = runner.scene().System<engine::Input>()->device();
+    device.TouchDown(11, kRight);
+    device.TouchDown(12, kJump);
+    device.TouchUp(12, kJump);
+    runner.Frames(1);
+    device.CancelPointers();  // the window lost the focus
+    runner.Frames(1);
+    EXPECT_EQ(Journal::lines, (Lines{"press Right", "press Jump", "release Jump", "click Jump", "release Right"}));
 }
 
 TEST_F(ButtonTest, ACancelledTouchReleasesItsButtonWithoutAClick) {
