@@ -31,8 +31,6 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, const RenderConfig& c
         SDL_UpdateTexture(white_, nullptr, texel, 4);
         SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
     }
-    vertices_.reserve(4 * 1024);
-    indices_.reserve(6 * 1024);
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
@@ -55,53 +53,41 @@ SDL_Texture* SdlRenderBackend::Upload(const Texture& texture) {
     return t;
 }
 
-void SdlRenderBackend::Flush() {
-    if (!vertices_.empty())
-        SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), int(vertices_.size()), indices_.data(),
-                           int(indices_.size()));
-    vertices_.clear();
-    indices_.clear();
-}
-
 void SdlRenderBackend::Append(const DrawList& list, bool world, const Space& space) {
     for (const DrawQuad& q : world ? list.world() : list.screen()) {
-        if (q.color.a <= 0) continue;
+        if (q.color.a <= 0 || q.size.x == 0 || q.size.y == 0) continue;
         SDL_Texture* texture = white_;
-        float u0 = 0, u1 = 1, v0 = 1, v1 = 0;  // texture coordinates of the bottom-left and top-right corners
+        SDL_Rect src{0, 0, 1, 1};
         if (q.sprite && q.sprite->texture) {
             texture = Upload(*q.sprite->texture);
-            float tw = float(q.sprite->texture->width()), th = float(q.sprite->texture->height());
             const PixelRect& r = q.sprite->rect;
-            u0 = (float(r.x) + q.uvMin.x * float(r.w)) / tw;
-            u1 = (float(r.x) + q.uvMax.x * float(r.w)) / tw;
-            v0 = (float(r.y + r.h) - q.uvMin.y * float(r.h)) / th;
-            v1 = (float(r.y + r.h) - q.uvMax.y * float(r.h)) / th;
+            // Whole texels: pixel art shows no fractions of a texel. uv runs up, rows run down.
+            int x0 = r.x + int(std::lround(q.uvMin.x * float(r.w))), x1 = r.x + int(std::lround(q.uvMax.x * float(r.w)));
+            int y0 = r.y + r.h - int(std::lround(q.uvMax.y * float(r.h)));
+            int y1 = r.y + r.h - int(std::lround(q.uvMin.y * float(r.h)));
+            src = {x0, y0, x1 - x0, y1 - y0};
+            if (src.w <= 0 || src.h <= 0) continue;
         }
         if (!texture) continue;
-        if (texture != batchTexture_) {
-            Flush();
-            batchTexture_ = texture;
-        }
-        float rad = q.rotation * math::kDeg2Rad;
-        float cs = std::cos(rad), sn = std::sin(rad);
-        float ux = cs * q.size.x * space.scale, uy = -sn * q.size.x * space.scale;
-        float vx = -sn * q.size.y * space.scale, vy = -cs * q.size.y * space.scale;
+        // The quad before it turns, in screen pixels (y down): a mirrored side lies on the
+        // pivot's other side.
+        float w = std::fabs(q.size.x) * space.scale, h = std::fabs(q.size.y) * space.scale;
         float px = q.position.x * space.scale + space.offsetX, py = space.offsetY - q.position.y * space.scale;
-        float ox = px - q.pivot.x * ux - q.pivot.y * vx, oy = py - q.pivot.x * uy - q.pivot.y * vy;
-    if (q.rotation == 0) {
-        // Upright pixel art starts on a whole pixel, so each texel covers whole screen pixels
-        // (a centred pivot on an odd-sized sprite would otherwise split every texel in two).
-        // Half way rounds right and up on screen (image rows count downwards).
-        ox = std::floor(ox + 0.5f);
-        oy = std::ceil(oy - 0.5f);
-    }
-        SDL_Color c{ToByte(q.color.r), ToByte(q.color.g), ToByte(q.color.b), ToByte(q.color.a)};
-        int base = int(vertices_.size());
-        vertices_.push_back({{ox, oy}, c, {u0, v0}});
-        vertices_.push_back({{ox + ux, oy + uy}, c, {u1, v0}});
-        vertices_.push_back({{ox + ux + vx, oy + uy + vy}, c, {u1, v1}});
-        vertices_.push_back({{ox + vx, oy + vy}, c, {u0, v1}});
-        for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+        float fx = q.size.x < 0 ? 1 - q.pivot.x : q.pivot.x;
+        float fy = q.size.y < 0 ? 1 - q.pivot.y : q.pivot.y;
+        float left = px - fx * w, bottom = py + fy * h;
+        if (q.rotation == 0) {
+            // As the software rasteriser does: upright quads start on whole pixels.
+            left = std::floor(left + 0.5f);
+            bottom = std::ceil(bottom - 0.5f);
+        }
+        SDL_FRect dst{left, bottom - h, w, h};
+        SDL_FPoint pivot{px - dst.x, py - dst.y};
+        int flip = (q.size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (q.size.y < 0 ? SDL_FLIP_VERTICAL : 0);
+        SDL_SetTextureColorMod(texture, ToByte(q.color.r), ToByte(q.color.g), ToByte(q.color.b));
+        SDL_SetTextureAlphaMod(texture, ToByte(q.color.a));
+        // SDL turns clockwise on a screen whose y runs down; ours turn counter-clockwise.
+        SDL_RenderCopyExF(renderer_, texture, &src, &dst, -double(q.rotation), &pivot, SDL_RendererFlip(flip));
     }
 }
 
@@ -111,7 +97,6 @@ void SdlRenderBackend::Present(const DrawList& list) {
     const Color& bg = list.view.background;
     SDL_SetRenderDrawColor(renderer_, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255);
     SDL_RenderClear(renderer_);
-    batchTexture_ = nullptr;
     float w = float(config_.width), h = float(config_.height);
     if (list.view.hasCamera) {
         float scale = h / (2 * list.view.halfHeight);
@@ -120,7 +105,6 @@ void SdlRenderBackend::Present(const DrawList& list) {
                             std::floor(h * 0.5f + list.view.center.y * scale + 0.5f)});
     }
     Append(list, false, {1, 0, h});
-    Flush();
 
     SDL_SetRenderTarget(renderer_, nullptr);
     const Color& lb = config_.letterbox;

@@ -2,7 +2,6 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 #include <SDL.h>
 
@@ -16,7 +15,8 @@ class Texture;
 /// Draws the frame's draw list with an SDL_Renderer: into a target texture of the logical
 /// screen's size, which is then scaled up by a whole number into the window with bars
 /// around it (SDL's logical size with integer scaling), so pixels stay square and sharp at
-/// any window size. Quads go through SDL_RenderGeometry, batched while they share a texture.
+/// any window size. Each quad is one SDL_RenderCopyEx (SDL batches them), which every SDL
+/// renderer, the software one included, draws texel-exact.
 class SdlRenderBackend {
 public:
     /// Takes an existing renderer (the app owns the window and the renderer).
@@ -38,16 +38,12 @@ private:
     };
     SDL_Texture* Upload(const Texture& texture);
     void Append(const DrawList& list, bool world, const Space& space);
-    void Flush();
 
     SDL_Renderer* renderer_;
     RenderConfig config_;
     SDL_Texture* screen_ = nullptr;
     SDL_Texture* white_ = nullptr;  // a 1x1 white texel: solid rectangles use the same path as sprites
     std::unordered_map<uint64_t, SDL_Texture*> textures_;
-    std::vector<SDL_Vertex> vertices_;
-    std::vector<int> indices_;
-    SDL_Texture* batchTexture_ = nullptr;
     std::string error_;
 };
 

@@ -62,9 +62,11 @@ void SoftwareRasterizer::DrawQuadIn(const DrawQuad& q, const Space& space) {
     if (q.rotation == 0) {
         // Upright pixel art starts on a whole pixel, so each texel covers whole screen pixels
         // (a centred pivot on an odd-sized sprite would otherwise split every texel in two).
-        // Half way rounds right and up on screen (image rows count downwards).
-        ox = std::floor(ox + 0.5f);
-        oy = std::ceil(oy - 0.5f);
+        // Its left and bottom edges snap, half way rounding right and up on screen (image
+        // rows count downwards).
+        float left = std::min(ox, ox + ux), bottom = std::max(oy, oy + vy);
+        ox += std::floor(left + 0.5f) - left;
+        oy += std::ceil(bottom - 0.5f) - bottom;
     }
 
     float minX = std::min({ox, ox + ux, ox + vx, ox + ux + vx}), maxX = std::max({ox, ox + ux, ox + vx, ox + ux + vx});

@@ -1,0 +1,55 @@
+// The window's backend draws the same pixels as the software rasteriser. SDL's software
+// renderer on a plain surface stands in for the window, so no display is needed.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "engine/core/Scene.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlRenderBackend.h"
+#include "engine/render/SoftwareRasterizer.h"
+#include "tests/support/SceneRunner.h"
+
+namespace {
+
+TEST(SdlRenderBackend, DrawsTheDemoLikeTheSoftwareRasterizer) {
+    testing_support::SceneRunner runner{testing_support::SourceDir() / "assets"};
+    ASSERT_TRUE(runner.Load("Demo"));
+    // Each renderer resamples a turned picture its own way; upright ones must match.
+    runner.Find("Banana")->transform().SetRotation(0);
+    runner.Frames(30);
+    auto* rs = runner.scene().System<engine::RenderSystem>();
+    const engine::DrawList& list = rs->drawList();
+
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, list.width, list.height, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface, nullptr) << SDL_GetError();
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    {
+        engine::SdlRenderBackend backend(renderer, rs->config());
+        ASSERT_TRUE(backend.ok()) << backend.error();
+        backend.Present(list);
+    }
+    engine::SoftwareRasterizer raster;
+    raster.Render(list);
+
+    // Half-transparent pixels may round one step apart; anything more is a different picture.
+    int differing = 0, far = 0;
+    SDL_LockSurface(surface);
+    for (int y = 0; y < list.height; ++y) {
+        const uint8_t* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < list.width; ++x) {
+            uint32_t want = raster.Pixel(x, y);
+            int worst = 0;
+            for (int c = 0; c < 3; ++c) worst = std::max(worst, std::abs(int(row[x * 4 + c]) - int(want >> (8 * c) & 0xff)));
+            differing += worst > 0;
+            far += worst > 3;
+        }
+    }
+    SDL_UnlockSurface(surface);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    EXPECT_EQ(far, 0) << differing << " pixels differ slightly";
+}
+
+}  // namespace
