@@ -9,7 +9,9 @@
 #include "engine/data/ObjectDesc.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/UiSystem.h"
 #include "tests/engine/ui/Journal.h"
@@ -211,6 +213,30 @@ TEST_F(ButtonTest, TheButtonShowsItsStateOnItsImage) {
     EXPECT_EQ(jump.targetGraphic->tint, jump.colors.disabledColor);
 }
 
+TEST_F(ButtonTest, ASpriteSwapButtonShowsThePictureOfEachState) {
+    auto& assets = runner.engine().assets();
+    const engine::Sprite* normal = assets.Add("test/normal", std::make_unique<engine::Sprite>());
+    const engine::Sprite* pressed = assets.Add("test/pressed", std::make_unique<engine::Sprite>());
+    const engine::Sprite* disabled = assets.Add("test/disabled", std::make_unique<engine::Sprite>());
+    auto& jump = *runner.Find("Canvas/Jump")->GetComponent<engine::Button>();
+    auto& image = *runner.Find("Canvas/Jump")->GetComponent<engine::Image>();
+    image.sprite = normal;
+    jump.transition = engine::Selectable::Transition::SpriteSwap;
+    jump.spriteState.pressedSprite = pressed;
+    jump.spriteState.disabledSprite = disabled;
+
+    Pointers().Down(1, kJump);
+    runner.Frames(1);
+    EXPECT_EQ(image.shownSprite(), pressed);
+    EXPECT_EQ(image.sprite, normal) << "the normal picture stays the image's own";
+    Pointers().Up(1, kJump);
+    runner.Frames(1);
+    EXPECT_EQ(image.shownSprite(), normal) << "selected has no picture of its own here: the normal one shows";
+    jump.interactable = false;
+    runner.Frames(1);
+    EXPECT_EQ(image.shownSprite(), disabled);
+}
+
 TEST(ButtonBindings, AWrongHandlerInASceneIsRefusedNamingFileObjectAndField) {
     SceneRunner runner{testing_support::SourceDir() / "tests/fixtures/ui"};
     Journal::Register(runner.engine().registry());
@@ -231,6 +257,11 @@ TEST(ButtonBindings, AWrongHandlerInASceneIsRefusedNamingFileObjectAndField) {
             << error;
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
     }
+    engine::SceneDesc desc;
+    std::string error;
+    EXPECT_FALSE(runner.engine().ReadScene("BadSpriteState", desc, error));
+    EXPECT_NE(error.find("field \"spriteState\" (state pictures): unknown state picture \"pressed\""), std::string::npos)
+        << error;
 }
 
 }  // namespace
