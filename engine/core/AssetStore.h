@@ -36,6 +36,10 @@ public:
         }
         Entry& e = it->second;
         if (auto c = e.cache.find(name); c != e.cache.end()) return static_cast<const T*>(c->second.get());
+        if (!e.load) {  // a kind whose assets were only ever added in code
+            if (error) *error = "asset \"" + name + "\" not found (no loader for this kind of asset)";
+            return nullptr;
+        }
         std::string why;
         std::shared_ptr<void> asset = e.load(name, why);
         if (!asset) {
