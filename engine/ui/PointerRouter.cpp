@@ -111,7 +111,7 @@ void PointerRouter::Handle(const PointerEvent& e) {
 }
 
 void PointerRouter::Down(Pointer& p, Vector2 at) {
-    p.data.delta = at - p.data.position;
+    p.data.delta = {};  // a press is no movement
     p.data.position = p.data.pressPosition = at;
     GameObject* hit = ui_.Raycast(at);
     Hover(p, hit);

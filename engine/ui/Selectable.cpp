@@ -20,10 +20,11 @@ Selectable::State Selectable::state() const {
     return State::Normal;
 }
 
-void Selectable::ApplyState() {
+void Selectable::ApplyState() { Show(state()); }
+
+void Selectable::Show(State s) {
     Graphic* target = targetGraphic.Get();
     if (!target || transition == Transition::None) return;
-    State s = state();
     if (transition == Transition::ColorTint) {
         switch (s) {
             case State::Normal: target->tint = colors.normalColor; break;
@@ -61,10 +62,11 @@ void Selectable::OnEnable() {
 }
 
 void Selectable::OnDisable() {
-    // A hidden widget forgets its pointers: it comes back unpressed.
+    // A hidden widget forgets its pointers: it comes back unpressed, and a switched-off one
+    // looks as it normally does.
     pressing_ = hovering_ = 0;
     if (UiSystem* ui = scene().System<UiSystem>()) ui->Remove(*this);
-    ApplyState();
+    Show(State::Normal);
 }
 
 bool FieldCodec<Selectable::SpriteState>::Parse(const nlohmann::json& j, LoadContext& ctx, Parsed& out,

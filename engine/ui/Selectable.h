@@ -64,6 +64,8 @@ public:
     void OnDisable() override;
 
 protected:
+    /// Puts the look of state `s` on the target graphic.
+    void Show(State s);
     /// Pointers holding this widget down, and pointers over it.
     int pressing_ = 0;
     int hovering_ = 0;
