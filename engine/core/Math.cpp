@@ -11,7 +11,7 @@ float Vector2::Angle(Vector2 a, Vector2 b) {
 
 namespace math {
 
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
+float SmoothTowards(float current, float target, float& velocity, float smoothTime, float deltaTime,
                  float maxSpeed) {
     // The spring's closed form, approximated by a rational function that is exact enough
     // for frame-sized steps and never overshoots the target.
@@ -34,10 +34,10 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     return result;
 }
 
-Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime) {
-    return {SmoothDamp(current.x, target.x, velocity.x, smoothTime, deltaTime),
-            SmoothDamp(current.y, target.y, velocity.y, smoothTime, deltaTime),
-            SmoothDamp(current.z, target.z, velocity.z, smoothTime, deltaTime)};
+Vector3 SmoothTowards(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime) {
+    return {SmoothTowards(current.x, target.x, velocity.x, smoothTime, deltaTime),
+            SmoothTowards(current.y, target.y, velocity.y, smoothTime, deltaTime),
+            SmoothTowards(current.z, target.z, velocity.z, smoothTime, deltaTime)};
 }
 
 }  // namespace math

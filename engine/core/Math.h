@@ -71,9 +71,9 @@ inline bool Approximately(float a, float b) {
 
 /// Critically damped smoothing towards `target`: moves `current` over about `smoothTime`
 /// seconds without overshoot; `velocity` is the caller's rate state, kept between calls.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
+float SmoothTowards(float current, float target, float& velocity, float smoothTime, float deltaTime,
                  float maxSpeed = INFINITY);
-Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime);
+Vector3 SmoothTowards(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime);
 
 }  // namespace math
 }  // namespace engine

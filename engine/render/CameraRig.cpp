@@ -29,7 +29,7 @@ void CameraRig::Follow(float deltaTime) {
         return;
     }
     if (deltaTime <= 0) return;
-    transform().SetPosition(math::SmoothDamp(transform().position(), goal, velocity_, smoothTime, deltaTime));
+    transform().SetPosition(math::SmoothTowards(transform().position(), goal, velocity_, smoothTime, deltaTime));
 }
 
 }  // namespace engine
