@@ -1,0 +1,23 @@
+#include "engine/physics/InstallPhysics.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/data/Registry.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine {
+
+void InstallPhysics(Engine& engine) {
+    Registry& registry = engine.registry();
+    Rigidbody2D::Register(registry);
+    BoxCollider2D::Register(registry);
+    CircleCollider2D::Register(registry);
+    PolygonCollider2D::Register(registry);
+    engine.AddSystemInstaller([](Scene& scene) { scene.AddSystem(std::make_unique<PhysicsWorld>(scene)); });
+}
+
+}  // namespace engine
