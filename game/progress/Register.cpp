@@ -2,6 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "game/progress/Checkpoint.h"
+#include "game/progress/CheckpointManager.h"
 #include "game/progress/SaveFileCache.h"
 #include "game/progress/SaveManager.h"
 
@@ -9,6 +11,8 @@ namespace game {
 
 void RegisterProgress(engine::Engine& engine) {
     SaveManager::Register(engine.registry());
+    Checkpoint::Register(engine.registry());
+    CheckpointManager::Register(engine.registry());
     engine.AddSystemInstaller([](engine::Scene& scene) {
         if (!scene.System<SaveFileCache>()) scene.AddSystem(std::make_unique<SaveFileCache>(scene));
     });

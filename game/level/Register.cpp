@@ -1,0 +1,10 @@
+#include "game/level/Register.h"
+
+#include "engine/core/Engine.h"
+#include "game/level/Jumper.h"
+
+namespace game {
+
+void RegisterLevel(engine::Engine& engine) { Jumper::Register(engine.registry()); }
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#include "game/player/Register.h"
+
+#include "engine/core/Engine.h"
+#include "game/player/Controller2D.h"
+#include "game/player/RaycastController.h"
+
+namespace game {
+
+void RegisterPlayer(engine::Engine& engine) {
+    RaycastController::Register(engine.registry());
+    Controller2D::Register(engine.registry());
+}
+
+}  // namespace game

@@ -1,0 +1,89 @@
+#include "game/progress/Checkpoint.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/data/Registry.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Settings.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/items/Pot.h"
+#include "game/items/Ring.h"
+#include "game/player/PlayerController.h"
+#include "game/progress/SaveData.h"
+#include "game/progress/SaveManager.h"
+#include "game/progress/SettingsKeys.h"
+
+namespace game {
+
+void Checkpoint::Start() {
+    if (engine::GameObject* canvas = scene().Find("Canvas")) save = canvas->GetComponent<SaveManager>();
+    if (!save) scene().log().Error("checkpoint \"" + gameObject().name() + "\" finds no SaveManager on \"Canvas\"");
+}
+
+void Checkpoint::Update() {
+    if (checkPointSaved || !save) return;
+    auto* world = scene().System<engine::PhysicsWorld>();
+    engine::Vector2 origin = transform().position().xy();
+    auto hit = world->Raycast(origin, {0, 1}, kReach, scene().layers().GetMask("Player"));
+    if (!hit) return;
+
+    SaveManager& record = *save;
+    record.checkPoint = checkPointNo;
+    record.projectileNo = PlayerController::projectileNo;
+    record.lifeCount = PlayerController::lifeCount;
+    record.ringCount = Ring::ringCount;
+    SaveData::SaveGame(record);
+
+    if (exit) {
+        ClearLevel();
+    } else {
+        record.score = PlayerController::score;
+        SaveData::SaveGame(record);
+    }
+    if (disableSprite) StartRoutine("DisableSprite", DisableSprite(hit.collider->gameObject().ref()));
+    checkPointSaved = true;
+}
+
+void Checkpoint::ClearLevel() {
+    SaveManager& record = *save;
+    PlayerController::levelCleared = true;
+    record.potCollected = 0;
+    record.levelNo += 1;
+    scene().settings().SetInt(keys::vitalityCount, PlayerController::vitalityCount);
+    if (scene().Find("Eggplant")) PlayerController::score += kEggplantBonus;
+    // The saved score gets the vitality bonus now; the shown score gets it from the tally.
+    record.score = PlayerController::score +
+                   PlayerController::vitalityCount * (Pot::potCollected ? kBonusWithPot : kBonus);
+    if (engine::GameObject* music = scene().Find("SoundManager")) {
+        if (auto* source = gameObject().GetComponent<engine::AudioSource>(); source && levelClearedClip)
+            source->PlayOneShot(levelClearedClip);
+        scene().Destroy(*music);
+    }
+    SaveData::SaveGame(record);
+    StartRoutine("LoadScene", LoadScene());
+}
+
+engine::Routine Checkpoint::LoadScene() {
+    co_await engine::Wait(4);
+    scene().engine().LoadSceneAsync("EndScene");
+}
+
+engine::Routine Checkpoint::DisableSprite(engine::ObjectRef player) {
+    co_await engine::Wait(0.4f);
+    if (engine::GameObject* hero = player.Get())
+        if (auto* renderer = hero->GetComponent<engine::SpriteRenderer>()) renderer->SetEnabled(false);
+}
+
+void Checkpoint::Register(engine::Registry& registry) {
+    registry.Register<Checkpoint>("Checkpoint")
+        .Field("checkPointNo", &Checkpoint::checkPointNo)
+        .Field("exit", &Checkpoint::exit)
+        .Field("disableSprite", &Checkpoint::disableSprite)
+        .Field("levelClearedClip", &Checkpoint::levelClearedClip);
+}
+
+}  // namespace game
