@@ -113,8 +113,11 @@ void Settings::Flush() {
     std::string error;
     if (WriteFileAtomically(file_, doc.dump(2) + "\n", &error)) {
         dirty_ = false;
-    } else {
+        writeFailing_ = false;
+    } else if (!writeFailing_) {
         // Kept dirty: the next frame tries again, and nothing set so far is lost in memory.
+        // Said once, not every frame, until a write succeeds again.
+        writeFailing_ = true;
         log_.Error("stored settings not written: " + error);
     }
 }

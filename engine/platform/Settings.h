@@ -42,6 +42,7 @@ private:
     Log& log_;
     std::map<std::string, Value, std::less<>> values_;
     bool dirty_ = false;
+    bool writeFailing_ = false;
 };
 
 }  // namespace engine

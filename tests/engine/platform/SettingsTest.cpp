@@ -66,4 +66,23 @@ TEST(Settings, ADamagedFileIsSurvivedKeptAsideAndReportedOnce) {
     }
 }
 
+TEST(Settings, AFailedWriteKeepsTheValuesAndTriesAgainSayingSoOnce) {
+    TempFolder data;
+    SceneRunner runner{Assets(), data.path()};
+    auto& s = runner.engine().settings();
+    std::filesystem::create_directory(data.path() / "settings.json.tmp");  // blocks the write
+    s.SetInt("buttonDefault", 1);
+    runner.Frames(5);
+    EXPECT_TRUE(s.dirty());
+    EXPECT_EQ(s.GetInt("buttonDefault"), 1);
+    int reports = 0;
+    for (const auto& line : runner.engine().log().Lines()) reports += line.text.find("not written") != std::string::npos;
+    EXPECT_EQ(reports, 1);
+    std::filesystem::remove(data.path() / "settings.json.tmp");
+    runner.Frames(1);
+    EXPECT_FALSE(s.dirty());
+    SceneRunner again{Assets(), data.path()};
+    EXPECT_EQ(again.engine().settings().GetInt("buttonDefault"), 1);
+}
+
 }  // namespace
