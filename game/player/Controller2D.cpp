@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/data/Registry.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/level/Jumper.h"
 
 namespace game {
@@ -20,8 +21,6 @@ float SlopeAngle(Vector2 normal) { return std::round(Vector2::Angle(normal, {0, 
 float Tan(float degrees) { return std::tan(degrees * engine::math::kDeg2Rad); }
 float Sin(float degrees) { return std::sin(degrees * engine::math::kDeg2Rad); }
 float Cos(float degrees) { return std::cos(degrees * engine::math::kDeg2Rad); }
-/// A ray "straight down with unlimited length": longer than any level is tall.
-constexpr float kUnlimited = 1000.0f;
 }  // namespace
 
 void Controller2D::Start() {
@@ -44,7 +43,7 @@ void Controller2D::Move(Vector3 velocity, bool standingOnPlatform) {
 void Controller2D::DescendSlope(Vector3& velocity) {
     float directionX = SignOf(velocity.x);
     Vector2 origin = directionX == -1 ? raycastOrigins.bottomRight : raycastOrigins.bottomLeft;
-    Hit hit = Cast(origin, {0, -1}, kUnlimited);
+    Hit hit = Cast(origin, {0, -1}, engine::PhysicsWorld::kUnlimited);
     if (!hit) return;
     float a = SlopeAngle(hit.normal);
     if (a == 0 || a > maxDescendAngle) return;
