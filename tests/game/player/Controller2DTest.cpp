@@ -238,3 +238,37 @@ TEST_F(Controller2DTest, ASpringboardsBoxFollowsTheLookItShows) {
 }
 
 }  // namespace
+
+namespace {
+
+/// A stand-in for the hero: asks its controller each frame for the displacement of a walk to
+/// the right under gravity.
+class Walker : public engine::Component {
+public:
+    float speed = 2, gravity = -10;
+    engine::Vector3 velocity;
+    float highest = -100;
+    void Update() override {
+        auto* controller = gameObject().GetComponent<Controller2D>();
+        velocity.x = speed;
+        velocity.y += gravity * scene().time().deltaTime;
+        controller->Move(velocity * scene().time().deltaTime);
+        if (controller->collisions.below || controller->collisions.above) velocity.y = 0;
+        highest = std::max(highest, transform().position().y);
+    }
+};
+
+TEST_F(Controller2DTest, AWalkerAskingEachFrameCrossesSlopesAndStopsAtTheWall) {
+    // From the plateau before the valley: down 30 degrees, up 45, off the edge, under the
+    // one-way platform, through the enemy (not on its mask), to the east wall.
+    Place(28, 0.65f);
+    Walker& walker = runner.Find("Box")->AddComponent<Walker>();
+    runner.Seconds(18);
+    EXPECT_GT(walker.highest, 1.1f) << "over the top of the 45-degree ramp";
+    EXPECT_NEAR(At().x, 59.9f, 1e-3) << "against the wall";
+    EXPECT_NEAR(At().y, 0.15f, 1e-3) << "on the ground";
+    EXPECT_TRUE(box->collisions.right);
+    EXPECT_TRUE(box->collisions.below);
+}
+
+}  // namespace
