@@ -225,12 +225,25 @@ void ContactTracker::Hold(Collider2D& c, uint64_t step) {
     for (uint32_t index : c.pairs_) pool_[index].holdUntil = std::max(pool_[index].holdUntil, step);
 }
 
+namespace {
+GameObject* BodyObjectOf(const Collider2D& c) {
+    const Rigidbody2D* rb = c.attachedRigidbody();
+    return rb ? &rb->gameObject() : nullptr;
+}
+}  // namespace
+
+ContactTracker::Event ContactTracker::MakeEvent(Kind kind, uint32_t index) const {
+    const Pair& p = pool_[index];
+    return {kind, p.trigger, p.enteredA, p.enteredB, index, p.generation, p.a, p.b, BodyObjectOf(*p.a),
+            BodyObjectOf(*p.b)};
+}
+
 void ContactTracker::Deliver(uint64_t step) {
     events_.clear();
     for (size_t i = 0; i < live_.size();) {
         uint32_t index = live_[i];
         Pair& p = pool_[index];
-        Event e{Kind::Enter, p.trigger, p.enteredA, p.enteredB, index, p.generation, p.a, p.b};
+        Event e = MakeEvent(Kind::Enter, index);
         if (p.box2d || p.overlap || p.holdUntil >= step) {
             if (!p.enteredA || !p.enteredB) {
                 events_.push_back(e);
@@ -258,8 +271,7 @@ void ContactTracker::EndAll(Collider2D& c) {
     while (!c.pairs_.empty()) {
         uint32_t index = c.pairs_.back();
         const Pair& p = pool_[index];
-        if (p.enteredA || p.enteredB)
-            ended_.push_back({Kind::Exit, p.trigger, p.enteredA, p.enteredB, index, p.generation, p.a, p.b});
+        if (p.enteredA || p.enteredB) ended_.push_back(MakeEvent(Kind::Exit, index));
         Release(index);
     }
 }
@@ -283,11 +295,11 @@ bool ContactTracker::Alive(const Event& e) const {
 void ContactTracker::Dispatch(const Event& e) {
     if (e.kind == Kind::Exit) {
         if (e.trigger) {
-            if (e.toA) SendTrigger(Kind::Exit, *e.a, *e.b);
-            if (e.toB) SendTrigger(Kind::Exit, *e.b, *e.a);
+            if (e.toA) SendTrigger(Kind::Exit, *e.a, e.bodyA, *e.b);
+            if (e.toB) SendTrigger(Kind::Exit, *e.b, e.bodyB, *e.a);
         } else {
-            if (e.toA) SendCollision(Kind::Exit, nullptr, *e.a, *e.b, true);
-            if (e.toB) SendCollision(Kind::Exit, nullptr, *e.b, *e.a, false);
+            if (e.toA) SendCollision(Kind::Exit, nullptr, *e.a, e.bodyA, *e.b, true);
+            if (e.toB) SendCollision(Kind::Exit, nullptr, *e.b, e.bodyB, *e.a, false);
         }
         return;
     }
@@ -305,9 +317,9 @@ void ContactTracker::Dispatch(const Event& e) {
         Collider2D& own = side == 0 ? *e.a : *e.b;
         Collider2D& other = side == 0 ? *e.b : *e.a;
         if (e.trigger)
-            SendTrigger(e.kind, own, other);
+            SendTrigger(e.kind, own, BodyObjectOf(own), other);
         else
-            SendCollision(e.kind, &p, own, other, side == 0);
+            SendCollision(e.kind, &p, own, BodyObjectOf(own), other, side == 0);
     }
 }
 
@@ -315,9 +327,8 @@ namespace {
 // The objects told about a contact of `own`: its object, and the object of the rigid body it
 // moves with when that is another one (a body made of its children's colliders).
 template <class F>
-void ForEachReceiver(Collider2D& own, Log& log, F&& call) {
-    GameObject* objects[2] = {&own.gameObject(), nullptr};
-    if (Rigidbody2D* rb = own.attachedRigidbody(); rb && &rb->gameObject() != objects[0]) objects[1] = &rb->gameObject();
+void ForEachReceiver(Collider2D& own, GameObject* ownBody, Log& log, F&& call) {
+    GameObject* objects[2] = {&own.gameObject(), ownBody != &own.gameObject() ? ownBody : nullptr};
     for (GameObject* o : objects) {
         if (!o) continue;
         // Index loop: a handler may add components to its object.
@@ -340,8 +351,8 @@ Vector2 VelocityOf(const Collider2D& c) {
 }
 }  // namespace
 
-void ContactTracker::SendTrigger(Kind kind, Collider2D& own, Collider2D& other) {
-    ForEachReceiver(own, log_, [&](Component& c) {
+void ContactTracker::SendTrigger(Kind kind, Collider2D& own, GameObject* ownBody, Collider2D& other) {
+    ForEachReceiver(own, ownBody, log_, [&](Component& c) {
         switch (kind) {
             case Kind::Enter: c.OnTriggerEnter2D(other); break;
             case Kind::Stay: c.OnTriggerStay2D(other); break;
@@ -350,7 +361,8 @@ void ContactTracker::SendTrigger(Kind kind, Collider2D& own, Collider2D& other) 
     });
 }
 
-void ContactTracker::SendCollision(Kind kind, const Pair* pair, Collider2D& own, Collider2D& other, bool ownIsA) {
+void ContactTracker::SendCollision(Kind kind, const Pair* pair, Collider2D& own, GameObject* ownBody,
+                                   Collider2D& other, bool ownIsA) {
     Collision2D collision;
     collision.collider = &other;
     collision.ownCollider = &own;
@@ -364,7 +376,7 @@ void ContactTracker::SendCollision(Kind kind, const Pair* pair, Collider2D& own,
     } else {
         collision.relativeVelocity = VelocityOf(other) - VelocityOf(own);
     }
-    ForEachReceiver(own, log_, [&](Component& c) {
+    ForEachReceiver(own, ownBody, log_, [&](Component& c) {
         if (kind == Kind::Enter)
             c.OnCollisionEnter2D(collision);
         else if (kind == Kind::Exit)

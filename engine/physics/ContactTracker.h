@@ -13,6 +13,7 @@ class b2World;
 namespace engine {
 
 class Collider2D;
+class GameObject;
 class LayerTable;
 class Log;
 
@@ -86,15 +87,21 @@ private:
         uint32_t generation;
         Collider2D* a;
         Collider2D* b;
+        // Objects of the rigid bodies A and B moved with when the event was made: an exit
+        // still reaches them after the collider has left its body.
+        GameObject* bodyA;
+        GameObject* bodyB;
     };
+    Event MakeEvent(Kind kind, uint32_t index) const;
 
     uint32_t Find(const Collider2D& a, const Collider2D& b) const;
     uint32_t Acquire(Collider2D& a, Collider2D& b, bool trigger);
     void MarkOverlap(Collider2D& x, Collider2D& y, uint64_t step);
     void Release(uint32_t index);
     void Dispatch(const Event& e);
-    void SendTrigger(Kind kind, Collider2D& own, Collider2D& other);
-    void SendCollision(Kind kind, const Pair* pair, Collider2D& own, Collider2D& other, bool ownIsA);
+    void SendTrigger(Kind kind, Collider2D& own, GameObject* ownBody, Collider2D& other);
+    void SendCollision(Kind kind, const Pair* pair, Collider2D& own, GameObject* ownBody, Collider2D& other,
+                       bool ownIsA);
     bool Alive(const Event& e) const;
     friend struct OverlapQuery;
 

@@ -82,6 +82,7 @@ PhysicsWorld::~PhysicsWorld() {
             c->body_ = nullptr;
             c->world_ = nullptr;
             c->pairs_.clear();
+            c->activeIndex_ = c->triggerProxy_ = -1;
         }
         if (parts.body) {
             parts.body->body_ = nullptr;

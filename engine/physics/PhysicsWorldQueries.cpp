@@ -214,7 +214,7 @@ Collider2D* PhysicsWorld::OverlapCircle(Vector2 center, float radius, uint32_t l
 
 int PhysicsWorld::OverlapCircleAll(Vector2 center, float radius, uint32_t layerMask, std::span<Collider2D*> results) {
     Prepare();
-    if (layerMask == 0 || !(radius >= 0)) return 0;
+    if (layerMask == 0 || !(radius >= 0) || results.empty()) return 0;
     b2CircleShape circle;
     circle.m_p = ToB2(center);
     circle.m_radius = radius;

@@ -70,13 +70,17 @@ TEST(Collisions, AChildColliderReportsToItsObjectAndToTheBodyItMovesWith) {
     auto& egg = stage.Object("Egg", {0, 1});
     stage.Body(egg, BodyType::Dynamic, 1);
     auto& shell = stage.scene().CreateObject("Shell", &egg.transform());
-    shell.AddComponent<engine::CircleCollider2D>().SetRadius(0.2f);
+    auto& circle = shell.AddComponent<engine::CircleCollider2D>();
+    circle.SetRadius(0.2f);
     ContactProbe& eggSees = stage.Probe(egg);
     ContactProbe& shellSees = stage.Probe(shell);
     stage.runner.Seconds(1);
     EXPECT_EQ(eggSees.Count("collision enter"), 1);
     EXPECT_EQ(shellSees.Count("collision enter"), 1);
     EXPECT_NEAR(egg.transform().position().y, 0.2f, 0.02f);
+    circle.SetEnabled(false);
+    EXPECT_EQ(shellSees.Count("collision exit"), 1);
+    EXPECT_EQ(eggSees.Count("collision exit"), 1) << "the body's object hears the end it heard begin";
 }
 
 TEST(Collisions, IgnoredPairsAndLayersThatDoNotCollideNeverTouch) {
