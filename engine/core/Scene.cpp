@@ -271,8 +271,10 @@ void Scene::DestroyComponent(Component& component) {
 }
 
 void Scene::Clear() {
+    clearing_ = true;
     auto roots = Roots();
     for (GameObject* root : roots) DestroyTree(*root);
+    clearing_ = false;
     delayedDestroys_.clear();
     ClearMoved();
 }

@@ -58,6 +58,9 @@ public:
     void DestroyComponent(Component& component);
     /// Destroys every object (a scene load does this).
     void Clear();
+    /// True while Clear runs: the objects going are told nothing about each other (no contact
+    /// ends), so no handler can act on a scene that is being torn down.
+    bool clearing() const { return clearing_; }
 
     /// An active object by name, or by a path of names ("Canvas/Score").
     GameObject* Find(std::string_view nameOrPath) const;
@@ -149,6 +152,7 @@ private:
     size_t liveObjects_ = 0;
     std::vector<GameObject*> creationOrder_;  // roots and children alike; compacted at frame end
     bool creationOrderDirty_ = false;
+    bool clearing_ = false;
     std::unordered_map<std::string, std::vector<GameObject*>> byName_;
     std::unordered_map<std::string, std::vector<GameObject*>> byTag_;
     std::vector<Component*> updatable_;

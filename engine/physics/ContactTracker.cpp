@@ -5,6 +5,7 @@
 #include <box2d/box2d.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/LayerTable.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Box2DConvert.h"
@@ -328,6 +329,7 @@ namespace {
 // moves with when that is another one (a body made of its children's colliders).
 template <class F>
 void ForEachReceiver(Collider2D& own, GameObject* ownBody, Log& log, F&& call) {
+    if (own.gameObject().scene().clearing()) return;  // a scene load ends contacts silently
     GameObject* objects[2] = {&own.gameObject(), ownBody != &own.gameObject() ? ownBody : nullptr};
     for (GameObject* o : objects) {
         if (!o) continue;

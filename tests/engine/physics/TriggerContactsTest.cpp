@@ -204,3 +204,31 @@ TEST(TriggerContacts, IgnoredPairsAndLayersThatDoNotCollideStayQuiet) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TriggerContacts, ASceneLoadEndsContactsWithoutCallingAnyHandler) {
+    PhysicsStage stage;
+    auto& zone = stage.Object("Zone", {0, 0});
+    stage.Box(zone, {2, 2}, true);
+    auto& walker = stage.Object("Walker", {0, 0});
+    stage.Box(walker, {0.5f, 0.5f});
+    stage.Body(walker, BodyType::Kinematic);
+    int exits = 0;
+    auto leak = [&](ContactProbe& probe, const ContactProbe::Call& call) {
+        if (call.kind != "trigger exit") return;
+        ++exits;
+        probe.scene().CreateObject("Leak");
+    };
+    stage.Probe(zone).onCall = leak;
+    stage.Probe(walker).onCall = leak;
+    stage.runner.Frames(3);
+    ASSERT_EQ(exits, 0);
+    ASSERT_TRUE(stage.runner.Load("Empty"));
+    stage.runner.Frames(2);
+    EXPECT_EQ(exits, 0);
+    EXPECT_EQ(stage.scene().Find("Leak"), nullptr) << "nothing of the old scene reaches the new one";
+    EXPECT_EQ(stage.scene().ObjectCount(), 0u);
+}
+
+}  // namespace
