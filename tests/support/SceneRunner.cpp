@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Modules.h"
+#include "engine/input/Input.h"
 #include "game/Register.h"
 #include "game/progress/SharedState.h"
 
@@ -24,6 +25,8 @@ SceneRunner::SceneRunner(std::filesystem::path assetsDir, std::filesystem::path 
 }
 
 SceneRunner::~SceneRunner() { engine_.reset(); }
+
+engine::InputDevice& SceneRunner::input() { return scene().System<engine::Input>()->device(); }
 
 bool SceneRunner::Load(const std::string& scene) {
     bool ok = engine_->LoadScene(scene);

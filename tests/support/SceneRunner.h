@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/input/InputDevice.h"
 #include "tests/support/TestEnv.h"
 
 namespace testing_support {
@@ -29,6 +30,8 @@ public:
     void Frames(int count) { engine_->RunFrames(count); }
     void Seconds(float seconds) { Frames(int(seconds * 60.0f + 0.5f)); }
     engine::GameObject* Find(const std::string& name) { return scene().Find(name); }
+    /// The keyboard, pad, mouse and touch screen the next frames read, as a player uses them.
+    engine::InputDevice& input();
 
 private:
     std::unique_ptr<TempFolder> temp_;
