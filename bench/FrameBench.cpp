@@ -2,6 +2,7 @@
 // routine; and finding objects by tag among many.
 #include <benchmark/benchmark.h>
 
+#include "engine/Modules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 
@@ -17,8 +18,11 @@ engine::Routine Idle() {
     for (;;) co_await engine::Wait(0.5f);
 }
 
+// Arg 0: the core alone; arg 1: with every engine module's headless systems installed
+// (physics, input, rendering into the draw list, audio, canvas), as the game runs.
 void BM_FrameOf1000Objects(benchmark::State& state) {
     engine::Engine engine({FRUITRUN_SOURCE_DIR "/tests/fixtures/core", {}, false});
+    if (state.range(0)) engine::InstallEngineModules(engine, engine::Backend::Headless);
     engine::Scene& scene = engine.scene();
     for (int i = 0; i < 1000; ++i) {
         auto& o = scene.CreateObject("Object" + std::to_string(i));
@@ -31,7 +35,7 @@ void BM_FrameOf1000Objects(benchmark::State& state) {
         benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
                            benchmark::Counter::OneK::kIs1000);
 }
-BENCHMARK(BM_FrameOf1000Objects)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameOf1000Objects)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_FindByTag(benchmark::State& state) {
     engine::Engine engine({FRUITRUN_SOURCE_DIR "/tests/fixtures/core", {}, false});
