@@ -28,7 +28,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(engine::Engine& engine, std::string
     return w;
 }
 
-bool GameWindow::Create(std::string& error) {
+bool GameWindow::DisplayPossible(std::string& error) {
 #if defined(__linux__) && !defined(__ANDROID__)
     // Without a display server SDL would try each video driver in turn, and some of them
     // print their own complaints first; say it once, plainly.
@@ -37,6 +37,12 @@ bool GameWindow::Create(std::string& error) {
         return false;
     }
 #endif
+    (void)error;
+    return true;
+}
+
+bool GameWindow::Create(std::string& error) {
+    if (!DisplayPossible(error)) return false;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
         error = std::string("no display to open the window on (") + SDL_GetError() + ")";
         return false;

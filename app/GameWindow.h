@@ -22,6 +22,9 @@ class GameWindow {
 public:
     /// Opens the window; null with `error` when there is no display to open it on.
     static std::unique_ptr<GameWindow> Open(engine::Engine& engine, std::string& error);
+    /// False (with the reason) when there is plainly no display to open a window on; checked
+    /// before anything else starts, so the player reads one line and not the sound system's.
+    static bool DisplayPossible(std::string& error);
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;

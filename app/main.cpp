@@ -97,6 +97,11 @@ int main(int argc, char** argv) {
         std::printf("%s", app::Usage());
         return 0;
     }
+    if (!cl->headless && !app::GameWindow::DisplayPossible(error)) {
+        std::fprintf(stderr, "fruitrun: %s; to run without one: fruitrun --headless --scene NAME --frames N\n",
+                     error.c_str());
+        return 1;
+    }
     std::filesystem::path dataDir = cl->dataDir;
     if (dataDir.empty()) dataDir = engine::PreferenceFolder("fruitrun", "fruitrun");
     if (dataDir.empty() || !engine::EnsureFolder(dataDir)) {
