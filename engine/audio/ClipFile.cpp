@@ -77,6 +77,13 @@ bool ClipFile::ParseWav(std::string_view b, AudioClip& clip, std::string& error)
                 error = "the \"fmt \" chunk gives no channels, rate or frame size";
                 return false;
             }
+            // The clip keeps its rate as an int; a rate past that is a broken header, and would
+            // otherwise read as a negative rate.
+            if (rate > uint32_t(INT32_MAX)) {
+                error = "the \"fmt \" chunk gives an impossible rate of " + std::to_string(rate) +
+                        " samples a second";
+                return false;
+            }
             haveFormat = true;
         } else if (id == "data") {
             if (!haveFormat) {

@@ -124,6 +124,7 @@ TEST(ClipFileTest, BrokenSoundsAreRefusedWithTheReason) {
     WavShape noChannels{.channels = 0};
     WavShape adpcm{.format = 2};
     WavShape early{.dataBeforeFormat = true};
+    WavShape overRate{.rate = 0xFAFF1E40};  // past what an int holds: it once read as a negative rate
     std::string noData = Wav({});
     noData.resize(12 + 8 + 16);  // RIFF header and the fmt chunk only
     const struct {
@@ -136,6 +137,7 @@ TEST(ClipFileTest, BrokenSoundsAreRefusedWithTheReason) {
         {"no channels", Wav(noChannels), "gives no channels"},
         {"compressed WAV", Wav(adpcm), "neither PCM nor float"},
         {"data before format", Wav(early), "comes before the \"fmt \" chunk"},
+        {"rate beyond an int", Wav(overRate), "impossible rate of 4211023424"},
         {"no data chunk", noData, "no \"data\" chunk"},
         {"Ogg of another codec", Ogg(48000, 2, 48000, "opusxx"), "no Vorbis sound"},
         {"Ogg cut after its first bytes", std::string("OggS\0\2", 6), "cut short"},
