@@ -1,5 +1,8 @@
 #include "engine/platform/Settings.h"
 
+#include <cmath>
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -8,6 +11,16 @@
 namespace engine {
 
 using nlohmann::json;
+
+namespace {
+
+// A number past a float's range would read as infinity (or worse: the conversion is
+// undefined), and infinity is written back as null, so the next start would refuse the file.
+bool FitsFloat(double v) {
+    return std::isfinite(v) && std::abs(v) <= double(std::numeric_limits<float>::max());
+}
+
+}  // namespace
 
 // The file is a JSON object of three tables, one per kind:
 //   {"int": {"buttonDefault": 1}, "float": {"jumpPosX": -120.5}, "text": {"sliderValue": "60"}}
@@ -38,8 +51,10 @@ void Settings::Read() {
                     if (kind == "int" && v.is_number_integer() && v.get<int64_t>() >= INT32_MIN &&
                         v.get<int64_t>() <= INT32_MAX)
                         read[key] = int32_t(v.get<int64_t>());
+                    else if (kind == "float" && v.is_number() && !FitsFloat(v.get<double>()))
+                        problem = "value of \"" + key + "\" in \"float\" is beyond the range of a float";
                     else if (kind == "float" && v.is_number())
-                        read[key] = v.get<float>();
+                        read[key] = float(v.get<double>());
                     else if (kind == "text" && v.is_string())
                         read[key] = v.get<std::string>();
                     else

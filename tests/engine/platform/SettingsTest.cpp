@@ -47,7 +47,10 @@ TEST(Settings, SurviveARestartOfTheProcess) {
 
 TEST(Settings, ADamagedFileIsSurvivedKeptAsideAndReportedOnce) {
     for (const char* damage : {"{\"int\": {\"buttonDefault\": 1", "\x01\x02garbage", "[1, 2, 3]",
-                               "{\"int\": {\"buttonDefault\": \"one\"}}"}) {
+                               "{\"int\": {\"buttonDefault\": \"one\"}}",
+                               // Past a float's range: it once read as infinity, which is written
+                               // back as null, so the next start lost every setting.
+                               "{\"int\": {\"buttonDefault\": 1}, \"float\": {\"jumpPosX\": 1e39}}"}) {
         SCOPED_TRACE(damage);
         TempFolder data;
         std::ofstream(data.path() / "settings.json") << damage;
