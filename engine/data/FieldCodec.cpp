@@ -1,5 +1,6 @@
 #include "engine/data/FieldCodec.h"
 
+#include <cmath>
 #include <limits>
 
 namespace engine {
@@ -30,12 +31,26 @@ bool FieldCodec<int32_t>::Parse(const json& j, LoadContext&, int32_t& out, std::
     return true;
 }
 
+bool ReadFloat(const json& j, float& out) {
+    if (!j.is_number()) return false;
+    double v = j.get<double>();
+    // Checked before the conversion, which is undefined for a double past a float's range.
+    if (!std::isfinite(v) || std::abs(v) > double(std::numeric_limits<float>::max())) return false;
+    out = float(v);
+    return true;
+}
+
+static const char* kBeyondFloat = "number beyond the range of a float";
+
 bool FieldCodec<float>::Parse(const json& j, LoadContext&, float& out, std::string& error) {
     if (!j.is_number()) {
         error = "expected a number";
         return false;
     }
-    out = j.get<float>();
+    if (!ReadFloat(j, out)) {
+        error = kBeyondFloat;
+        return false;
+    }
     return true;
 }
 
@@ -48,19 +63,21 @@ bool FieldCodec<std::string>::Parse(const json& j, LoadContext&, std::string& ou
     return true;
 }
 
-static bool Numbers(const json& j, size_t minCount, size_t maxCount, float* out) {
-    if (!j.is_array() || j.size() < minCount || j.size() > maxCount) return false;
+// Null when `j` is a list of `minCount` to `maxCount` numbers, read into `out`; otherwise what
+// is wrong, empty when it is the list's shape (each caller names the shape it expects).
+static const char* Numbers(const json& j, size_t minCount, size_t maxCount, float* out) {
+    if (!j.is_array() || j.size() < minCount || j.size() > maxCount) return "";
     for (size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) return false;
-        out[i] = j[i].get<float>();
+        if (!j[i].is_number()) return "";
+        if (!ReadFloat(j[i], out[i])) return kBeyondFloat;
     }
-    return true;
+    return nullptr;
 }
 
 bool FieldCodec<Vector2>::Parse(const json& j, LoadContext&, Vector2& out, std::string& error) {
     float v[2] = {0, 0};
-    if (!Numbers(j, 2, 2, v)) {
-        error = "expected [x, y]";
+    if (const char* why = Numbers(j, 2, 2, v)) {
+        error = *why ? why : "expected [x, y]";
         return false;
     }
     out = {v[0], v[1]};
@@ -69,8 +86,8 @@ bool FieldCodec<Vector2>::Parse(const json& j, LoadContext&, Vector2& out, std::
 
 bool FieldCodec<Vector3>::Parse(const json& j, LoadContext&, Vector3& out, std::string& error) {
     float v[3] = {0, 0, 0};
-    if (!Numbers(j, 2, 3, v)) {
-        error = "expected [x, y] or [x, y, z]";
+    if (const char* why = Numbers(j, 2, 3, v)) {
+        error = *why ? why : "expected [x, y] or [x, y, z]";
         return false;
     }
     out = {v[0], v[1], v[2]};
@@ -79,8 +96,8 @@ bool FieldCodec<Vector3>::Parse(const json& j, LoadContext&, Vector3& out, std::
 
 bool FieldCodec<Color>::Parse(const json& j, LoadContext&, Color& out, std::string& error) {
     float v[4] = {1, 1, 1, 1};
-    if (!Numbers(j, 3, 4, v)) {
-        error = "expected [r, g, b] or [r, g, b, a], each 0 to 1";
+    if (const char* why = Numbers(j, 3, 4, v)) {
+        error = *why ? why : "expected [r, g, b] or [r, g, b, a], each 0 to 1";
         return false;
     }
     out = {v[0], v[1], v[2], v[3]};

@@ -59,6 +59,9 @@ struct NodeRef {
 };
 
 GameObject* ResolveNode(const ResolveContext& ctx, const NodeRef& ref);
+/// Reads a JSON number that a float holds. False for anything else, and for numbers past a
+/// float's range: they would turn into infinities that no transform or body can take.
+bool ReadFloat(const nlohmann::json& j, float& out);
 Component* FindComponentOf(GameObject& object, std::type_index type);
 
 /// How values of type T are written in files. Specialisations give TypeName, Parse and

@@ -109,9 +109,10 @@ private:
 
     static bool ReadVector(const json& j, Vector3& out) {
         if (!j.is_array() || j.size() < 2 || j.size() > 3) return false;
-        for (const auto& v : j)
-            if (!v.is_number()) return false;
-        out = {j[0].get<float>(), j[1].get<float>(), j.size() > 2 ? j[2].get<float>() : 0.0f};
+        float v[3] = {0, 0, 0};
+        for (size_t i = 0; i < j.size(); ++i)
+            if (!ReadFloat(j[i], v[i])) return false;
+        out = {v[0], v[1], v[2]};
         return true;
     }
 
@@ -170,7 +171,7 @@ private:
                 Vector3 v;
                 if (key == "position" && ReadVector(value, v)) desc.position = v;
                 else if (key == "scale" && ReadVector(value, v)) desc.scale = value.size() == 2 ? Vector3{v.x, v.y, 1} : v;
-                else if (key == "rotation" && value.is_number()) desc.rotation = value.get<float>();
+                else if (float r = 0; key == "rotation" && ReadFloat(value, r)) desc.rotation = r;
                 else return Problem("transform: bad or unknown entry \"" + key + "\"");
             }
         }
@@ -179,6 +180,10 @@ private:
             std::string why;
             desc.instanceOf = templates_.Load(tpl->get<std::string>(), &why);
             if (!desc.instanceOf) return Problem(why);
+            // A template still being read is one this file is part of: an instance of it here
+            // would hold itself, and making it would never end.
+            if (!desc.instanceOf->ready)
+                return Problem("template \"" + tpl->get<std::string>() + "\" holds an instance of itself");
             if (j.contains("components") || j.contains("children"))
                 return Problem("a template instance sets fields through \"overrides\", not \"components\"");
         }
