@@ -81,7 +81,9 @@ bool FieldCodec<Selectable::SpriteState>::Parse(const nlohmann::json& j, LoadCon
                                                       &Selectable::SpriteState::disabledSprite};
     const char* names[] = {"highlightedSprite", "pressedSprite", "selectedSprite", "disabledSprite"};
     for (auto& [key, value] : j.items()) {
-        auto at = std::find_if(std::begin(names), std::end(names), [&](const char* n) { return key == n; });
+        // Captured by name: clang 14 (the fuzzing build) cannot capture a structured binding.
+        auto at = std::find_if(std::begin(names), std::end(names),
+                               [&key = key](const char* n) { return key == n; });
         if (at == std::end(names)) {
             error = "unknown state picture \"" + key + "\"";
             return false;
@@ -105,7 +107,9 @@ bool FieldCodec<Selectable::ColorBlock>::Parse(const nlohmann::json& j, LoadCont
                                               &Selectable::ColorBlock::disabledColor};
     const char* names[] = {"normalColor", "highlightedColor", "pressedColor", "selectedColor", "disabledColor"};
     for (auto& [key, value] : j.items()) {
-        auto at = std::find_if(std::begin(names), std::end(names), [&](const char* n) { return key == n; });
+        // Captured by name: clang 14 (the fuzzing build) cannot capture a structured binding.
+        auto at = std::find_if(std::begin(names), std::end(names),
+                               [&key = key](const char* n) { return key == n; });
         if (at == std::end(names)) {
             error = "unknown state colour \"" + key + "\"";
             return false;
