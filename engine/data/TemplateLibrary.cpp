@@ -26,10 +26,15 @@ const Template* TemplateLibrary::Load(const std::string& name, std::string* erro
     slot = std::make_unique<Template>();
     slot->name = name;
     Template* tpl = slot.get();
+    size_t mark = loadOrder_.size();
+    loadOrder_.push_back(name);
     SceneFile reader(registry_, layers_, assets_, *this);
     std::string why;
     if (!reader.ReadTemplate(path, *tpl, why)) {
-        templates_.erase(name);
+        // Templates read while this one was being read may point at it; they go with it, so
+        // no kept template points at a refused one.
+        for (size_t i = mark; i < loadOrder_.size(); ++i) templates_.erase(loadOrder_[i]);
+        loadOrder_.resize(mark);
         if (error) *error = why;
         return nullptr;
     }

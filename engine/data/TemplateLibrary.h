@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/data/ObjectDesc.h"
 
@@ -28,6 +29,7 @@ private:
     const LayerTable& layers_;
     AssetStore& assets_;
     std::map<std::string, std::unique_ptr<Template>> templates_;
+    std::vector<std::string> loadOrder_;  // names in the order their reading began
 };
 
 }  // namespace engine

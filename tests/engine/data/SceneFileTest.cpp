@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/engine/core/Probe.h"
+#include "engine/data/TemplateLibrary.h"
 #include "tests/support/SceneRunner.h"
 
 using testing_support::SceneRunner;
@@ -59,6 +60,21 @@ TEST(SceneFiles, LayersComeFromProjectData) {
     EXPECT_EQ(runner.Find("C")->layer(), runner.engine().layers().NameToLayer("Enemy"));
     EXPECT_EQ(runner.engine().layers().GetMask("Nothing"), 0u);
     EXPECT_EQ(runner.engine().layers().GetMask({"Player", "Ground"}), (1u << 1) | (1u << 2));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SceneFiles, ARefusedTemplateTakesTheTemplatesThatPointAtItWithIt) {
+    SceneRunner runner{testing_support::SourceDir() / "tests/fixtures/core"};
+    core_tests::Probe::Register(runner.engine().registry());
+    // CycleA names CycleB, which names CycleA back; CycleA is broken further on.
+    EXPECT_FALSE(runner.engine().LoadScene("BadCycle"));
+    std::string error;
+    EXPECT_EQ(runner.engine().templates().Load("CycleB", &error), nullptr)
+        << "CycleB would point at the refused CycleA";
+    EXPECT_NE(error.find("CycleA"), std::string::npos) << error;
 }
 
 }  // namespace
