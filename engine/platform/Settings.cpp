@@ -99,6 +99,13 @@ void Settings::SetInt(std::string_view key, int32_t value) {
 }
 
 void Settings::SetFloat(std::string_view key, float value) {
+    // The file cannot hold infinities or NaN, and a file that held one would be refused
+    // whole at the next start; such a value is refused here and the key keeps its value.
+    if (!std::isfinite(value)) {
+        log_.Error("stored setting \"" + std::string(key) + "\" not set: " + std::to_string(value) +
+                   " is not a number the settings file can hold");
+        return;
+    }
     values_.insert_or_assign(std::string(key), value);
     dirty_ = true;
 }

@@ -1,7 +1,9 @@
 // Stored settings: absent values, survival across a restart, damaged files.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 
 #include "engine/platform/Settings.h"
 #include "tests/support/SceneRunner.h"
@@ -86,6 +88,24 @@ TEST(Settings, AFailedWriteKeepsTheValuesAndTriesAgainSayingSoOnce) {
     EXPECT_FALSE(s.dirty());
     SceneRunner again{Assets(), data.path()};
     EXPECT_EQ(again.engine().settings().GetInt("buttonDefault"), 1);
+}
+
+TEST(Settings, NumbersTheFileCannotHoldAreRefusedAndTheRestSurvives) {
+    TempFolder data;
+    {
+        SceneRunner runner{Assets(), data.path()};
+        auto& s = runner.engine().settings();
+        s.SetFloat("jumpPosX", 2.5f);
+        s.SetFloat("jumpPosX", std::numeric_limits<float>::infinity());
+        s.SetFloat("jumpPosY", std::nanf(""));
+        EXPECT_FLOAT_EQ(s.GetFloat("jumpPosX"), 2.5f);
+        EXPECT_FALSE(s.HasKey("jumpPosY"));
+        EXPECT_TRUE(runner.engine().log().ContainsError("jumpPosY"));
+        runner.Frames(1);
+    }
+    SceneRunner again{Assets(), data.path()};
+    EXPECT_FLOAT_EQ(again.engine().settings().GetFloat("jumpPosX"), 2.5f);
+    EXPECT_FALSE(std::filesystem::exists(data.path() / "settings.json.bad"));
 }
 
 }  // namespace
