@@ -36,6 +36,11 @@ public:
         }
         Entry& e = it->second;
         if (auto c = e.cache.find(name); c != e.cache.end()) return static_cast<const T*>(c->second.get());
+        // Asset names become file names inside the assets folder; none may lead out of it.
+        if (!SafeName(name)) {
+            if (error) *error = "bad asset name \"" + name + "\" (no \"..\" and no leading \"/\")";
+            return nullptr;
+        }
         if (!e.load) {  // a kind whose assets were only ever added in code
             if (error) *error = "asset \"" + name + "\" not found (no loader for this kind of asset)";
             return nullptr;
@@ -57,6 +62,19 @@ public:
         const T* result = asset.get();
         e.cache[name] = std::shared_ptr<T>(std::move(asset));
         return result;
+    }
+
+    /// A name that stays inside the assets folder: not empty, not absolute, no ".." part.
+    static bool SafeName(const std::string& name) {
+        if (name.empty() || name.front() == '/' || name.front() == '\\') return false;
+        size_t start = 0;
+        while (start <= name.size()) {
+            size_t end = name.find_first_of("/\\", start);
+            if (end == std::string::npos) end = name.size();
+            if (name.compare(start, end - start, "..") == 0) return false;
+            start = end + 1;
+        }
+        return true;
     }
 
 private:

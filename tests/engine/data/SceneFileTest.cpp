@@ -41,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadSceneCase{"BadComponentRef", {"object \"Hero\"", "field \"partner\"", "no component"}},
                       BadSceneCase{"BadLayer", {"object \"Hero/Feet\"", "unknown layer \"Clouds\""}},
                       BadSceneCase{"BadTemplate", {"object \"Ghost\"", "no template \"Missing\""}},
-                      BadSceneCase{"BadJson", {"not valid JSON"}}),
+                      BadSceneCase{"BadJson", {"not valid JSON"}},
+                      BadSceneCase{"BadAssetName", {"object \"Hero\"", "field \"sprite\"", "bad asset name"}}),
     [](const auto& info) { return std::string(info.param.scene); });
 
 TEST(SceneFiles, UnknownScenesAreRefusedAndListed) {

@@ -57,7 +57,7 @@ TEST(SpriteSheet, ABrokenSheetOrAMissingSpriteIsRefusedNamingThePlace) {
         {"badgrid/a", "grid: \"e\": cell 4 lies outside the image"},
         {"quad/purple", "no sprite \"purple\" in sheet \"quad\""},
         {"nosheet/a", "sprite sheet \"nosheet\": "},
-        {"../quad", "is not a sprite sheet name"},
+        {"../quad", "bad asset name"},
     };
     testing_support::SceneRunner runner{FixtureDir()};
     for (const Case& c : cases) {
