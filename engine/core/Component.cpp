@@ -16,8 +16,7 @@ void Component::SetEnabled(bool enabled) {
     enabled_ = enabled;
     if (destroyed_ || !object_ || !object_->activeInHierarchy() || !awoken_) return;
     if (enabled && !enabledCalled_) {
-        enabledCalled_ = true;
-        OnEnable();
+        object_->scene().DeliverEnable(*this);
     } else if (!enabled && enabledCalled_) {
         enabledCalled_ = false;
         OnDisable();

@@ -84,6 +84,7 @@ private:
     bool awoken_ = false;
     bool destroyed_ = false;
     bool enabledCalled_ = false;  // OnEnable delivered and not yet matched by OnDisable
+    bool startQueued_ = false;    // waiting in the scene's start list
     std::vector<struct RoutineState*> routines_;
 };
 

@@ -80,15 +80,22 @@ void Scene::RegisterComponent(Component& c, bool awake) {
     components_[index].component = &c;
     c.id_ = SlotId{index, components_[index].generation};
     if (c.receivesUpdates_) updatable_.push_back(&c);
-    pendingStart_.push_back(&c);
     if (awake && c.object_->activeInHierarchy()) {
         c.awoken_ = true;
         c.Awake();
-        if (c.enabled_ && !c.destroyed_ && !c.enabledCalled_) {
-            c.enabledCalled_ = true;
-            c.OnEnable();
-        }
+        if (c.enabled_ && !c.destroyed_ && !c.enabledCalled_) DeliverEnable(c);
     }
+}
+
+void Scene::DeliverEnable(Component& c) {
+    // A component waits for its Start only once it is switched on in an active object, so
+    // the start phase never looks at the sleeping ones.
+    c.enabledCalled_ = true;
+    if (!c.started_ && !c.startQueued_) {
+        c.startQueued_ = true;
+        pendingStart_.push_back(&c);
+    }
+    c.OnEnable();
 }
 
 void Scene::AwakeTree(GameObject& root) {
@@ -103,8 +110,7 @@ void Scene::AwakeTree(GameObject& root) {
     for (size_t i = 0; i < root.components_.size(); ++i) {
         Component& c = *root.components_[i];
         if (c.destroyed_ || !c.awoken_ || !c.enabled_ || c.enabledCalled_) continue;
-        c.enabledCalled_ = true;
-        c.OnEnable();
+        DeliverEnable(c);
     }
     auto children = root.transform_.children_;
     for (Transform* child : children) AwakeTree(child->gameObject());
@@ -280,15 +286,12 @@ void Scene::Clear() {
 }
 
 void Scene::RunStart() {
-    // Index loop over a growing list: components made by a Start start in this same pass.
-    std::vector<Component*> waiting;
+    // Index loop over a growing list: components switched on by a Start start in this pass.
     for (size_t i = 0; i < pendingStart_.size(); ++i) {
         Component* c = pendingStart_[i];
-        if (c->destroyed_ || c->started_) continue;
-        if (!c->awoken_ || !c->enabled_ || !c->object_->activeInHierarchy()) {
-            waiting.push_back(c);
-            continue;
-        }
+        c->startQueued_ = false;
+        // One switched off again since is queued anew when it is next switched on.
+        if (c->destroyed_ || c->started_ || !c->enabledCalled_) continue;
         c->started_ = true;
         try {
             c->Start();
@@ -296,7 +299,7 @@ void Scene::RunStart() {
             log().Error("Start of \"" + c->object_->name() + "\" failed: " + e.what());
         }
     }
-    pendingStart_.swap(waiting);
+    pendingStart_.clear();
 }
 
 void Scene::RunUpdate() {

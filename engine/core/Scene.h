@@ -122,6 +122,7 @@ private:
     void InsertSystem(std::unique_ptr<SceneSystem> system);
 
     void RegisterComponent(Component& component, bool awake);
+    void DeliverEnable(Component& component);
     void Rename(GameObject& object, const std::string& oldName);
     void Retag(GameObject& object, const std::string& oldTag);
     void DestroyTree(GameObject& object);

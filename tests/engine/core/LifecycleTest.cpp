@@ -183,3 +183,32 @@ TEST_F(LifecycleTest, AComponentSwitchedOffInTheFileStartsWhenSwitchedOn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LifecycleTest, AnInactiveObjectWakesAndStartsWhenFirstActivated) {
+    ASSERT_TRUE(runner.Load("Lifecycle"));
+    runner.Frames(5);
+    engine::GameObject* sleeper = nullptr;
+    for (auto* root : runner.scene().Roots())
+        if (root->name() == "Sleeper") sleeper = root;
+    ASSERT_NE(sleeper, nullptr);
+    EXPECT_EQ(Probe::Find("awake Sleeper"), -1);
+    sleeper->SetActive(true);
+    runner.Frames(1);
+    int awake = Probe::Find("awake Sleeper"), enable = Probe::Find("enable Sleeper");
+    int start = Probe::Find("start Sleeper"), update = Probe::Find("update Sleeper");
+    ASSERT_GE(awake, 0);
+    EXPECT_LT(awake, enable);
+    EXPECT_LT(enable, start);
+    EXPECT_LT(start, update);
+    // Switched off and on again: no second Start.
+    sleeper->SetActive(false);
+    sleeper->SetActive(true);
+    runner.Frames(1);
+    int starts = 0;
+    for (const auto& line : Probe::journal) starts += line.rfind("start Sleeper", 0) == 0;
+    EXPECT_EQ(starts, 1);
+}
+
+}  // namespace
