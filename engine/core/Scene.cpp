@@ -322,7 +322,11 @@ void Scene::RunLateUpdate() {
     for (size_t i = 0; i < count; ++i) {
         Component* c = updatable_[i];
         if (c->destroyed_ || !c->started_ || !c->enabled_ || !c->object_->activeInHierarchy()) continue;
-        c->LateUpdate();
+        try {
+            c->LateUpdate();
+        } catch (const std::exception& e) {
+            log().Error("LateUpdate of \"" + c->object_->name() + "\" failed: " + e.what());
+        }
     }
 }
 
