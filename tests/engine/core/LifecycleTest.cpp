@@ -212,3 +212,15 @@ TEST_F(LifecycleTest, AnInactiveObjectWakesAndStartsWhenFirstActivated) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LifecycleTest, AFailingBehaviourIsLoggedAndTheFrameGoesOn) {
+    ASSERT_TRUE(runner.Load("Lifecycle"));
+    ProbeOf("A").onUpdate = [](Probe&) { throw std::runtime_error("broken"); };
+    runner.Frames(2);
+    EXPECT_TRUE(runner.engine().log().ContainsError("Update of \"A\" failed: broken"));
+    EXPECT_GE(Probe::Find("update C @2"), 0) << "the objects after it still run";
+}
+
+}  // namespace
