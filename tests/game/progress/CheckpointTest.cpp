@@ -13,6 +13,7 @@
 #include "game/progress/SaveData.h"
 #include "game/progress/SaveFile.h"
 #include "game/progress/SaveManager.h"
+#include "tests/game/progress/SavedRecord.h"
 #include "tests/support/SceneRunner.h"
 
 using game::GameData;
@@ -24,10 +25,7 @@ namespace {
 std::filesystem::path Assets() { return testing_support::SourceDir() / "tests/fixtures/progress"; }
 
 GameData OnDisk(const SceneRunner& r) {
-    engine::Log log;
-    log.SetEcho(false);
-    auto record = game::ReadSaveFile(r.dataDir() / "save.sgd", log).record;
-    return record.value_or(GameData{-1, -1, -1, -1, -1, -1, -1, -1});
+    return progress_tests::SavedRecord(r).value_or(GameData{-1, -1, -1, -1, -1, -1, -1, -1});
 }
 
 struct CheckpointTest : ::testing::Test {

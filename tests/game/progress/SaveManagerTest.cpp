@@ -6,6 +6,7 @@
 #include "game/progress/SaveData.h"
 #include "game/progress/SaveFile.h"
 #include "game/progress/SaveManager.h"
+#include "tests/game/progress/SavedRecord.h"
 #include "tests/support/SceneRunner.h"
 
 using game::GameData;
@@ -19,11 +20,7 @@ std::filesystem::path Assets() { return testing_support::SourceDir() / "tests/fi
 
 SaveManager& Holder(SceneRunner& r, const char* object) { return *r.Find(object)->GetComponent<SaveManager>(); }
 
-std::optional<GameData> OnDisk(const SceneRunner& r) {
-    engine::Log log;
-    log.SetEcho(false);
-    return game::ReadSaveFile(r.dataDir() / "save.sgd", log).record;
-}
+std::optional<GameData> OnDisk(const SceneRunner& r) { return progress_tests::SavedRecord(r); }
 
 TEST(SaveManager, AFreshInstallationWritesTheScenesValues) {
     SceneRunner r{Assets()};
