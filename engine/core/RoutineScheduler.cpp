@@ -34,10 +34,15 @@ void RoutineScheduler::Start(Component& owner, std::string_view name, Routine ro
     owner.routines_.push_back(&s);
     ++running_;
     // A routine runs at once up to its first wait, as the caller expects.
+    Step(s);
+}
+
+void RoutineScheduler::Step(RoutineState& s) {
     s.running = true;
-    h.resume();
+    s.handle.resume();
     s.running = false;
-    if (h.done() && !s.done) Finish(s);
+    if (s.handle.done()) Finish(s);
+    // A routine stopped while inside its own step has its frame freed only now.
     if (s.done && s.handle) {
         s.handle.destroy();
         s.handle = {};
@@ -71,14 +76,7 @@ void RoutineScheduler::ResumeReady() {
         RoutineState& s = *routines_[i];
         if (s.done || s.suspendFrame >= time.frameCount) continue;
         if (s.waitsForTime && time.time + 1e-7 < s.wakeTime) continue;
-        s.running = true;
-        s.handle.resume();
-        s.running = false;
-        if (s.handle.done()) Finish(s);
-        if (s.done && s.handle) {
-            s.handle.destroy();
-            s.handle = {};
-        }
+        Step(s);
     }
 }
 

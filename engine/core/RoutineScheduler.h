@@ -26,6 +26,8 @@ public:
     size_t Running() const { return running_; }
 
 private:
+    /// Resumes one routine up to its next wait and frees its frame if it ended.
+    void Step(RoutineState& state);
     void Finish(RoutineState& state);
     Scene& scene_;
     std::vector<std::unique_ptr<RoutineState>> routines_;

@@ -220,6 +220,7 @@ void Scene::Destroy(GameObject& object, float delay) {
     if (object.destroyAt_ >= 0 && object.destroyAt_ <= at) return;
     object.destroyAt_ = at;
     delayedDestroys_.push_back({object.ref(), at});
+    nextDestroyAt_ = std::min(nextDestroyAt_, at);
 }
 
 void Scene::DestroyImmediate(GameObject& object) {
@@ -237,8 +238,6 @@ void Scene::DestroyTree(GameObject& object) {
     Unindex(byName_, object.name_, &object);
     Unindex(byTag_, object.tag_, &object);
     if (object.transform_.parent_) object.transform_.DetachFromParent();
-    for (Transform* child : object.transform_.children_) child->parent_ = nullptr;
-    object.transform_.children_.clear();
     ObjectSlot& slot = objects_[object.id_.index];
     graveyard_.push_back(std::move(slot.object));
     if (++slot.generation == 0) slot.generation = 1;
@@ -282,6 +281,7 @@ void Scene::Clear() {
     for (GameObject* root : roots) DestroyTree(*root);
     clearing_ = false;
     delayedDestroys_.clear();
+    nextDestroyAt_ = kNever;
     ClearMoved();
 }
 
@@ -331,11 +331,13 @@ void Scene::RunLateUpdate() {
 }
 
 void Scene::RunEndOfFrame() {
-    if (!delayedDestroys_.empty()) {
+    // Only a frame in which some destruction is due looks at the requests.
+    if (!delayedDestroys_.empty() && nextDestroyAt_ <= time().time + 1e-7) {
         double now = time().time + 1e-7;
         std::vector<DelayedDestroy> later;
         auto due = std::move(delayedDestroys_);
         delayedDestroys_.clear();
+        nextDestroyAt_ = kNever;
         for (auto& d : due) {
             GameObject* o = d.object.Get();
             if (!o) continue;
@@ -348,6 +350,7 @@ void Scene::RunEndOfFrame() {
         }
         for (auto& d : delayedDestroys_) later.push_back(d);  // requested by an OnDestroy
         delayedDestroys_.swap(later);
+        for (const auto& d : delayedDestroys_) nextDestroyAt_ = std::min(nextDestroyAt_, d.at);
     }
     routines_->Collect();
     if (updatableDirty_) {

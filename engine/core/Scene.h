@@ -160,6 +160,8 @@ private:
     bool updatableDirty_ = false;
     std::vector<Component*> pendingStart_;
     std::vector<DelayedDestroy> delayedDestroys_;
+    static constexpr double kNever = 1e300;
+    double nextDestroyAt_ = kNever;  // earliest time among delayedDestroys_
     std::vector<std::unique_ptr<GameObject>> graveyard_;
     std::vector<std::unique_ptr<Component>> componentGraveyard_;
     std::vector<GameObject*> moved_;

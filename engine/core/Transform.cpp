@@ -41,7 +41,7 @@ const Transform::Affine& Transform::World() const {
 
 void Transform::Changed() {
     // Every descendant's cached world place is stale now; a node already stale has stale
-    // descendants too, so the walk can stop there.
+    // descendants too, so the walk down can stop there.
     struct Mark {
         static void Down(Transform& t) {
             if (t.worldDirty_) return;
@@ -49,12 +49,8 @@ void Transform::Changed() {
             for (Transform* c : t.children_) Down(*c);
         }
     };
-    if (!worldDirty_) {
-        worldDirty_ = true;
-        for (Transform* c : children_) Mark::Down(*c);
-    } else {
-        for (Transform* c : children_) Mark::Down(*c);
-    }
+    worldDirty_ = true;
+    for (Transform* c : children_) Mark::Down(*c);
     owner_.scene().NoteMoved(owner_);
 }
 
@@ -145,7 +141,6 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
             localPosition_ = worldPos;
         }
     }
-    worldDirty_ = false;
     Changed();
     owner_.scene().HierarchyActivityChanged(owner_, wasActive);
 }
