@@ -59,6 +59,24 @@ const Value* Document::Member(const Object& object, std::string_view name) const
     return nullptr;
 }
 
+/// Records that define an object (a class instance, a string or an array), which may stand
+/// at the top level of a message or wherever a value is expected.
+static bool IsObjectRecord(uint8_t type) {
+    switch (static_cast<RecordType>(type)) {
+        case RecordType::ClassWithId:
+        case RecordType::SystemClassWithMembers:
+        case RecordType::ClassWithMembers:
+        case RecordType::SystemClassWithMembersAndTypes:
+        case RecordType::ClassWithMembersAndTypes:
+        case RecordType::BinaryObjectString:
+        case RecordType::BinaryArray:
+        case RecordType::ArraySinglePrimitive:
+        case RecordType::ArraySingleObject:
+        case RecordType::ArraySingleString: return true;
+        default: return false;
+    }
+}
+
 NrbfReader::NrbfReader(std::span<const uint8_t> bytes, ReaderLimits limits)
     : bytes_(bytes), limits_(limits) {
     valuesLeft_ = std::min(limits_.maxValues, bytes_.size() + kValueSlack);
@@ -77,18 +95,9 @@ std::optional<Document> NrbfReader::Read(std::string* error) {
                         FailAt(1, "the root object " + std::to_string(doc_.rootId) + " is not in the message");
                     return std::move(doc_);
                 case RecordType::BinaryLibrary: ReadLibrary(); break;
-                case RecordType::ClassWithId:
-                case RecordType::SystemClassWithMembers:
-                case RecordType::ClassWithMembers:
-                case RecordType::SystemClassWithMembersAndTypes:
-                case RecordType::ClassWithMembersAndTypes:
-                case RecordType::BinaryObjectString:
-                case RecordType::BinaryArray:
-                case RecordType::ArraySinglePrimitive:
-                case RecordType::ArraySingleObject:
-                case RecordType::ArraySingleString: ReadObjectRecord(static_cast<RecordType>(type), 0); break;
                 default:
-                    FailAt(at, Describe(type) + " cannot stand at the top level of a message");
+                    if (!IsObjectRecord(type)) FailAt(at, Describe(type) + " cannot stand at the top level of a message");
+                    ReadObjectRecord(static_cast<RecordType>(type), 0);
             }
         }
     } catch (const Malformed& m) {
@@ -292,21 +301,11 @@ Value NrbfReader::ReadRecordValue(int depth, size_t* nullRun) {
                 references_.emplace_back(v.reference, at);
                 return v;
             case RecordType::MemberPrimitiveTyped: return ReadPrimitive(PrimitiveTypeByte());
-            case RecordType::ClassWithId:
-            case RecordType::SystemClassWithMembers:
-            case RecordType::ClassWithMembers:
-            case RecordType::SystemClassWithMembersAndTypes:
-            case RecordType::ClassWithMembersAndTypes:
-            case RecordType::BinaryObjectString:
-            case RecordType::BinaryArray:
-            case RecordType::ArraySinglePrimitive:
-            case RecordType::ArraySingleObject:
-            case RecordType::ArraySingleString:
+            default:
+                if (!IsObjectRecord(type)) FailAt(at, Describe(type) + " where a value was expected");
                 v.kind = Value::Kind::Reference;
                 v.reference = ReadObjectRecord(static_cast<RecordType>(type), depth + 1);
                 return v;
-            default:
-                FailAt(at, Describe(type) + " where a value was expected");
         }
     }
 }

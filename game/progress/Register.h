@@ -6,7 +6,7 @@ class Engine;
 
 namespace game {
 
-/// Game progress: the save holder, checkpoints and the save file's cache.
+/// Game progress: the save holder and checkpoints.
 void RegisterProgress(engine::Engine& engine);
 
 }  // namespace game

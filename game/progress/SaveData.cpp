@@ -7,6 +7,7 @@
 namespace game {
 
 namespace {
+/// The scene's copy of the save file, made on the first save or load.
 SaveFileCache& CacheOf(engine::Scene& scene) {
     SaveFileCache* cache = scene.System<SaveFileCache>();
     if (!cache) cache = &scene.AddSystem(std::make_unique<SaveFileCache>(scene));
