@@ -18,7 +18,8 @@ namespace {
 constexpr float kMaxFrameSeconds = 0.1f;
 }  // namespace
 
-GameWindow::GameWindow(engine::Engine& engine, const engine::RenderConfig& config) : engine_(engine), config_(config) {}
+GameWindow::GameWindow(engine::Engine& engine, const engine::RenderConfig& config)
+    : engine_(engine), config_(config) {}
 
 std::unique_ptr<GameWindow> GameWindow::Open(engine::Engine& engine, std::string& error) {
     auto* rs = engine.scene().System<engine::RenderSystem>();
@@ -49,8 +50,10 @@ bool GameWindow::Create(std::string& error) {
     }
     sdlStarted_ = true;
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (SDL_GetNumVideoDisplays() < 1 || (driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0))) {
-        error = std::string("no display to open the window on (video driver \"") + (driver ? driver : "none") + "\")";
+    if (SDL_GetNumVideoDisplays() < 1 ||
+        (driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0))) {
+        error = std::string("no display to open the window on (video driver \"") +
+                (driver ? driver : "none") + "\")";
         return false;
     }
     SDL_DisplayMode mode;
@@ -58,17 +61,22 @@ bool GameWindow::Create(std::string& error) {
     // Fit the first window on the desktop: the largest whole scale up to the configured one.
     int scale = config_.windowScale;
     if (SDL_GetDesktopDisplayMode(0, &mode) == 0)
-        while (scale > 1 && (config_.width * scale > mode.w * 9 / 10 || config_.height * scale > mode.h * 9 / 10)) --scale;
+        while (scale > 1 &&
+               (config_.width * scale > mode.w * 9 / 10 || config_.height * scale > mode.h * 9 / 10))
+            --scale;
     window_ = SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               config_.width * scale, config_.height * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                               config_.width * scale, config_.height * scale,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         error = std::string("cannot open the window (") + SDL_GetError() + ")";
         return false;
     }
     SDL_SetWindowMinimumSize(window_, config_.width, config_.height);
-    Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (config_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
+                   (config_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     renderer_ = SDL_CreateRenderer(window_, -1, flags);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer_)
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer_) {
         error = std::string("cannot draw into the window (") + SDL_GetError() + ")";
         return false;
@@ -109,7 +117,8 @@ bool GameWindow::HandleWindowEvent(const SDL_Event& e) {
     if (e.type == SDL_KEYDOWN && !e.key.repeat) {
         bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
         SDL_Scancode code = e.key.keysym.scancode;
-        if (code == SDL_SCANCODE_F11 || (alt && (code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER))) {
+        if (code == SDL_SCANCODE_F11 ||
+            (alt && (code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER))) {
             ToggleFullscreen();
             return true;
         }
@@ -142,8 +151,10 @@ void GameWindow::Pace(uint64_t frameStart) {
         uint64_t ms = (end - now) * 1000 / freq;
         // Sleep while more than a couple of milliseconds remain; the rest is too short for
         // the scheduler to hit reliably.
-        if (ms > 2) SDL_Delay(Uint32(ms - 2));
-        else SDL_Delay(0);
+        if (ms > 2)
+            SDL_Delay(Uint32(ms - 2));
+        else
+            SDL_Delay(0);
     }
 }
 

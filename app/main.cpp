@@ -2,13 +2,12 @@
 // window or sound; the windowed game runs the real frame loop.
 #include <cstdio>
 #include <filesystem>
-
 #include <nlohmann/json.hpp>
 
 #include "app/CommandLine.h"
+#include "app/GameWindow.h"
 #include "engine/Modules.h"
 #include "engine/core/Engine.h"
-#include "app/GameWindow.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/render/RenderSystem.h"
@@ -31,7 +30,8 @@ std::filesystem::path FindAssets(const app::CommandLine& cl, const char* argv0) 
 
 std::string FirstScene(engine::Engine& engine) {
     const auto& project = engine.project();
-    if (auto it = project.find("firstScene"); it != project.end() && it->is_string()) return it->get<std::string>();
+    if (auto it = project.find("firstScene"); it != project.end() && it->is_string())
+        return it->get<std::string>();
     return "Entry";
 }
 
@@ -74,7 +74,8 @@ int RunWindow(engine::Engine& engine, const app::CommandLine& cl) {
     std::string error;
     auto window = app::GameWindow::Open(engine, error);
     if (!window) {
-        std::fprintf(stderr, "fruitrun: %s; to run without one: fruitrun --headless --scene NAME --frames N\n",
+        std::fprintf(stderr,
+                     "fruitrun: %s; to run without one: fruitrun --headless --scene NAME --frames N\n",
                      error.c_str());
         return 1;
     }
@@ -98,14 +99,16 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!cl->headless && !app::GameWindow::DisplayPossible(error)) {
-        std::fprintf(stderr, "fruitrun: %s; to run without one: fruitrun --headless --scene NAME --frames N\n",
+        std::fprintf(stderr,
+                     "fruitrun: %s; to run without one: fruitrun --headless --scene NAME --frames N\n",
                      error.c_str());
         return 1;
     }
     std::filesystem::path dataDir = cl->dataDir;
     if (dataDir.empty()) dataDir = engine::PreferenceFolder("fruitrun", "fruitrun");
     if (dataDir.empty() || !engine::EnsureFolder(dataDir)) {
-        std::fprintf(stderr, "fruitrun: no app data folder (%s); use --data-dir DIR\n", dataDir.string().c_str());
+        std::fprintf(stderr, "fruitrun: no app data folder (%s); use --data-dir DIR\n",
+                     dataDir.string().c_str());
         return 1;
     }
     engine::Engine engine({FindAssets(*cl, argv[0]), dataDir, true});

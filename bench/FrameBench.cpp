@@ -31,9 +31,9 @@ void BM_FrameOf1000Objects(benchmark::State& state) {
     }
     engine.RunFrames(2);
     for (auto _ : state) engine.Frame(engine::Engine::kHeadlessFrame);
-    state.counters["us_per_frame"] =
-        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
-                           benchmark::Counter::OneK::kIs1000);
+    state.counters["us_per_frame"] = benchmark::Counter(
+        double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
+        benchmark::Counter::OneK::kIs1000);
 }
 BENCHMARK(BM_FrameOf1000Objects)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

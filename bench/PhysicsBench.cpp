@@ -5,12 +5,11 @@
 // the pairs Box2D skips (kinematic enemies and moved platforms against fruit), and the
 // contact calls.
 #include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
 
 #include <chrono>
 #include <cmath>
 #include <vector>
-
-#include <box2d/box2d.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -32,7 +31,7 @@ struct Piece {
 
 std::vector<Piece> Level() {
     std::vector<Piece> level;
-    for (int i = 0; i < 300; ++i) level.push_back({Piece::Ground, float(i), -0.5f, 1, 1});       // ground tiles
+    for (int i = 0; i < 300; ++i) level.push_back({Piece::Ground, float(i), -0.5f, 1, 1});  // ground tiles
     for (int i = 0; i < 50; ++i) level.push_back({Piece::Ground, 3.0f + 6 * i, 2.0f + float(i % 3), 2, 0.3f});
     for (int i = 0; i < 60; ++i) level.push_back({Piece::Fruit, 2.5f + 5 * i, 0.5f, 0.3f, 0.3f});
     for (int i = 0; i < 20; ++i) level.push_back({Piece::Slope, 10.0f + 15 * i, 0, 1, 0.5f});
@@ -43,8 +42,12 @@ std::vector<Piece> Level() {
 }
 
 // Enemies pace back and forth at 1 unit/s; platforms sway; both the same in both worlds.
-float EnemySpeed(uint64_t step) { return (step / 150) % 2 ? -1.0f : 1.0f; }
-float PlatformX(const Piece& p, uint64_t step) { return p.x + std::sin(float(step) * 0.05f) * 2; }
+float EnemySpeed(uint64_t step) {
+    return (step / 150) % 2 ? -1.0f : 1.0f;
+}
+float PlatformX(const Piece& p, uint64_t step) {
+    return p.x + std::sin(float(step) * 0.05f) * 2;
+}
 
 struct EngineLevel {
     engine::Engine engine{{FRUITRUN_SOURCE_DIR "/tests/fixtures/physics", {}, false}};
@@ -136,7 +139,9 @@ void BM_RaycastInLevel(benchmark::State& state) {
     uint32_t mask = level.engine.layers().GetMask("Default");
     // Short rays as the hero's mover casts them: down and sideways from just above the ground.
     std::vector<std::pair<engine::Vector2, engine::Vector2>> rays;
-    for (int i = 0; i < 64; ++i) rays.push_back({{4.7f * float(i), 0.3f + 0.01f * float(i % 7)}, {i % 2 ? 1.0f : 0.0f, i % 2 ? 0.0f : -1.0f}});
+    for (int i = 0; i < 64; ++i)
+        rays.push_back(
+            {{4.7f * float(i), 0.3f + 0.01f * float(i % 7)}, {i % 2 ? 1.0f : 0.0f, i % 2 ? 0.0f : -1.0f}});
     size_t i = 0, hits = 0;
     for (auto _ : state) {
         const auto& [origin, direction] = rays[i++ & 63];

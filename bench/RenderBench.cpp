@@ -21,7 +21,8 @@ namespace {
 constexpr int kSprites = 500;
 
 std::unique_ptr<engine::Engine> MakeLevel() {
-    auto engine = std::make_unique<engine::Engine>(engine::Engine::Options{FRUITRUN_SOURCE_DIR "/assets", {}, false});
+    auto engine =
+        std::make_unique<engine::Engine>(engine::Engine::Options{FRUITRUN_SOURCE_DIR "/assets", {}, false});
     engine::InstallEngineModules(*engine, engine::Backend::Headless);
     engine::Scene& scene = engine->scene();
     auto& cam = scene.CreateObject("Main Camera");
@@ -30,7 +31,8 @@ std::unique_ptr<engine::Engine> MakeLevel() {
     cam.AddComponent<engine::Camera>().orthographicSize = 1.35f;
 
     engine::AssetStore& assets = engine->assets();
-    const char* names[] = {"tiles/grass", "tiles/dirt", "items/apple", "items/banana", "pig", "cloud", "heart"};
+    const char* names[] = {"tiles/grass", "tiles/dirt", "items/apple", "items/banana",
+                           "pig",         "cloud",      "heart"};
     const auto* hero = assets.Load<engine::AnimatorController>("DemoHero");
     for (int i = 0; i < kSprites; ++i) {
         auto& o = scene.CreateObject("Sprite");
@@ -52,9 +54,9 @@ std::unique_ptr<engine::Engine> MakeLevel() {
 }
 
 void ReportFrames(benchmark::State& state) {
-    state.counters["us_per_frame"] = benchmark::Counter(double(state.iterations()),
-                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
-                                                        benchmark::Counter::OneK::kIs1000);
+    state.counters["us_per_frame"] = benchmark::Counter(
+        double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
+        benchmark::Counter::OneK::kIs1000);
     state.SetItemsProcessed(state.iterations() * kSprites);
 }
 

@@ -1,10 +1,10 @@
 // What a save costs the frame it happens in, and what a load costs: the pot and the tally
 // read the save file on every frame.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "engine/core/Log.h"
 #include "game/progress/SaveFile.h"

@@ -16,7 +16,8 @@
 namespace {
 
 std::unique_ptr<engine::Engine> MenuEngine() {
-    auto engine = std::make_unique<engine::Engine>(engine::Engine::Options{FRUITRUN_SOURCE_DIR "/assets", {}, false});
+    auto engine =
+        std::make_unique<engine::Engine>(engine::Engine::Options{FRUITRUN_SOURCE_DIR "/assets", {}, false});
     engine::InstallEngineModules(*engine, engine::Backend::Headless);
     engine->LoadScene("DemoMenu");
     engine->RunFrames(2);
@@ -24,9 +25,9 @@ std::unique_ptr<engine::Engine> MenuEngine() {
 }
 
 void PerFrame(benchmark::State& state) {
-    state.counters["us_per_frame"] =
-        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
-                           benchmark::Counter::OneK::kIs1000);
+    state.counters["us_per_frame"] = benchmark::Counter(
+        double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
+        benchmark::Counter::OneK::kIs1000);
 }
 
 void BM_MenuLayoutAndDraw(benchmark::State& state) {

@@ -11,8 +11,10 @@ namespace engine {
 
 void InstallEngineModules(Engine& engine, Backend backend) {
     InstallPhysics(engine);
-    InstallRender(engine, backend); InstallInput(engine, backend);
-    InstallAudio(engine, backend); InstallUi(engine, backend);
+    InstallRender(engine, backend);
+    InstallInput(engine, backend);
+    InstallAudio(engine, backend);
+    InstallUi(engine, backend);
 }
 
 }  // namespace engine

@@ -17,8 +17,8 @@ namespace engine {
 
 namespace {
 
-std::unique_ptr<AudioClip> LoadClip(const std::filesystem::path& folder, AudioBackend& backend, const std::string& name,
-                                    std::string& error) {
+std::unique_ptr<AudioClip> LoadClip(const std::filesystem::path& folder, AudioBackend& backend,
+                                    const std::string& name, std::string& error) {
     if (name.empty() || name.find("..") != std::string::npos || name.find('\\') != std::string::npos) {
         error = "\"" + name + "\" is not a sound name";
         return nullptr;

@@ -10,7 +10,9 @@ namespace engine {
 
 static_assert(AudioBackend::kChannels <= 32, "AudioSource keeps its channels in 32 bits");
 
-AudioSystem* AudioSource::audio() const { return scene().System<AudioSystem>(); }
+AudioSystem* AudioSource::audio() const {
+    return scene().System<AudioSystem>();
+}
 
 bool AudioSource::CanPlay(const char* what) {
     if (isActiveAndEnabled()) return true;
@@ -65,6 +67,8 @@ void AudioSource::OnEnable() {
     if (playOnEnable) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 }  // namespace engine

@@ -53,8 +53,8 @@ int AudioSystem::Start(AudioSource& source, const AudioClip& clip, float volumeS
     if (channel < 0) {
         if (!warnedFull_)
             scene_.log().Error("sound: all " + std::to_string(AudioBackend::kChannels) +
-                               " channels are busy; \"" + clip.name + "\" on \"" + source.gameObject().name() +
-                               "\" is dropped (said once)");
+                               " channels are busy; \"" + clip.name + "\" on \"" +
+                               source.gameObject().name() + "\" is dropped (said once)");
         warnedFull_ = true;
         return -1;
     }
@@ -98,7 +98,9 @@ void AudioSystem::OnInput() {
     }
 }
 
-void AudioSystem::OnEndOfFrame() { Sync(); }
+void AudioSystem::OnEndOfFrame() {
+    Sync();
+}
 
 void AudioSystem::Sync() {
     bool held = paused_ || scene_.time().timeScale <= 0;

@@ -9,9 +9,15 @@ namespace engine {
 
 namespace {
 
-uint32_t U16(std::string_view b, size_t at) { return uint32_t(uint8_t(b[at])) | uint32_t(uint8_t(b[at + 1])) << 8; }
-uint32_t U32(std::string_view b, size_t at) { return U16(b, at) | U16(b, at + 2) << 16; }
-uint64_t U64(std::string_view b, size_t at) { return uint64_t(U32(b, at)) | uint64_t(U32(b, at + 4)) << 32; }
+uint32_t U16(std::string_view b, size_t at) {
+    return uint32_t(uint8_t(b[at])) | uint32_t(uint8_t(b[at + 1])) << 8;
+}
+uint32_t U32(std::string_view b, size_t at) {
+    return U16(b, at) | U16(b, at + 2) << 16;
+}
+uint64_t U64(std::string_view b, size_t at) {
+    return uint64_t(U32(b, at)) | uint64_t(U32(b, at + 4)) << 32;
+}
 
 // Sounds longer than this are not game sounds but a broken header.
 constexpr double kMaxSeconds = 60.0 * 60.0;

@@ -2,7 +2,9 @@
 
 namespace engine {
 
-bool HeadlessAudio::Prepare(AudioClip&, std::string&) { return true; }
+bool HeadlessAudio::Prepare(AudioClip&, std::string&) {
+    return true;
+}
 
 void HeadlessAudio::Start(int channel, const AudioClip& clip, float volume, bool loop) {
     Channel& c = channels_[size_t(channel)];
@@ -18,7 +20,9 @@ void HeadlessAudio::Stop(int channel) {
     c.loop = false;
 }
 
-void HeadlessAudio::SetVolume(int channel, float volume) { channels_[size_t(channel)].volume = volume; }
+void HeadlessAudio::SetVolume(int channel, float volume) {
+    channels_[size_t(channel)].volume = volume;
+}
 
 int HeadlessAudio::sounding() const {
     int n = 0;

@@ -15,7 +15,7 @@ public:
         const AudioClip* clip = nullptr;  // null while silent
         float volume = 0;                 // 0 to 1, as sent to the mixer
         bool loop = false;
-        uint32_t starts = 0;              // times a sound was started on it
+        uint32_t starts = 0;  // times a sound was started on it
     };
 
     bool Prepare(AudioClip& clip, std::string& error) override;

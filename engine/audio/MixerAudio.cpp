@@ -12,7 +12,9 @@ namespace engine {
 
 namespace {
 
-int MixerVolume(float volume) { return int(std::lround(double(volume) * MIX_MAX_VOLUME)); }
+int MixerVolume(float volume) {
+    return int(std::lround(double(volume) * MIX_MAX_VOLUME));
+}
 
 }  // namespace
 
@@ -29,6 +31,11 @@ MixerAudio::MixerAudio(Log& log) {
         return;
     }
     Mix_AllocateChannels(kChannels);
+    // SDL_mixer marks a paused channel with the tick count of the moment, and a mark of 0
+    // reads as "not paused". SDL's clock starts at 0 when SDL starts, so a hold asked for
+    // within its first millisecond would not take. Waiting here until the clock has left 0
+    // (at most one millisecond, once) makes every later pause take whatever the machine's speed.
+    while (SDL_GetTicks() == 0) SDL_Delay(1);
     open_ = true;
 }
 
@@ -47,9 +54,8 @@ bool MixerAudio::Prepare(AudioClip& clip, std::string& error) {
         error = clip.file.string() + ": the mixer cannot decode it (" + Mix_GetError() + ")";
         return false;
     }
-    clip.native = std::shared_ptr<void>(chunk, [keep = shared_from_this()](void* c) {
-        Mix_FreeChunk(static_cast<Mix_Chunk*>(c));
-    });
+    clip.native = std::shared_ptr<void>(
+        chunk, [keep = shared_from_this()](void* c) { Mix_FreeChunk(static_cast<Mix_Chunk*>(c)); });
     return true;
 }
 

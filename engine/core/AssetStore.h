@@ -17,7 +17,8 @@ public:
     template <class T>
     void RegisterLoader(Loader<T> loader) {
         Entry& e = entries_[std::type_index(typeid(T))];
-        e.load = [loader = std::move(loader)](const std::string& name, std::string& error) -> std::shared_ptr<void> {
+        e.load = [loader = std::move(loader)](const std::string& name,
+                                              std::string& error) -> std::shared_ptr<void> {
             return std::shared_ptr<T>(loader(name, error));
         };
     }

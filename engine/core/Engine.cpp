@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Scene.h"
@@ -18,14 +17,16 @@ namespace engine {
 static constexpr int kMaxFixedStepsPerFrame = 8;
 
 Engine::Engine(Options options)
-    : options_(std::move(options)), project_(std::make_unique<nlohmann::json>(nlohmann::json::object())),
+    : options_(std::move(options)),
+      project_(std::make_unique<nlohmann::json>(nlohmann::json::object())),
       registry_(std::make_unique<Registry>()) {
     log_.SetEcho(options_.echoLog);
     ReadProject();
     std::filesystem::path settingsFile;
     if (!options_.dataDir.empty()) settingsFile = options_.dataDir / "settings.json";
     settings_ = std::make_unique<Settings>(settingsFile, log_);
-    templates_ = std::make_unique<TemplateLibrary>(options_.assetsDir / "templates", *registry_, layers_, assets_);
+    templates_ =
+        std::make_unique<TemplateLibrary>(options_.assetsDir / "templates", *registry_, layers_, assets_);
     NewScene();
 }
 
@@ -59,7 +60,8 @@ void Engine::ReadProject() {
                 log_.Error(file.string() + ": \"ignoreCollisions\" entries are pairs of layer names");
                 continue;
             }
-            int a = layers_.NameToLayer(p[0].get<std::string>()), b = layers_.NameToLayer(p[1].get<std::string>());
+            int a = layers_.NameToLayer(p[0].get<std::string>()),
+                b = layers_.NameToLayer(p[1].get<std::string>());
             if (a < 0 || b < 0)
                 log_.Error(file.string() + ": \"ignoreCollisions\" names an unknown layer in " + p.dump());
             else
@@ -79,7 +81,8 @@ void Engine::NewScene() {
 }
 
 bool Engine::HasScene(const std::string& name) const {
-    if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos) return false;
+    if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos)
+        return false;
     std::error_code ec;
     return std::filesystem::is_regular_file(options_.assetsDir / "scenes" / (name + ".json"), ec);
 }
@@ -93,7 +96,9 @@ std::vector<std::string> Engine::SceneNames() const {
     return names;
 }
 
-const std::string& Engine::activeSceneName() const { return scene_->name(); }
+const std::string& Engine::activeSceneName() const {
+    return scene_->name();
+}
 
 bool Engine::ReadScene(const std::string& name, SceneDesc& out, std::string& error) {
     if (!HasScene(name)) {

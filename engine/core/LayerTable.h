@@ -11,7 +11,9 @@ namespace engine {
 /// the empty list (or "Nothing") is the empty mask.
 struct LayerMask {
     uint32_t value = 0;
-    constexpr bool Contains(int layer) const { return layer >= 0 && layer < 32 && ((value >> unsigned(layer)) & 1u); }
+    constexpr bool Contains(int layer) const {
+        return layer >= 0 && layer < 32 && ((value >> unsigned(layer)) & 1u);
+    }
     constexpr bool operator==(const LayerMask&) const = default;
 };
 

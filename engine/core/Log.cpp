@@ -7,8 +7,12 @@ namespace engine {
 // A long-running game must not grow without bound; the oldest half goes when the cap is hit.
 static constexpr size_t kMaxKeptLines = 4096;
 
-void Log::Info(std::string_view text) { Write(Level::Info, text); }
-void Log::Error(std::string_view text) { Write(Level::Error, text); }
+void Log::Info(std::string_view text) {
+    Write(Level::Info, text);
+}
+void Log::Error(std::string_view text) {
+    Write(Level::Error, text);
+}
 
 void Log::Write(Level level, std::string_view text) {
     if (echo_) {

@@ -12,7 +12,7 @@ float Vector2::Angle(Vector2 a, Vector2 b) {
 namespace math {
 
 float SmoothTowards(float current, float target, float& velocity, float smoothTime, float deltaTime,
-                 float maxSpeed) {
+                    float maxSpeed) {
     // The spring's closed form, approximated by a rational function that is exact enough
     // for frame-sized steps and never overshoots the target.
     smoothTime = std::max(0.0001f, smoothTime);

@@ -83,9 +83,10 @@ void RoutineScheduler::ResumeReady() {
 void RoutineScheduler::Collect() {
     if (!anyDone_) return;
     anyDone_ = false;
-    routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
-                                   [](const std::unique_ptr<RoutineState>& r) { return r->done && !r->handle; }),
-                    routines_.end());
+    routines_.erase(
+        std::remove_if(routines_.begin(), routines_.end(),
+                       [](const std::unique_ptr<RoutineState>& r) { return r->done && !r->handle; }),
+        routines_.end());
 }
 
 }  // namespace engine

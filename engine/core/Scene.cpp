@@ -9,8 +9,12 @@
 
 namespace engine {
 
-GameObject* ResolveObject(const Scene* scene, SlotId id) { return scene->Resolve(id); }
-Component* ResolveComponent(const Scene* scene, SlotId id) { return scene->ResolveComponent(id); }
+GameObject* ResolveObject(const Scene* scene, SlotId id) {
+    return scene->Resolve(id);
+}
+Component* ResolveComponent(const Scene* scene, SlotId id) {
+    return scene->ResolveComponent(id);
+}
 
 Scene::Scene(Engine& engine) : engine_(engine), routines_(std::make_unique<RoutineScheduler>(*this)) {}
 
@@ -22,10 +26,18 @@ Scene::~Scene() {
     systems_.clear();
 }
 
-Time& Scene::time() const { return engine_.time(); }
-Log& Scene::log() const { return engine_.log(); }
-Settings& Scene::settings() const { return engine_.settings(); }
-const LayerTable& Scene::layers() const { return engine_.layers(); }
+Time& Scene::time() const {
+    return engine_.time();
+}
+Log& Scene::log() const {
+    return engine_.log();
+}
+Settings& Scene::settings() const {
+    return engine_.settings();
+}
+const LayerTable& Scene::layers() const {
+    return engine_.layers();
+}
 
 GameObject* Scene::Resolve(SlotId id) const {
     if (id.index >= objects_.size()) return nullptr;
@@ -41,7 +53,8 @@ Component* Scene::ResolveComponent(SlotId id) const {
 
 void Scene::InsertSystem(std::unique_ptr<SceneSystem> system) {
     int order = system->Order();
-    auto at = std::find_if(systems_.begin(), systems_.end(), [&](const auto& s) { return s->Order() > order; });
+    auto at =
+        std::find_if(systems_.begin(), systems_.end(), [&](const auto& s) { return s->Order() > order; });
     systems_.insert(at, std::move(system));
 }
 
@@ -173,7 +186,8 @@ GameObject* Scene::Find(std::string_view nameOrPath) const {
             continue;
         }
         if (o->transform_.parent_) continue;  // a path starts at a root object
-        if (Transform* t = o->transform_.Find(nameOrPath.substr(slash + 1)); t && t->gameObject().activeInHierarchy())
+        if (Transform* t = o->transform_.Find(nameOrPath.substr(slash + 1));
+            t && t->gameObject().activeInHierarchy())
             return &t->gameObject();
     }
     return nullptr;
@@ -315,7 +329,9 @@ void Scene::RunUpdate() {
     }
 }
 
-void Scene::RunRoutines() { routines_->ResumeReady(); }
+void Scene::RunRoutines() {
+    routines_->ResumeReady();
+}
 
 void Scene::RunLateUpdate() {
     size_t count = updatable_.size();
@@ -354,8 +370,9 @@ void Scene::RunEndOfFrame() {
     }
     routines_->Collect();
     if (updatableDirty_) {
-        updatable_.erase(std::remove_if(updatable_.begin(), updatable_.end(), [](Component* c) { return c->destroyed_; }),
-                         updatable_.end());
+        updatable_.erase(
+            std::remove_if(updatable_.begin(), updatable_.end(), [](Component* c) { return c->destroyed_; }),
+            updatable_.end());
         pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
                                            [](Component* c) { return c->destroyed_; }),
                             pendingStart_.end());

@@ -73,7 +73,9 @@ void Transform::SetLocalPosition(Vector3 local) {
     Changed();
 }
 
-float Transform::rotation() const { return World().rotation; }
+float Transform::rotation() const {
+    return World().rotation;
+}
 
 void Transform::SetRotation(float worldDegrees) {
     localRotation_ = parent_ ? worldDegrees - parent_->rotation() : worldDegrees;
@@ -90,7 +92,9 @@ void Transform::SetLocalScale(Vector3 scale) {
     Changed();
 }
 
-Vector3 Transform::lossyScale() const { return World().scale; }
+Vector3 Transform::lossyScale() const {
+    return World().scale;
+}
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
     const Affine& w = World();

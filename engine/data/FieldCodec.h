@@ -1,13 +1,12 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/AssetStore.h"
 #include "engine/core/LayerTable.h"
@@ -69,14 +68,14 @@ Component* FindComponentOf(GameObject& object, std::type_index type);
 template <class T, class Enable = void>
 struct FieldCodec;
 
-#define ENGINE_PLAIN_CODEC(Type, Name)                                                                  \
-    template <>                                                                                         \
-    struct FieldCodec<Type> {                                                                           \
-        using Parsed = Type;                                                                            \
-        static constexpr bool kDeferred = false;                                                        \
-        static const char* TypeName() { return Name; }                                                  \
+#define ENGINE_PLAIN_CODEC(Type, Name)                                                                 \
+    template <>                                                                                        \
+    struct FieldCodec<Type> {                                                                          \
+        using Parsed = Type;                                                                           \
+        static constexpr bool kDeferred = false;                                                       \
+        static const char* TypeName() { return Name; }                                                 \
         static bool Parse(const nlohmann::json& j, LoadContext& ctx, Parsed& out, std::string& error); \
-        static void Resolve(const Parsed& p, const ResolveContext&, Type& out) { out = p; }             \
+        static void Resolve(const Parsed& p, const ResolveContext&, Type& out) { out = p; }            \
     };
 ENGINE_PLAIN_CODEC(bool, "bool")
 ENGINE_PLAIN_CODEC(int32_t, "int")

@@ -1,13 +1,12 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/data/FieldCodec.h"
@@ -19,7 +18,8 @@ namespace engine {
 struct FieldInfo {
     std::string name;
     std::string typeName;
-    std::function<std::shared_ptr<const FieldValue>(const nlohmann::json&, LoadContext&, std::string& error)> parse;
+    std::function<std::shared_ptr<const FieldValue>(const nlohmann::json&, LoadContext&, std::string& error)>
+        parse;
 };
 
 /// A public operation of a component class that data may call by name: a button's click
@@ -58,7 +58,9 @@ public:
     const ClassInfo* Find(std::string_view name) const;
     const ClassInfo* Find(std::type_index type) const;
     template <class C>
-    const ClassInfo* InfoOf() const { return Find(std::type_index(typeid(C))); }
+    const ClassInfo* InfoOf() const {
+        return Find(std::type_index(typeid(C)));
+    }
     /// Every class, in registration order (the docs and the level checker list them).
     const std::vector<std::unique_ptr<ClassInfo>>& classes() const { return classes_; }
 
@@ -70,7 +72,8 @@ private:
     std::unordered_map<std::type_index, ClassInfo*> byType_;
 };
 
-/// Declares the fields of a class once: `registry.Register<Pig>("Pig").Inherit<Enemy>().Field("speed", &Pig::speed);`
+/// Declares the fields of a class once: `registry.Register<Pig>("Pig").Inherit<Enemy>().Field("speed",
+/// &Pig::speed);`
 template <class C>
 class ClassBuilder {
 public:

@@ -2,9 +2,8 @@
 
 #include <fstream>
 #include <functional>
-#include <unordered_map>
-
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 #include "engine/core/LayerTable.h"
 #include "engine/data/Registry.h"
@@ -22,7 +21,11 @@ class Reader {
 public:
     Reader(Registry& registry, const LayerTable& layers, AssetStore& assets, TemplateLibrary& templates,
            std::string file, bool isTemplate)
-        : registry_(registry), layers_(layers), assets_(assets), templates_(templates), file_(std::move(file)),
+        : registry_(registry),
+          layers_(layers),
+          assets_(assets),
+          templates_(templates),
+          file_(std::move(file)),
           isTemplate_(isTemplate) {}
 
     bool Read(const json& objects, std::vector<ObjectDesc>& roots, int& nodeCount, std::string& error) {
@@ -65,7 +68,8 @@ private:
             for (size_t i = 0; i < comps->size(); ++i) {
                 const json& c = (*comps)[i];
                 auto cls = c.find("class");  // end() for anything but an object
-                if (cls != c.end() && cls->is_string()) desc.components[i].cls = registry_.Find(cls->get<std::string>());
+                if (cls != c.end() && cls->is_string())
+                    desc.components[i].cls = registry_.Find(cls->get<std::string>());
             }
         }
         auto children = j.find("children");
@@ -125,7 +129,8 @@ private:
         for (auto& [key, value] : j.items()) {
             if (key == "class" || key == classKey) continue;
             if (key == "enabled") {
-                if (!value.is_boolean()) return Problem("component \"" + out.cls->name + "\": \"enabled\" must be true or false");
+                if (!value.is_boolean())
+                    return Problem("component \"" + out.cls->name + "\": \"enabled\" must be true or false");
                 out.enabled = value.get<bool>();
                 continue;
             }
@@ -135,8 +140,8 @@ private:
             std::string why;
             auto parsed = field->parse(value, ctx, why);
             if (!parsed)
-                return Problem("component \"" + out.cls->name + "\": field \"" + key + "\" (" + field->typeName +
-                               "): " + why);
+                return Problem("component \"" + out.cls->name + "\": field \"" + key + "\" (" +
+                               field->typeName + "): " + why);
             out.fields.emplace_back(field, std::move(parsed));
         }
         return true;
@@ -144,8 +149,8 @@ private:
 
     bool Fill(const json& j, ObjectDesc& desc) {
         path_ = nodePaths_[size_t(desc.node)];
-        static const char* known[] = {"name", "tag", "layer", "active", "transform", "components",
-                                      "children", "template", "overrides"};
+        static const char* known[] = {"name",       "tag",      "layer",    "active",   "transform",
+                                      "components", "children", "template", "overrides"};
         for (auto& [key, value] : j.items()) {
             bool ok = false;
             for (const char* k : known) ok = ok || key == k;
@@ -169,10 +174,14 @@ private:
             if (!t->is_object()) return Problem("\"transform\" must be an object");
             for (auto& [key, value] : t->items()) {
                 Vector3 v;
-                if (key == "position" && ReadVector(value, v)) desc.position = v;
-                else if (key == "scale" && ReadVector(value, v)) desc.scale = value.size() == 2 ? Vector3{v.x, v.y, 1} : v;
-                else if (float r = 0; key == "rotation" && ReadFloat(value, r)) desc.rotation = r;
-                else return Problem("transform: bad or unknown entry \"" + key + "\"");
+                if (key == "position" && ReadVector(value, v))
+                    desc.position = v;
+                else if (key == "scale" && ReadVector(value, v))
+                    desc.scale = value.size() == 2 ? Vector3{v.x, v.y, 1} : v;
+                else if (float r = 0; key == "rotation" && ReadFloat(value, r))
+                    desc.rotation = r;
+                else
+                    return Problem("transform: bad or unknown entry \"" + key + "\"");
             }
         }
         if (auto tpl = j.find("template"); tpl != j.end()) {
@@ -275,7 +284,8 @@ bool SceneFile::ReadSceneJson(const json& doc, const std::string& file, SceneDes
     return reader.Read(doc["objects"], out.roots, out.nodeCount, error);
 }
 
-bool SceneFile::ReadTemplateJson(const json& doc, const std::string& file, Template& out, std::string& error) {
+bool SceneFile::ReadTemplateJson(const json& doc, const std::string& file, Template& out,
+                                 std::string& error) {
     out.file = file;
     if (!doc.is_object()) {
         error = file + ": a template file is one object";

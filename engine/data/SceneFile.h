@@ -1,8 +1,7 @@
 #pragma once
 #include <filesystem>
-#include <string>
-
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 
 #include "engine/data/ObjectDesc.h"
 
@@ -20,11 +19,14 @@ public:
     SceneFile(Registry& registry, const LayerTable& layers, AssetStore& assets, TemplateLibrary& templates)
         : registry_(registry), layers_(layers), assets_(assets), templates_(templates) {}
 
-    bool ReadScene(const std::filesystem::path& path, const std::string& name, SceneDesc& out, std::string& error);
+    bool ReadScene(const std::filesystem::path& path, const std::string& name, SceneDesc& out,
+                   std::string& error);
     bool ReadTemplate(const std::filesystem::path& path, Template& out, std::string& error);
     /// Reads from a parsed document; `file` names it in messages.
-    bool ReadSceneJson(const nlohmann::json& doc, const std::string& file, SceneDesc& out, std::string& error);
-    bool ReadTemplateJson(const nlohmann::json& doc, const std::string& file, Template& out, std::string& error);
+    bool ReadSceneJson(const nlohmann::json& doc, const std::string& file, SceneDesc& out,
+                       std::string& error);
+    bool ReadTemplateJson(const nlohmann::json& doc, const std::string& file, Template& out,
+                          std::string& error);
 
 private:
     Registry& registry_;

@@ -42,7 +42,8 @@ const Template* TemplateLibrary::Load(const std::string& name, std::string* erro
     return tpl;
 }
 
-bool FieldCodec<const Template*>::Parse(const nlohmann::json& j, LoadContext& ctx, Parsed& out, std::string& error) {
+bool FieldCodec<const Template*>::Parse(const nlohmann::json& j, LoadContext& ctx, Parsed& out,
+                                        std::string& error) {
     if (j.is_null()) {
         out = nullptr;
         return true;

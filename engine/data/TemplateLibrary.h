@@ -17,7 +17,8 @@ class LayerTable;
 /// message naming the file, the object path and the field.
 class TemplateLibrary {
 public:
-    TemplateLibrary(std::filesystem::path folder, Registry& registry, const LayerTable& layers, AssetStore& assets);
+    TemplateLibrary(std::filesystem::path folder, Registry& registry, const LayerTable& layers,
+                    AssetStore& assets);
 
     /// The template `name`, read on first use; null with `error` set when it is missing or broken.
     const Template* Load(const std::string& name, std::string* error = nullptr);

@@ -19,10 +19,24 @@ void Input::OnInput() {
         bool value = false;
         bool focus = false;
         switch (e) {
-            case AppEvent::FocusLost: focus = true; value = false; focused_ = false; break;
-            case AppEvent::FocusGained: focus = true; value = true; focused_ = true; break;
-            case AppEvent::EnteredBackground: value = true; background_ = true; break;
-            case AppEvent::EnteredForeground: value = false; background_ = false; break;
+            case AppEvent::FocusLost:
+                focus = true;
+                value = false;
+                focused_ = false;
+                break;
+            case AppEvent::FocusGained:
+                focus = true;
+                value = true;
+                focused_ = true;
+                break;
+            case AppEvent::EnteredBackground:
+                value = true;
+                background_ = true;
+                break;
+            case AppEvent::EnteredForeground:
+                value = false;
+                background_ = false;
+                break;
         }
         // By index: a listener may subscribe or leave while it is told.
         for (size_t i = 0; i < listeners_.size(); ++i) {
@@ -73,7 +87,8 @@ bool Input::GetPointerButtonUp(int button) const {
 }
 
 void Input::AddListener(AppEventListener& listener) {
-    if (std::find(listeners_.begin(), listeners_.end(), &listener) == listeners_.end()) listeners_.push_back(&listener);
+    if (std::find(listeners_.begin(), listeners_.end(), &listener) == listeners_.end())
+        listeners_.push_back(&listener);
 }
 
 void Input::RemoveListener(AppEventListener& listener) {

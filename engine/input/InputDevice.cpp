@@ -65,7 +65,8 @@ void InputDevice::SetStick(Vector2 stick) {
 void InputDevice::SetPointerButton(int button, bool down) {
     if (button < 0 || button >= 3) return;
     if (button == 0 && down != buttonHeld_[0])
-        changes_.push_back({down ? PointerChange::Type::Down : PointerChange::Type::Up, PointerChange::kMouse, pointer_});
+        changes_.push_back(
+            {down ? PointerChange::Type::Down : PointerChange::Type::Up, PointerChange::kMouse, pointer_});
     if (down && !buttonHeld_[size_t(button)]) buttonPressed_[size_t(button)] = true;
     if (!down && buttonHeld_[size_t(button)]) buttonReleased_[size_t(button)] = true;
     buttonHeld_[size_t(button)] = down;

@@ -10,39 +10,69 @@ namespace {
 
 Key FromScancode(SDL_Scancode code) {
     if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z) return Key(int(Key::A) + (code - SDL_SCANCODE_A));
-    if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9) return Key(int(Key::Num1) + (code - SDL_SCANCODE_1));
-    if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F12) return Key(int(Key::F1) + (code - SDL_SCANCODE_F1));
+    if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9)
+        return Key(int(Key::Num1) + (code - SDL_SCANCODE_1));
+    if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F12)
+        return Key(int(Key::F1) + (code - SDL_SCANCODE_F1));
     switch (code) {
-        case SDL_SCANCODE_0: return Key::Num0;
-        case SDL_SCANCODE_SPACE: return Key::Space;
-        case SDL_SCANCODE_RETURN: case SDL_SCANCODE_KP_ENTER: return Key::Return;
-        case SDL_SCANCODE_ESCAPE: case SDL_SCANCODE_AC_BACK: return Key::Escape;
-        case SDL_SCANCODE_TAB: return Key::Tab;
-        case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
-        case SDL_SCANCODE_LEFT: return Key::Left;
-        case SDL_SCANCODE_RIGHT: return Key::Right;
-        case SDL_SCANCODE_UP: return Key::Up;
-        case SDL_SCANCODE_DOWN: return Key::Down;
-        case SDL_SCANCODE_LSHIFT: return Key::LeftShift;
-        case SDL_SCANCODE_RSHIFT: return Key::RightShift;
-        case SDL_SCANCODE_LCTRL: return Key::LeftControl;
-        case SDL_SCANCODE_RCTRL: return Key::RightControl;
-        case SDL_SCANCODE_LALT: return Key::LeftAlt;
-        case SDL_SCANCODE_RALT: return Key::RightAlt;
-        default: return Key::None;
+        case SDL_SCANCODE_0:
+            return Key::Num0;
+        case SDL_SCANCODE_SPACE:
+            return Key::Space;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER:
+            return Key::Return;
+        case SDL_SCANCODE_ESCAPE:
+        case SDL_SCANCODE_AC_BACK:
+            return Key::Escape;
+        case SDL_SCANCODE_TAB:
+            return Key::Tab;
+        case SDL_SCANCODE_BACKSPACE:
+            return Key::Backspace;
+        case SDL_SCANCODE_LEFT:
+            return Key::Left;
+        case SDL_SCANCODE_RIGHT:
+            return Key::Right;
+        case SDL_SCANCODE_UP:
+            return Key::Up;
+        case SDL_SCANCODE_DOWN:
+            return Key::Down;
+        case SDL_SCANCODE_LSHIFT:
+            return Key::LeftShift;
+        case SDL_SCANCODE_RSHIFT:
+            return Key::RightShift;
+        case SDL_SCANCODE_LCTRL:
+            return Key::LeftControl;
+        case SDL_SCANCODE_RCTRL:
+            return Key::RightControl;
+        case SDL_SCANCODE_LALT:
+            return Key::LeftAlt;
+        case SDL_SCANCODE_RALT:
+            return Key::RightAlt;
+        default:
+            return Key::None;
     }
 }
 
 Key FromPadButton(Uint8 button) {
     switch (button) {
-        case SDL_CONTROLLER_BUTTON_A: return Key::Space;
-        case SDL_CONTROLLER_BUTTON_B: case SDL_CONTROLLER_BUTTON_X: return Key::F;
-        case SDL_CONTROLLER_BUTTON_START: return Key::Escape;
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Key::Left;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return Key::Right;
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: return Key::Up;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Key::Down;
-        default: return Key::None;
+        case SDL_CONTROLLER_BUTTON_A:
+            return Key::Space;
+        case SDL_CONTROLLER_BUTTON_B:
+        case SDL_CONTROLLER_BUTTON_X:
+            return Key::F;
+        case SDL_CONTROLLER_BUTTON_START:
+            return Key::Escape;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return Key::Left;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return Key::Right;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return Key::Up;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return Key::Down;
+        default:
+            return Key::None;
     }
 }
 
@@ -58,7 +88,9 @@ SdlInputFeed::~SdlInputFeed() {
     for (SDL_GameController* pad : pads_) SDL_GameControllerClose(pad);
 }
 
-float SdlInputFeed::ToLogicalY(float y) const { return float(logicalHeight_) - y; }
+float SdlInputFeed::ToLogicalY(float y) const {
+    return float(logicalHeight_) - y;
+}
 
 void SdlInputFeed::OpenPad(int deviceIndex) {
     if (!SDL_IsGameController(deviceIndex)) return;
@@ -108,7 +140,8 @@ void SdlInputFeed::Handle(const SDL_Event& e) {
             int w = 0, h = 0;
             SDL_GetRendererOutputSize(renderer_, &w, &h);
             float lx = 0, ly = 0;
-            SDL_RenderWindowToLogical(renderer_, int(e.tfinger.x * float(w)), int(e.tfinger.y * float(h)), &lx, &ly);
+            SDL_RenderWindowToLogical(renderer_, int(e.tfinger.x * float(w)), int(e.tfinger.y * float(h)),
+                                      &lx, &ly);
             Vector2 p{lx, ToLogicalY(ly)};
             int64_t id = int64_t(e.tfinger.fingerId);
             if (e.type == SDL_FINGERDOWN)
@@ -119,11 +152,16 @@ void SdlInputFeed::Handle(const SDL_Event& e) {
                 device_.TouchUp(id, p);
             return;
         }
-        case SDL_CONTROLLERDEVICEADDED: OpenPad(e.cdevice.which); return;
-        case SDL_CONTROLLERDEVICEREMOVED: ClosePad(e.cdevice.which); return;
+        case SDL_CONTROLLERDEVICEADDED:
+            OpenPad(e.cdevice.which);
+            return;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            ClosePad(e.cdevice.which);
+            return;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
-            device_.SetKey(FromPadButton(e.cbutton.button), e.type == SDL_CONTROLLERBUTTONDOWN, KeySource::GamepadButton);
+            device_.SetKey(FromPadButton(e.cbutton.button), e.type == SDL_CONTROLLERBUTTONDOWN,
+                           KeySource::GamepadButton);
             return;
         case SDL_CONTROLLERAXISMOTION:
             if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX || e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
@@ -142,7 +180,9 @@ void SdlInputFeed::Handle(const SDL_Event& e) {
                     device_.CancelPointers();
                     device_.Post(AppEvent::FocusLost);
                     return;
-                case SDL_WINDOWEVENT_FOCUS_GAINED: device_.Post(AppEvent::FocusGained); return;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    device_.Post(AppEvent::FocusGained);
+                    return;
                 case SDL_WINDOWEVENT_MINIMIZED:
                     if (!minimised_) device_.Post(AppEvent::EnteredBackground);
                     minimised_ = true;
@@ -152,11 +192,17 @@ void SdlInputFeed::Handle(const SDL_Event& e) {
                     if (minimised_) device_.Post(AppEvent::EnteredForeground);
                     minimised_ = false;
                     return;
-                default: return;
+                default:
+                    return;
             }
-        case SDL_APP_WILLENTERBACKGROUND: device_.Post(AppEvent::EnteredBackground); return;
-        case SDL_APP_DIDENTERFOREGROUND: device_.Post(AppEvent::EnteredForeground); return;
-        default: return;
+        case SDL_APP_WILLENTERBACKGROUND:
+            device_.Post(AppEvent::EnteredBackground);
+            return;
+        case SDL_APP_DIDENTERFOREGROUND:
+            device_.Post(AppEvent::EnteredForeground);
+            return;
+        default:
+            return;
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-#include <vector>
-
 #include <SDL.h>
+
+#include <vector>
 
 namespace engine {
 
@@ -9,8 +9,9 @@ class InputDevice;
 
 /// Turns the window's SDL events into the engine's input: keys (by their place on the
 /// keyboard, so W/A/S/D sit under the left hand on any layout), the mouse and fingers in
-/// logical screen pixels (the first finger also moves the pointer), game controllers plugged in before or during play, focus, and
-/// going to and coming back from the background (minimising the window counts as that).
+/// logical screen pixels (the first finger also moves the pointer), game controllers plugged in before or
+/// during play, focus, and going to and coming back from the background (minimising the window counts as
+/// that).
 ///
 /// A pad's stick and d-pad hold the arrow keys; A holds Space (jump), B and X hold F
 /// (throw and sprint), Start holds Escape.

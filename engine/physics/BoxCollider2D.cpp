@@ -16,7 +16,8 @@ void BoxCollider2D::SetSize(Vector2 size) {
 }
 
 bool BoxCollider2D::BuildLocalShape(LocalShape& out) const {
-    float hx = std::max(std::fabs(size_.x) * 0.5f, kMinHalf), hy = std::max(std::fabs(size_.y) * 0.5f, kMinHalf);
+    float hx = std::max(std::fabs(size_.x) * 0.5f, kMinHalf),
+          hy = std::max(std::fabs(size_.y) * 0.5f, kMinHalf);
     out.kind = LocalShape::Kind::Polygon;
     out.count = 4;
     out.points[0] = {offset_.x - hx, offset_.y - hy};

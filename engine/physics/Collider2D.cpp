@@ -16,7 +16,9 @@ Collider2D::Collider2D() {
 
 Collider2D::~Collider2D() = default;
 
-void Collider2D::Awake() { CheckFields(); }
+void Collider2D::Awake() {
+    CheckFields();
+}
 
 void Collider2D::OnEnable() {
     world_ = scene().System<PhysicsWorld>();
@@ -91,13 +93,22 @@ bool Collider2D::OverlapPoint(Vector2 point) const {
 
 std::string Collider2D::Where() const {
     std::string path = gameObject().name();
-    for (const Transform* p = transform().parent(); p; p = p->parent()) path = p->gameObject().name() + "/" + path;
+    for (const Transform* p = transform().parent(); p; p = p->parent())
+        path = p->gameObject().name() + "/" + path;
     return path;
 }
 
-GameObject& Collision2D::gameObject() const { return collider->gameObject(); }
-Transform& Collision2D::transform() const { return collider->transform(); }
-GameObject& RaycastHit2D::gameObject() const { return collider->gameObject(); }
-Transform& RaycastHit2D::transform() const { return collider->transform(); }
+GameObject& Collision2D::gameObject() const {
+    return collider->gameObject();
+}
+Transform& Collision2D::transform() const {
+    return collider->transform();
+}
+GameObject& RaycastHit2D::gameObject() const {
+    return collider->gameObject();
+}
+Transform& RaycastHit2D::transform() const {
+    return collider->transform();
+}
 
 }  // namespace engine

@@ -1,13 +1,13 @@
 #include "engine/physics/ContactTracker.h"
 
-#include <exception>
-
 #include <box2d/box2d.h>
 
+#include <exception>
+
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/core/LayerTable.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/physics/Box2DConvert.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -166,7 +166,8 @@ struct OverlapQuery {
         // Both in the pass: the lower serial's turn reports the pair.
         if (y->activeIndex_ >= 0 && y->serial_ < x->serial_) return true;
         if (!tracker->Allowed(*x, *y)) return true;
-        if (!b2TestOverlap(fx->GetShape(), 0, fy->GetShape(), 0, fx->GetBody()->GetTransform(), by->GetTransform()))
+        if (!b2TestOverlap(fx->GetShape(), 0, fy->GetShape(), 0, fx->GetBody()->GetTransform(),
+                           by->GetTransform()))
             return true;
         tracker->MarkOverlap(*x, *y, step);
         return true;
@@ -192,10 +193,12 @@ void ContactTracker::UntrackTrigger(Collider2D& c) {
     c.triggerProxy_ = -1;
 }
 
-void ContactTracker::RunOverlapPass(const b2World& world, const std::vector<Collider2D*>& active, uint64_t step) {
+void ContactTracker::RunOverlapPass(const b2World& world, const std::vector<Collider2D*>& active,
+                                    uint64_t step) {
     // Triggers of the pass have moved (they are the only non-dynamic ones that do).
     for (Collider2D* x : active)
-        if (x->triggerProxy_ >= 0) triggers_.MoveProxy(x->triggerProxy_, x->fixture_->GetAABB(0), b2Vec2_zero);
+        if (x->triggerProxy_ >= 0)
+            triggers_.MoveProxy(x->triggerProxy_, x->fixture_->GetAABB(0), b2Vec2_zero);
     OverlapQuery query{this, &world.GetContactManager().m_broadPhase, nullptr, nullptr, nullptr, step};
     for (Collider2D* x : active) {
         if (!x->fixture_) continue;
@@ -235,8 +238,8 @@ GameObject* BodyObjectOf(const Collider2D& c) {
 
 ContactTracker::Event ContactTracker::MakeEvent(Kind kind, uint32_t index) const {
     const Pair& p = pool_[index];
-    return {kind, p.trigger, p.enteredA, p.enteredB, index, p.generation, p.a, p.b, BodyObjectOf(*p.a),
-            BodyObjectOf(*p.b)};
+    return {kind,         p.trigger, p.enteredA, p.enteredB,         index,
+            p.generation, p.a,       p.b,        BodyObjectOf(*p.a), BodyObjectOf(*p.b)};
 }
 
 void ContactTracker::Deliver(uint64_t step) {
@@ -356,9 +359,15 @@ Vector2 VelocityOf(const Collider2D& c) {
 void ContactTracker::SendTrigger(Kind kind, Collider2D& own, GameObject* ownBody, Collider2D& other) {
     ForEachReceiver(own, ownBody, log_, [&](Component& c) {
         switch (kind) {
-            case Kind::Enter: c.OnTriggerEnter2D(other); break;
-            case Kind::Stay: c.OnTriggerStay2D(other); break;
-            case Kind::Exit: c.OnTriggerExit2D(other); break;
+            case Kind::Enter:
+                c.OnTriggerEnter2D(other);
+                break;
+            case Kind::Stay:
+                c.OnTriggerStay2D(other);
+                break;
+            case Kind::Exit:
+                c.OnTriggerExit2D(other);
+                break;
         }
     });
 }
@@ -374,7 +383,8 @@ void ContactTracker::SendCollision(Kind kind, const Pair* pair, Collider2D& own,
         collision.relativeVelocity = pair->relativeVelocity * (ownIsA ? 1.0f : -1.0f);
         collision.contactCount = pair->pointCount;
         for (int i = 0; i < pair->pointCount && i < 2; ++i)
-            collision.contacts[size_t(i)] = {pair->points[i], pair->normal * towardsOwn, pair->separations[i]};
+            collision.contacts[size_t(i)] = {pair->points[i], pair->normal * towardsOwn,
+                                             pair->separations[i]};
     } else {
         collision.relativeVelocity = VelocityOf(other) - VelocityOf(own);
     }

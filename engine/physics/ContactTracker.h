@@ -1,9 +1,9 @@
 #pragma once
-#include <cstdint>
-#include <vector>
-
 #include <box2d/b2_dynamic_tree.h>
 #include <box2d/b2_world_callbacks.h>
+
+#include <cstdint>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/physics/Collision2D.h"
@@ -65,8 +65,8 @@ private:
         uint32_t generation = 1;
         int livePos = -1;  // place in live_, -1 when free
         bool trigger = false;
-        bool box2d = false;    // Box2D reports the pair touching
-        bool overlap = false;  // the own pass found the shapes overlapping
+        bool box2d = false;     // Box2D reports the pair touching
+        bool overlap = false;   // the own pass found the shapes overlapping
         bool enteredA = false;  // A's side had its enter call (and no exit yet)
         bool enteredB = false;
         uint64_t seenStep = 0;

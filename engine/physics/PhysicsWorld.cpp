@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <box2d/box2d.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
@@ -48,10 +49,12 @@ PhysicsSettings ReadSettings(const nlohmann::json& project, const std::string& f
             if (!value.is_number_integer() || value.get<int64_t>() < 1 || value.get<int64_t>() > 100)
                 log.Error(where + " must be a whole number from 1 to 100, got " + value.dump());
             else
-                (key == "velocityIterations" ? s.velocityIterations : s.positionIterations) = value.get<int>();
+                (key == "velocityIterations" ? s.velocityIterations : s.positionIterations) =
+                    value.get<int>();
         } else {
-            log.Error(where + ": unknown setting (known: gravity, queriesHitTriggers, allowSleeping, "
-                              "velocityIterations, positionIterations)");
+            log.Error(where +
+                      ": unknown setting (known: gravity, queriesHitTriggers, allowSleeping, "
+                      "velocityIterations, positionIterations)");
         }
     }
     return s;
@@ -59,8 +62,8 @@ PhysicsSettings ReadSettings(const nlohmann::json& project, const std::string& f
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene), layers_(scene.layers()) {
-    PhysicsSettings s = ReadSettings(scene.engine().project(), (scene.engine().assetsDir() / "project.json").string(),
-                              scene.log());
+    PhysicsSettings s = ReadSettings(scene.engine().project(),
+                                     (scene.engine().assetsDir() / "project.json").string(), scene.log());
     world_ = std::make_unique<b2World>(ToB2(s.gravity));
     contacts_ = std::make_unique<ContactTracker>(layers_, scene.log());
     world_->SetContactListener(contacts_.get());
@@ -91,11 +94,21 @@ PhysicsWorld::~PhysicsWorld() {
     }
 }
 
-Vector2 PhysicsWorld::gravity() const { return FromB2(world_->GetGravity()); }
-void PhysicsWorld::SetGravity(Vector2 gravity) { world_->SetGravity(ToB2(gravity)); }
-int PhysicsWorld::bodyCount() const { return world_->GetBodyCount(); }
-size_t PhysicsWorld::contactCount() const { return contacts_->liveCount(); }
-bool PhysicsWorld::movedEmpty() const { return scene_.MovedObjects().empty(); }
+Vector2 PhysicsWorld::gravity() const {
+    return FromB2(world_->GetGravity());
+}
+void PhysicsWorld::SetGravity(Vector2 gravity) {
+    world_->SetGravity(ToB2(gravity));
+}
+int PhysicsWorld::bodyCount() const {
+    return world_->GetBodyCount();
+}
+size_t PhysicsWorld::contactCount() const {
+    return contacts_->liveCount();
+}
+bool PhysicsWorld::movedEmpty() const {
+    return scene_.MovedObjects().empty();
+}
 
 void PhysicsWorld::OnFixedStep(float step) {
     Prepare();
@@ -289,7 +302,8 @@ void PhysicsWorld::IgnoreCollision(Collider2D& a, Collider2D& b, bool ignore) {
     // Entries for colliders that are gone would pile up on long-lived ground colliders.
     auto prune = [this](std::vector<SlotId>& list) {
         if (list.size() < 8) return;
-        list.erase(std::remove_if(list.begin(), list.end(), [this](SlotId id) { return !scene_.ResolveComponent(id); }),
+        list.erase(std::remove_if(list.begin(), list.end(),
+                                  [this](SlotId id) { return !scene_.ResolveComponent(id); }),
                    list.end());
     };
     if (ignore) {

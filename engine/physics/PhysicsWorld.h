@@ -131,8 +131,8 @@ private:
     void DetachCollider(Collider2D& c);
     Rigidbody2D* AttachTarget(const Collider2D& c);
     /// Builds the collider's shape in the frame of the body that carries it; false if none.
-    bool BuildShape(const Collider2D& c, const GameObject& frame, b2PolygonShape& polygon, b2CircleShape& circle,
-                    bool& isCircle) const;
+    bool BuildShape(const Collider2D& c, const GameObject& frame, b2PolygonShape& polygon,
+                    b2CircleShape& circle, bool& isCircle) const;
     void LogShapeProblem(Collider2D& c);
     /// Where the collider's shape sits: its pose (own body), or its scale and pose relative to
     /// the rigid body that carries it. Unchanged numbers mean nothing to sync.
@@ -164,7 +164,7 @@ private:
     std::vector<Rigidbody2D*> frozen_;  // dynamic bodies with a frozen axis
     std::vector<Rigidbody2D*> forced_;  // bodies with a force for the next step
     std::vector<Rigidbody2D*> massDirty_;
-    std::vector<Collider2D*> active_;   // colliders the own overlap pass starts from
+    std::vector<Collider2D*> active_;  // colliders the own overlap pass starts from
     uint32_t nextSerial_ = 1;
     uint64_t stepCount_ = 0;
     bool queriesHitTriggers_ = true;

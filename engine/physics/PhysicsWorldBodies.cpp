@@ -38,7 +38,9 @@ void AddIndexed(std::vector<T*>& list, T& item, int T::*index) {
 }
 
 b2BodyType ToB2(BodyType t) {
-    return t == BodyType::Dynamic ? b2_dynamicBody : t == BodyType::Kinematic ? b2_kinematicBody : b2_staticBody;
+    return t == BodyType::Dynamic     ? b2_dynamicBody
+           : t == BodyType::Kinematic ? b2_kinematicBody
+                                      : b2_staticBody;
 }
 }  // namespace
 
@@ -323,8 +325,12 @@ void PhysicsWorld::ApplyMass(Rigidbody2D& rb) {
     rb.body_->SetMassData(&data);
 }
 
-void PhysicsWorld::AddMoving(Rigidbody2D& rb) { AddIndexed(moving_, rb, &Rigidbody2D::movingIndex_); }
-void PhysicsWorld::RemoveMoving(Rigidbody2D& rb) { RemoveIndexed(moving_, rb, &Rigidbody2D::movingIndex_); }
+void PhysicsWorld::AddMoving(Rigidbody2D& rb) {
+    AddIndexed(moving_, rb, &Rigidbody2D::movingIndex_);
+}
+void PhysicsWorld::RemoveMoving(Rigidbody2D& rb) {
+    RemoveIndexed(moving_, rb, &Rigidbody2D::movingIndex_);
+}
 
 void PhysicsWorld::UpdateFrozen(Rigidbody2D& rb) {
     bool frozen = rb.body_ && rb.bodyType_ == BodyType::Dynamic && (rb.freezeX_ || rb.freezeY_);

@@ -1,8 +1,8 @@
 // PhysicsWorld: ray casts and circle overlaps against layer masks.
-#include <algorithm>
-
 #include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
+
+#include <algorithm>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Box2DConvert.h"
@@ -95,7 +95,8 @@ struct AllRay {
             out[size_t(count++)] = hit;
             return;
         }
-        auto farthest = std::max_element(out.begin(), out.end(), [](auto& a, auto& b) { return a.distance < b.distance; });
+        auto farthest = std::max_element(out.begin(), out.end(),
+                                         [](auto& a, auto& b) { return a.distance < b.distance; });
         if (farthest != out.end() && farthest->distance > hit.distance) *farthest = hit;
     }
     float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
@@ -192,7 +193,9 @@ int PhysicsWorld::RaycastAll(Vector2 origin, Vector2 direction, float distance, 
 }
 
 namespace {
-b2AABB BoxAround(Vector2 c, float r) { return b2AABB{{c.x - r, c.y - r}, {c.x + r, c.y + r}}; }
+b2AABB BoxAround(Vector2 c, float r) {
+    return b2AABB{{c.x - r, c.y - r}, {c.x + r, c.y + r}};
+}
 }  // namespace
 
 Collider2D* PhysicsWorld::OverlapCircle(Vector2 center, float radius, uint32_t layerMask) {
@@ -212,7 +215,8 @@ Collider2D* PhysicsWorld::OverlapCircle(Vector2 center, float radius, uint32_t l
     return found;
 }
 
-int PhysicsWorld::OverlapCircleAll(Vector2 center, float radius, uint32_t layerMask, std::span<Collider2D*> results) {
+int PhysicsWorld::OverlapCircleAll(Vector2 center, float radius, uint32_t layerMask,
+                                   std::span<Collider2D*> results) {
     Prepare();
     if (layerMask == 0 || !(radius >= 0) || results.empty()) return 0;
     b2CircleShape circle;

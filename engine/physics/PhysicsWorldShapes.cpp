@@ -80,7 +80,8 @@ bool PhysicsWorld::BuildShape(const Collider2D& c, const GameObject& frame, b2Po
     if (n < 3) return false;
     float widest = 0;
     for (int i = 1; i < n; ++i)
-        for (int j = i + 1; j < n; ++j) widest = std::max(widest, std::fabs(b2Cross(points[i] - points[0], points[j] - points[0])));
+        for (int j = i + 1; j < n; ++j)
+            widest = std::max(widest, std::fabs(b2Cross(points[i] - points[0], points[j] - points[0])));
     if (widest < 1e-6f) return false;
     isCircle = false;
     polygon.Set(points, n);

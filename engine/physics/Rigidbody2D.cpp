@@ -44,7 +44,9 @@ void Rigidbody2D::SetBodyType(BodyType type) {
     if (world_) world_->BodyTypeChanged(*this);
 }
 
-Vector2 Rigidbody2D::velocity() const { return body_ ? FromB2(body_->GetLinearVelocity()) : velocity_; }
+Vector2 Rigidbody2D::velocity() const {
+    return body_ ? FromB2(body_->GetLinearVelocity()) : velocity_;
+}
 
 void Rigidbody2D::SetVelocity(Vector2 velocity) {
     velocity_ = velocity;
@@ -82,9 +84,15 @@ void Rigidbody2D::SetAngularDrag(float drag) {
     if (body_) body_->SetAngularDamping(angularDrag_);
 }
 
-void Rigidbody2D::SetFreezeX(bool freeze) { SetConstraints(freeze, freezeY_, freezeRotation_); }
-void Rigidbody2D::SetFreezeY(bool freeze) { SetConstraints(freezeX_, freeze, freezeRotation_); }
-void Rigidbody2D::SetFreezeRotation(bool freeze) { SetConstraints(freezeX_, freezeY_, freeze); }
+void Rigidbody2D::SetFreezeX(bool freeze) {
+    SetConstraints(freeze, freezeY_, freezeRotation_);
+}
+void Rigidbody2D::SetFreezeY(bool freeze) {
+    SetConstraints(freezeX_, freeze, freezeRotation_);
+}
+void Rigidbody2D::SetFreezeRotation(bool freeze) {
+    SetConstraints(freezeX_, freezeY_, freeze);
+}
 
 void Rigidbody2D::SetConstraints(bool freezeX, bool freezeY, bool freezeRotation) {
     if (freezeX == freezeX_ && freezeY == freezeY_ && freezeRotation == freezeRotation_) return;

@@ -72,7 +72,6 @@ public:
 private:
     friend class PhysicsWorld;
 
-
     BodyType bodyType_ = BodyType::Dynamic;
     Vector2 velocity_;
     float angularVelocity_ = 0;

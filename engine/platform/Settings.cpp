@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <limits>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -25,9 +24,13 @@ bool FitsFloat(double v) {
 // The file is a JSON object of three tables, one per kind:
 //   {"int": {"buttonDefault": 1}, "float": {"jumpPosX": -120.5}, "text": {"sliderValue": "60"}}
 
-Settings::Settings(std::filesystem::path file, Log& log) : file_(std::move(file)), log_(log) { Read(); }
+Settings::Settings(std::filesystem::path file, Log& log) : file_(std::move(file)), log_(log) {
+    Read();
+}
 
-Settings::~Settings() { Flush(); }
+Settings::~Settings() {
+    Flush();
+}
 
 void Settings::Read() {
     std::error_code ec;
@@ -115,7 +118,9 @@ void Settings::SetString(std::string_view key, std::string value) {
     dirty_ = true;
 }
 
-bool Settings::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool Settings::HasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 void Settings::DeleteKey(std::string_view key) {
     auto it = values_.find(key);
@@ -128,9 +133,12 @@ void Settings::Flush() {
     if (!dirty_ || file_.empty()) return;
     json doc = {{"int", json::object()}, {"float", json::object()}, {"text", json::object()}};
     for (const auto& [key, v] : values_) {
-        if (auto* i = std::get_if<int32_t>(&v)) doc["int"][key] = *i;
-        else if (auto* f = std::get_if<float>(&v)) doc["float"][key] = *f;
-        else doc["text"][key] = std::get<std::string>(v);
+        if (auto* i = std::get_if<int32_t>(&v))
+            doc["int"][key] = *i;
+        else if (auto* f = std::get_if<float>(&v))
+            doc["float"][key] = *f;
+        else
+            doc["text"][key] = std::get<std::string>(v);
     }
     std::string error;
     if (WriteFileAtomically(file_, doc.dump(2) + "\n", &error)) {

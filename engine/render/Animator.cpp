@@ -38,15 +38,17 @@ int Animator::Parameter(std::string_view name, AnimatorParameter::Type type) con
     if (std::find(warned_.begin(), warned_.end(), name) == warned_.end()) {
         warned_.emplace_back(name);
         const char* kinds[] = {"bool", "trigger", "float"};
-        scene().log().Error("Animator on \"" + gameObject().name() + "\": no " + kinds[int(type)] + " parameter \"" +
-                            std::string(name) + "\"" +
-                            (controller ? " in animation \"" + controller->name + "\"" : " (no animation set)"));
+        scene().log().Error(
+            "Animator on \"" + gameObject().name() + "\": no " + kinds[int(type)] + " parameter \"" +
+            std::string(name) + "\"" +
+            (controller ? " in animation \"" + controller->name + "\"" : " (no animation set)"));
     }
     return -1;
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
-    if (int i = Parameter(name, AnimatorParameter::Type::Bool); i >= 0) values_[size_t(i)] = value ? 1.0f : 0.0f;
+    if (int i = Parameter(name, AnimatorParameter::Type::Bool); i >= 0)
+        values_[size_t(i)] = value ? 1.0f : 0.0f;
 }
 
 bool Animator::GetBool(std::string_view name) const {
@@ -76,15 +78,17 @@ void Animator::Play(std::string_view stateName) {
     if (s < 0) {
         if (std::find(warned_.begin(), warned_.end(), stateName) == warned_.end()) {
             warned_.emplace_back(stateName);
-            scene().log().Error("Animator on \"" + gameObject().name() + "\": no state \"" + std::string(stateName) +
-                                "\" to play");
+            scene().log().Error("Animator on \"" + gameObject().name() + "\": no state \"" +
+                                std::string(stateName) + "\" to play");
         }
         return;
     }
     Enter(s);
 }
 
-bool Animator::IsInState(std::string_view stateName) const { return currentStateName() == stateName; }
+bool Animator::IsInState(std::string_view stateName) const {
+    return currentStateName() == stateName;
+}
 
 const std::string& Animator::currentStateName() const {
     return controller && state_ >= 0 ? controller->states[size_t(state_)].name : kNoState;
@@ -122,11 +126,21 @@ bool Animator::Holds(const AnimatorTransition& t) const {
         float v = values_[size_t(c.parameter)];
         bool ok = false;
         switch (c.mode) {
-            case AnimatorCondition::Mode::IsTrue: ok = v != 0; break;
-            case AnimatorCondition::Mode::IsFalse: ok = v == 0; break;
-            case AnimatorCondition::Mode::Greater: ok = v > c.threshold; break;
-            case AnimatorCondition::Mode::Less: ok = v < c.threshold; break;
-            case AnimatorCondition::Mode::Trigger: ok = v != 0; break;
+            case AnimatorCondition::Mode::IsTrue:
+                ok = v != 0;
+                break;
+            case AnimatorCondition::Mode::IsFalse:
+                ok = v == 0;
+                break;
+            case AnimatorCondition::Mode::Greater:
+                ok = v > c.threshold;
+                break;
+            case AnimatorCondition::Mode::Less:
+                ok = v < c.threshold;
+                break;
+            case AnimatorCondition::Mode::Trigger:
+                ok = v != 0;
+                break;
         }
         if (!ok) return false;
     }

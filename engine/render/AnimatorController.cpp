@@ -1,7 +1,6 @@
 #include "engine/render/AnimatorController.h"
 
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/AssetStore.h"
@@ -24,17 +23,20 @@ public:
             (void)value;
             if (key != "parameters" && key != "states" && key != "transitions" && key != "defaultState" &&
                 key != "comment")
-                return Fail("", "unknown key \"" + key + "\" (the keys are parameters, states, transitions, defaultState)");
+                return Fail("", "unknown key \"" + key +
+                                    "\" (the keys are parameters, states, transitions, defaultState)");
         }
         if (auto p = doc.find("parameters"); p != doc.end() && !ReadParameters(*p)) return false;
         auto s = doc.find("states");
-        if (s == doc.end() || !s->is_array() || s->empty()) return Fail("states", "must be a list of at least one state");
+        if (s == doc.end() || !s->is_array() || s->empty())
+            return Fail("states", "must be a list of at least one state");
         for (size_t i = 0; i < s->size(); ++i)
             if (!ReadState((*s)[i], "states[" + std::to_string(i) + "]")) return false;
         if (auto d = doc.find("defaultState"); d != doc.end()) {
             if (!d->is_string()) return Fail("defaultState", "must be a state's name");
             c_.defaultState = c_.FindState(d->get<std::string>());
-            if (c_.defaultState < 0) return Fail("defaultState", "no state \"" + d->get<std::string>() + "\"");
+            if (c_.defaultState < 0)
+                return Fail("defaultState", "no state \"" + d->get<std::string>() + "\"");
         }
         if (auto t = doc.find("transitions"); t != doc.end()) {
             if (!t->is_array()) return Fail("transitions", "must be a list");
@@ -58,7 +60,8 @@ private:
         for (size_t i = 0; i < list.size(); ++i) {
             const json& p = list[i];
             std::string where = "parameters[" + std::to_string(i) + "]";
-            if (!p.is_object() || !p.contains("name") || !p["name"].is_string() || p["name"].get<std::string>().empty())
+            if (!p.is_object() || !p.contains("name") || !p["name"].is_string() ||
+                p["name"].get<std::string>().empty())
                 return Fail(where, "needs a \"name\"");
             AnimatorParameter param;
             param.name = p["name"].get<std::string>();
@@ -88,7 +91,8 @@ private:
     }
 
     bool ReadState(const json& s, std::string where) {
-        if (!s.is_object() || !s.contains("name") || !s["name"].is_string() || s["name"].get<std::string>().empty())
+        if (!s.is_object() || !s.contains("name") || !s["name"].is_string() ||
+            s["name"].get<std::string>().empty())
             return Fail(where, "needs a \"name\"");
         AnimationState state;
         state.name = s["name"].get<std::string>();
@@ -96,13 +100,15 @@ private:
         if (c_.FindState(state.name) >= 0) return Fail(where, "is declared twice");
         for (auto& [key, value] : s.items()) {
             (void)value;
-            if (key != "name" && key != "frames" && key != "fps" && key != "loop" && key != "speed" && key != "length")
+            if (key != "name" && key != "frames" && key != "fps" && key != "loop" && key != "speed" &&
+                key != "length")
                 return Fail(where, "unknown key \"" + key + "\"");
         }
         if (auto f = s.find("frames"); f != s.end()) {
             if (!f->is_array()) return Fail(where, "\"frames\" must be a list of sprite names");
             for (size_t i = 0; i < f->size(); ++i) {
-                if (!(*f)[i].is_string()) return Fail(where, "frames[" + std::to_string(i) + "] must be a sprite name");
+                if (!(*f)[i].is_string())
+                    return Fail(where, "frames[" + std::to_string(i) + "] must be a sprite name");
                 std::string why;
                 const Sprite* sprite = assets_.Load<Sprite>((*f)[i].get<std::string>(), &why);
                 if (!sprite) return Fail(where, "frames[" + std::to_string(i) + "]: " + why);
@@ -110,11 +116,13 @@ private:
             }
         }
         if (auto v = s.find("fps"); v != s.end()) {
-            if (!v->is_number() || v->get<float>() <= 0) return Fail(where, "\"fps\" must be a number above 0");
+            if (!v->is_number() || v->get<float>() <= 0)
+                return Fail(where, "\"fps\" must be a number above 0");
             state.fps = v->get<float>();
         }
         if (auto v = s.find("speed"); v != s.end()) {
-            if (!v->is_number() || v->get<float>() < 0) return Fail(where, "\"speed\" must be a number of 0 or more");
+            if (!v->is_number() || v->get<float>() < 0)
+                return Fail(where, "\"speed\" must be a number of 0 or more");
             state.speed = v->get<float>();
         }
         if (auto v = s.find("loop"); v != s.end()) {
@@ -124,7 +132,8 @@ private:
         state.length = state.frames.empty() ? 1.0f : float(state.frames.size()) / state.fps;
         if (auto v = s.find("length"); v != s.end()) {
             if (!state.frames.empty()) return Fail(where, "\"length\" is only for a state without frames");
-            if (!v->is_number() || v->get<float>() <= 0) return Fail(where, "\"length\" must be seconds above 0");
+            if (!v->is_number() || v->get<float>() <= 0)
+                return Fail(where, "\"length\" must be seconds above 0");
             state.length = v->get<float>();
         }
         c_.states.push_back(std::move(state));
@@ -147,7 +156,8 @@ private:
                 auto e = j.find("equals");
                 if (e == j.end() || !e->is_boolean() || j.size() != 2)
                     return Fail(where, "bool \"" + name + "\" needs \"equals\": true or false");
-                out.mode = e->get<bool>() ? AnimatorCondition::Mode::IsTrue : AnimatorCondition::Mode::IsFalse;
+                out.mode =
+                    e->get<bool>() ? AnimatorCondition::Mode::IsTrue : AnimatorCondition::Mode::IsFalse;
                 return true;
             }
             case AnimatorParameter::Type::Float: {
@@ -155,7 +165,8 @@ private:
                 bool one = (g != j.end()) != (l != j.end());
                 auto v = g != j.end() ? g : l;
                 if (!one || !v->is_number() || j.size() != 2)
-                    return Fail(where, "float \"" + name + "\" needs one of \"greater\" or \"less\" with a number");
+                    return Fail(where,
+                                "float \"" + name + "\" needs one of \"greater\" or \"less\" with a number");
                 out.mode = g != j.end() ? AnimatorCondition::Mode::Greater : AnimatorCondition::Mode::Less;
                 out.threshold = v->get<float>();
                 return true;
@@ -168,12 +179,14 @@ private:
         if (!t.is_object()) return Fail(where, "must be an object with \"from\" and \"to\"");
         for (auto& [key, value] : t.items()) {
             (void)value;
-            if (key != "from" && key != "to" && key != "exitTime" && key != "conditions" && key != "canTransitionToSelf")
+            if (key != "from" && key != "to" && key != "exitTime" && key != "conditions" &&
+                key != "canTransitionToSelf")
                 return Fail(where, "unknown key \"" + key + "\"");
         }
         AnimatorTransition tr;
         auto from = t.find("from"), to = t.find("to");
-        if (from == t.end() || !from->is_string()) return Fail(where, "needs \"from\": a state's name or \"*\"");
+        if (from == t.end() || !from->is_string())
+            return Fail(where, "needs \"from\": a state's name or \"*\"");
         if (to == t.end() || !to->is_string()) return Fail(where, "needs \"to\": a state's name");
         if (from->get<std::string>() != "*") {
             tr.from = c_.FindState(from->get<std::string>());
@@ -182,7 +195,8 @@ private:
         tr.to = c_.FindState(to->get<std::string>());
         if (tr.to < 0) return Fail(where, "no state \"" + to->get<std::string>() + "\" to go to");
         if (auto e = t.find("exitTime"); e != t.end()) {
-            if (!e->is_number() || e->get<float>() < 0) return Fail(where, "\"exitTime\" must be a number of 0 or more");
+            if (!e->is_number() || e->get<float>() < 0)
+                return Fail(where, "\"exitTime\" must be a number of 0 or more");
             tr.hasExitTime = true;
             tr.exitTime = e->get<float>();
         }
@@ -194,12 +208,14 @@ private:
             if (!cs->is_array()) return Fail(where, "\"conditions\" must be a list");
             for (size_t i = 0; i < cs->size(); ++i) {
                 AnimatorCondition c;
-                if (!ReadCondition((*cs)[i], where + ": conditions[" + std::to_string(i) + "]", c)) return false;
+                if (!ReadCondition((*cs)[i], where + ": conditions[" + std::to_string(i) + "]", c))
+                    return false;
                 tr.conditions.push_back(c);
             }
         }
         // Without either the transition would be taken on every frame.
-        if (tr.conditions.empty() && !tr.hasExitTime) return Fail(where, "needs conditions, an \"exitTime\", or both");
+        if (tr.conditions.empty() && !tr.hasExitTime)
+            return Fail(where, "needs conditions, an \"exitTime\", or both");
         c_.transitions.push_back(std::move(tr));
         return true;
     }
@@ -233,8 +249,9 @@ void AnimatorController::Index() {
     }
 }
 
-std::unique_ptr<AnimatorController> AnimatorController::Load(const std::filesystem::path& folder, const std::string& name,
-                                                             AssetStore& assets, std::string& error) {
+std::unique_ptr<AnimatorController> AnimatorController::Load(const std::filesystem::path& folder,
+                                                             const std::string& name, AssetStore& assets,
+                                                             std::string& error) {
     if (name.empty() || name.find("..") != std::string::npos) {
         error = "\"" + name + "\" is not an animation name";
         return nullptr;

@@ -75,8 +75,9 @@ class AnimatorController {
 public:
     /// Reads `folder`/`name`.json, loading the frames' sprites through `assets`; null with
     /// `error` naming the file and the entry at fault.
-    static std::unique_ptr<AnimatorController> Load(const std::filesystem::path& folder, const std::string& name,
-                                                    AssetStore& assets, std::string& error);
+    static std::unique_ptr<AnimatorController> Load(const std::filesystem::path& folder,
+                                                    const std::string& name, AssetStore& assets,
+                                                    std::string& error);
 
     std::string name;
     std::vector<AnimatorParameter> parameters;

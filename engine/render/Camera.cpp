@@ -22,7 +22,9 @@ int Camera::pixelHeight() const {
     return rs ? rs->screenHeight() : RenderConfig{}.height;
 }
 
-float Camera::aspect() const { return float(pixelWidth()) / float(pixelHeight()); }
+float Camera::aspect() const {
+    return float(pixelWidth()) / float(pixelHeight());
+}
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 v) const {
     Vector3 eye = transform().position();
@@ -46,8 +48,12 @@ Vector3 Camera::ViewportToScreenPoint(Vector3 v) const {
     return {v.x * float(pixelWidth()), v.y * float(pixelHeight()), v.z};
 }
 
-Vector3 Camera::ScreenToWorldPoint(Vector3 s) const { return ViewportToWorldPoint(ScreenToViewportPoint(s)); }
+Vector3 Camera::ScreenToWorldPoint(Vector3 s) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(s));
+}
 
-Vector3 Camera::WorldToScreenPoint(Vector3 w) const { return ViewportToScreenPoint(WorldToViewportPoint(w)); }
+Vector3 Camera::WorldToScreenPoint(Vector3 w) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(w));
+}
 
 }  // namespace engine

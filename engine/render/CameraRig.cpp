@@ -29,7 +29,8 @@ void CameraRig::Follow(float deltaTime) {
         return;
     }
     if (deltaTime <= 0) return;
-    transform().SetPosition(math::SmoothTowards(transform().position(), goal, velocity_, smoothTime, deltaTime));
+    transform().SetPosition(
+        math::SmoothTowards(transform().position(), goal, velocity_, smoothTime, deltaTime));
 }
 
 }  // namespace engine

@@ -31,16 +31,21 @@ void DrawList::Clear() {
     screen_.clear();
 }
 
-void DrawList::AddWorld(const DrawQuad& quad) { world_.push_back(quad); }
+void DrawList::AddWorld(const DrawQuad& quad) {
+    world_.push_back(quad);
+}
 
-void DrawList::AddScreen(const DrawQuad& quad) { screen_.push_back(quad); }
+void DrawList::AddScreen(const DrawQuad& quad) {
+    screen_.push_back(quad);
+}
 
 void DrawList::Sort() {
     SortList(world_, keys_, scratch_);
     SortList(screen_, keys_, scratch_);
 }
 
-void DrawList::SortList(std::vector<DrawQuad>& list, std::vector<Keyed>& keys, std::vector<DrawQuad>& scratch) {
+void DrawList::SortList(std::vector<DrawQuad>& list, std::vector<Keyed>& keys,
+                        std::vector<DrawQuad>& scratch) {
     bool sorted = true;
     for (size_t i = 1; i < list.size() && sorted; ++i) sorted = list[i - 1].order <= list[i].order;
     if (sorted) return;

@@ -85,7 +85,8 @@ private:
         int64_t key;
         uint32_t index;
     };
-    static void SortList(std::vector<DrawQuad>& list, std::vector<Keyed>& keys, std::vector<DrawQuad>& scratch);
+    static void SortList(std::vector<DrawQuad>& list, std::vector<Keyed>& keys,
+                         std::vector<DrawQuad>& scratch);
     std::vector<DrawQuad> world_;
     std::vector<DrawQuad> screen_;
     std::vector<Keyed> keys_;

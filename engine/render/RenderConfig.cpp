@@ -12,8 +12,8 @@ bool ReadInt(const nlohmann::json& section, const char* key, int lo, int hi, int
     auto it = section.find(key);
     if (it == section.end()) return true;
     if (!it->is_number_integer() || it->get<int64_t>() < lo || it->get<int64_t>() > hi) {
-        log.Error(std::string("project.json: render.") + key + " must be a whole number from " + std::to_string(lo) +
-                  " to " + std::to_string(hi) + "; keeping " + std::to_string(out));
+        log.Error(std::string("project.json: render.") + key + " must be a whole number from " +
+                  std::to_string(lo) + " to " + std::to_string(hi) + "; keeping " + std::to_string(out));
         return false;
     }
     out = it->get<int>();
@@ -53,7 +53,8 @@ RenderConfig RenderConfig::FromProject(const nlohmann::json& project, Log& log) 
             config.letterbox = {(*c)[0].get<float>(), (*c)[1].get<float>(), (*c)[2].get<float>(),
                                 c->size() == 4 ? (*c)[3].get<float>() : 1.0f};
         } else {
-            log.Error("project.json: render.letterbox must be [r, g, b] or [r, g, b, a] with channels 0 to 1");
+            log.Error(
+                "project.json: render.letterbox must be [r, g, b] or [r, g, b, a] with channels 0 to 1");
         }
     }
     return config;

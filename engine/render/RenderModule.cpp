@@ -26,25 +26,27 @@ void RegisterLoaders(Engine& engine) {
     assets.RegisterLoader<SpriteSheet>([sprites](const std::string& name, std::string& error) {
         return SpriteSheet::Load(sprites, name, error);
     });
-    assets.RegisterLoader<Sprite>([&assets, sprites](const std::string& name, std::string& error) -> std::unique_ptr<Sprite> {
-        size_t slash = name.find('/');
-        std::string sheetName = name.substr(0, slash);
-        std::string spriteName = slash == std::string::npos ? std::string() : name.substr(slash + 1);
-        const SpriteSheet* sheet = assets.Load<SpriteSheet>(sheetName, &error);
-        if (!sheet) return nullptr;
-        const Sprite* sprite = sheet->Find(spriteName);
-        if (!sprite) {
-            error = "no sprite \"" + spriteName + "\" in sheet \"" + sheetName + "\" (" +
-                    (sprites / (sheetName + ".json")).string() + "); it has:";
-            for (const Sprite& s : sheet->sprites())
-                if (s.name != sheetName) error += " " + s.name.substr(sheetName.size() + 1);
-            return nullptr;
-        }
-        return std::make_unique<Sprite>(*sprite);
-    });
-    assets.RegisterLoader<AnimatorController>([&assets, animations](const std::string& name, std::string& error) {
-        return AnimatorController::Load(animations, name, assets, error);
-    });
+    assets.RegisterLoader<Sprite>(
+        [&assets, sprites](const std::string& name, std::string& error) -> std::unique_ptr<Sprite> {
+            size_t slash = name.find('/');
+            std::string sheetName = name.substr(0, slash);
+            std::string spriteName = slash == std::string::npos ? std::string() : name.substr(slash + 1);
+            const SpriteSheet* sheet = assets.Load<SpriteSheet>(sheetName, &error);
+            if (!sheet) return nullptr;
+            const Sprite* sprite = sheet->Find(spriteName);
+            if (!sprite) {
+                error = "no sprite \"" + spriteName + "\" in sheet \"" + sheetName + "\" (" +
+                        (sprites / (sheetName + ".json")).string() + "); it has:";
+                for (const Sprite& s : sheet->sprites())
+                    if (s.name != sheetName) error += " " + s.name.substr(sheetName.size() + 1);
+                return nullptr;
+            }
+            return std::make_unique<Sprite>(*sprite);
+        });
+    assets.RegisterLoader<AnimatorController>(
+        [&assets, animations](const std::string& name, std::string& error) {
+            return AnimatorController::Load(animations, name, assets, error);
+        });
 }
 
 void RegisterClasses(Registry& registry) {
@@ -64,7 +66,9 @@ void RegisterClasses(Registry& registry) {
         .Field("offset", &CameraRig::offset)
         .Field("smoothTime", &CameraRig::smoothTime)
         .Field("snapOnStart", &CameraRig::snapOnStart);
-    registry.Register<Animator>("Animator").Field("controller", &Animator::controller).Field("speed", &Animator::speed);
+    registry.Register<Animator>("Animator")
+        .Field("controller", &Animator::controller)
+        .Field("speed", &Animator::speed);
 }
 
 }  // namespace

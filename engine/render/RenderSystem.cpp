@@ -17,7 +17,9 @@ RenderSystem::RenderSystem(Scene& scene, const RenderConfig& config) : scene_(sc
     drawList_.height = config_.height;
 }
 
-Camera* RenderSystem::mainCamera() const { return Camera::main(scene_); }
+Camera* RenderSystem::mainCamera() const {
+    return Camera::main(scene_);
+}
 
 template <class T>
 void RenderSystem::Compact(std::vector<T*>& list, bool& dirty) {
@@ -62,7 +64,9 @@ void RenderSystem::Remove(CameraRig& rig) {
     rigsDirty_ = true;
 }
 
-void RenderSystem::OnInput() { drawList_.Clear(); }
+void RenderSystem::OnInput() {
+    drawList_.Clear();
+}
 
 void RenderSystem::OnLate() {
     float dt = scene_.time().deltaTime;
@@ -102,7 +106,8 @@ void RenderSystem::DrawRenderers() {
         if (r->flipY) q.size.y = -q.size.y;
         // A circle around the pivot that holds the whole quad, however it is turned.
         float reach = std::fabs(q.size.x) + std::fabs(q.size.y);
-        if (pos.x + reach < left || pos.x - reach > right || pos.y + reach < bottom || pos.y - reach > top) continue;
+        if (pos.x + reach < left || pos.x - reach > right || pos.y + reach < bottom || pos.y - reach > top)
+            continue;
         q.rotation = t.rotation();
         q.color = r->color;
         q.order = r->sortingOrder;
@@ -110,6 +115,8 @@ void RenderSystem::DrawRenderers() {
     }
 }
 
-void RenderSystem::OnEndOfFrame() { drawList_.Sort(); }
+void RenderSystem::OnEndOfFrame() {
+    drawList_.Sort();
+}
 
 }  // namespace engine

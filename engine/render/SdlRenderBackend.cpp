@@ -10,7 +10,9 @@ namespace engine {
 
 namespace {
 
-uint8_t ToByte(float v) { return uint8_t(std::lround(math::Clamp01(v) * 255.0f)); }
+uint8_t ToByte(float v) {
+    return uint8_t(std::lround(math::Clamp01(v) * 255.0f));
+}
 
 }  // namespace
 
@@ -42,8 +44,8 @@ SdlRenderBackend::~SdlRenderBackend() {
 SDL_Texture* SdlRenderBackend::Upload(const Texture& texture) {
     auto it = textures_.find(texture.serial());
     if (it != textures_.end()) return it->second;
-    SDL_Texture* t =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width(), texture.height());
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                       texture.width(), texture.height());
     if (t) {
         SDL_UpdateTexture(t, nullptr, texture.pixels(), texture.width() * 4);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -62,7 +64,8 @@ void SdlRenderBackend::Append(const DrawList& list, bool world, const Space& spa
             texture = Upload(*q.sprite->texture);
             const PixelRect& r = q.sprite->rect;
             // Whole texels: pixel art shows no fractions of a texel. uv runs up, rows run down.
-            int x0 = r.x + int(std::lround(q.uvMin.x * float(r.w))), x1 = r.x + int(std::lround(q.uvMax.x * float(r.w)));
+            int x0 = r.x + int(std::lround(q.uvMin.x * float(r.w))),
+                x1 = r.x + int(std::lround(q.uvMax.x * float(r.w)));
             int y0 = r.y + r.h - int(std::lround(q.uvMax.y * float(r.h)));
             int y1 = r.y + r.h - int(std::lround(q.uvMin.y * float(r.h)));
             src = {x0, y0, x1 - x0, y1 - y0};
@@ -72,7 +75,8 @@ void SdlRenderBackend::Append(const DrawList& list, bool world, const Space& spa
         // The quad before it turns, in screen pixels (y down): a mirrored side lies on the
         // pivot's other side.
         float w = std::fabs(q.size.x) * space.scale, h = std::fabs(q.size.y) * space.scale;
-        float px = q.position.x * space.scale + space.offsetX, py = space.offsetY - q.position.y * space.scale;
+        float px = q.position.x * space.scale + space.offsetX,
+              py = space.offsetY - q.position.y * space.scale;
         float fx = q.size.x < 0 ? 1 - q.pivot.x : q.pivot.x;
         float fy = q.size.y < 0 ? 1 - q.pivot.y : q.pivot.y;
         float left = px - fx * w, bottom = py + fy * h;
@@ -87,7 +91,8 @@ void SdlRenderBackend::Append(const DrawList& list, bool world, const Space& spa
         SDL_SetTextureColorMod(texture, ToByte(q.color.r), ToByte(q.color.g), ToByte(q.color.b));
         SDL_SetTextureAlphaMod(texture, ToByte(q.color.a));
         // SDL turns clockwise on a screen whose y runs down; ours turn counter-clockwise.
-        SDL_RenderCopyExF(renderer_, texture, &src, &dst, -double(q.rotation), &pivot, SDL_RendererFlip(flip));
+        SDL_RenderCopyExF(renderer_, texture, &src, &dst, -double(q.rotation), &pivot,
+                          SDL_RendererFlip(flip));
     }
 }
 
@@ -101,8 +106,9 @@ void SdlRenderBackend::Present(const DrawList& list) {
     if (list.view.hasCamera) {
         float scale = h / (2 * list.view.halfHeight);
         // The view moves in whole screen pixels, so still sprites keep their shape while it glides.
-        Append(list, true, {scale, std::floor(w * 0.5f - list.view.center.x * scale + 0.5f),
-                            std::floor(h * 0.5f + list.view.center.y * scale + 0.5f)});
+        Append(list, true,
+               {scale, std::floor(w * 0.5f - list.view.center.x * scale + 0.5f),
+                std::floor(h * 0.5f + list.view.center.y * scale + 0.5f)});
     }
     Append(list, false, {1, 0, h});
 

@@ -1,10 +1,10 @@
 #include "engine/render/SoftwareRasterizer.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include <SDL.h>
 #include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
@@ -14,7 +14,9 @@ namespace engine {
 
 namespace {
 
-uint8_t ToByte(float v) { return uint8_t(std::lround(math::Clamp01(v) * 255.0f)); }
+uint8_t ToByte(float v) {
+    return uint8_t(std::lround(math::Clamp01(v) * 255.0f));
+}
 
 }  // namespace
 
@@ -69,8 +71,10 @@ void SoftwareRasterizer::DrawQuadIn(const DrawQuad& q, const Space& space) {
         oy += std::ceil(bottom - 0.5f) - bottom;
     }
 
-    float minX = std::min({ox, ox + ux, ox + vx, ox + ux + vx}), maxX = std::max({ox, ox + ux, ox + vx, ox + ux + vx});
-    float minY = std::min({oy, oy + uy, oy + vy, oy + uy + vy}), maxY = std::max({oy, oy + uy, oy + vy, oy + uy + vy});
+    float minX = std::min({ox, ox + ux, ox + vx, ox + ux + vx}),
+          maxX = std::max({ox, ox + ux, ox + vx, ox + ux + vx});
+    float minY = std::min({oy, oy + uy, oy + vy, oy + uy + vy}),
+          maxY = std::max({oy, oy + uy, oy + vy, oy + uy + vy});
     int x0 = std::max(0, int(std::floor(minX))), x1 = std::min(width_ - 1, int(std::ceil(maxX)));
     int y0 = std::max(0, int(std::floor(minY))), y1 = std::min(height_ - 1, int(std::ceil(maxY)));
     if (x0 > x1 || y0 > y1) return;
@@ -92,8 +96,10 @@ void SoftwareRasterizer::DrawQuadIn(const DrawQuad& q, const Space& space) {
         srcY = float(sprite->rect.y + sprite->rect.h) - q.uvMin.y * float(sprite->rect.h);
         srcH = (q.uvMax.y - q.uvMin.y) * float(sprite->rect.h);
     }
-    int cr = int(std::lround(math::Clamp01(q.color.r) * 256)), cg = int(std::lround(math::Clamp01(q.color.g) * 256));
-    int cb = int(std::lround(math::Clamp01(q.color.b) * 256)), ca = int(std::lround(math::Clamp01(q.color.a) * 256));
+    int cr = int(std::lround(math::Clamp01(q.color.r) * 256)),
+        cg = int(std::lround(math::Clamp01(q.color.g) * 256));
+    int cb = int(std::lround(math::Clamp01(q.color.b) * 256)),
+        ca = int(std::lround(math::Clamp01(q.color.a) * 256));
 
     for (int y = y0; y <= y1; ++y) {
         float dy = float(y) + 0.5f - oy;
@@ -131,8 +137,8 @@ bool SoftwareRasterizer::SavePng(const std::filesystem::path& file, std::string&
         error = file.string() + ": nothing has been drawn yet";
         return false;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels_.data()), width_, height_, 32,
-                                                              width_ * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint8_t*>(pixels_.data()), width_, height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         error = file.string() + ": " + SDL_GetError();
         return false;

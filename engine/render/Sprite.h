@@ -33,7 +33,9 @@ struct Sprite {
     /// Size in world units at a scale of 1.
     Vector2 worldSize() const { return {rect.w / pixelsPerUnit, rect.h / pixelsPerUnit}; }
     /// The pivot's offset from the rectangle's bottom-left corner, in world units.
-    Vector2 worldPivot() const { return {pivot.x * rect.w / pixelsPerUnit, pivot.y * rect.h / pixelsPerUnit}; }
+    Vector2 worldPivot() const {
+        return {pivot.x * rect.w / pixelsPerUnit, pivot.y * rect.h / pixelsPerUnit};
+    }
 };
 
 }  // namespace engine

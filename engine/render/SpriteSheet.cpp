@@ -1,7 +1,6 @@
 #include "engine/render/SpriteSheet.h"
 
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -117,7 +116,8 @@ std::unique_ptr<SpriteSheet> SpriteSheet::Load(const std::filesystem::path& fold
         if (c == grid->end() || !ReadPair(*c, cell) || cell.x < 1 || cell.y < 1)
             return fail("grid", "\"cell\" must be [width, height] in pixels");
         auto names = grid->find("names");
-        if (names == grid->end() || !names->is_array()) return fail("grid", "\"names\" must be a list of sprite names");
+        if (names == grid->end() || !names->is_array())
+            return fail("grid", "\"names\" must be a list of sprite names");
         int cw = int(cell.x), ch = int(cell.y);
         int columns = sheet->texture().width() / cw;
         Vector2 gridPivot = pivot;
@@ -130,11 +130,13 @@ std::unique_ptr<SpriteSheet> SpriteSheet::Load(const std::filesystem::path& fold
                 return fail("grid: names[" + std::to_string(i) + "]", "must be a sprite name or null");
             PixelRect r{int(i % size_t(columns)) * cw, int(i / size_t(columns)) * ch, cw, ch};
             if (columns == 0 || !sheet->Add(n.get<std::string>(), r, gridPivot, gridPpu))
-                return fail("grid: \"" + n.get<std::string>() + "\"", "cell " + std::to_string(i) + " lies outside the image");
+                return fail("grid: \"" + n.get<std::string>() + "\"",
+                            "cell " + std::to_string(i) + " lies outside the image");
         }
     }
     if (auto sprites = doc.find("sprites"); sprites != doc.end()) {
-        if (!sprites->is_object()) return fail("sprites", "must be an object of name: {\"rect\": [x, y, w, h]}");
+        if (!sprites->is_object())
+            return fail("sprites", "must be an object of name: {\"rect\": [x, y, w, h]}");
         for (auto& [spriteName, s] : sprites->items()) {
             std::string where = "sprites: \"" + spriteName + "\"";
             if (!s.is_object()) return fail(where, "must be an object with \"rect\"");
@@ -147,7 +149,8 @@ std::unique_ptr<SpriteSheet> SpriteSheet::Load(const std::filesystem::path& fold
             if (!ReadLook(s, p, u, why)) return fail(where, why);
             if (spriteName.empty()) return fail(where, "a sprite needs a name (\"\" is the whole image)");
             if (!sheet->Add(spriteName, r, p, u))
-                return fail(where, "the rectangle lies outside the " + std::to_string(sheet->texture().width()) + "x" +
+                return fail(where, "the rectangle lies outside the " +
+                                       std::to_string(sheet->texture().width()) + "x" +
                                        std::to_string(sheet->texture().height()) + " image");
         }
     }

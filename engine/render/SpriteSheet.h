@@ -14,8 +14,8 @@ namespace engine {
 /// (assets/sprites/hero.json + hero.png):
 ///
 ///     {"pixelsPerUnit": 100, "pivot": [0.5, 0],
-///      "sprites": {"idle": {"rect": [0, 0, 24, 28]}, "jump": {"rect": [24, 0, 24, 28], "pivot": [0.5, 0.1]}},
-///      "grid": {"cell": [24, 28], "names": ["run0", "run1", null, "run3"]}}
+///      "sprites": {"idle": {"rect": [0, 0, 24, 28]}, "jump": {"rect": [24, 0, 24, 28], "pivot": [0.5,
+///      0.1]}}, "grid": {"cell": [24, 28], "names": ["run0", "run1", null, "run3"]}}
 ///
 /// "rect" is [x, y, width, height] in pixels from the image's top-left corner; "grid" cuts
 /// cells left to right, top to bottom, naming them in that order (null skips a cell).

@@ -1,10 +1,10 @@
 #include "engine/render/Texture.h"
 
-#include <atomic>
-#include <cstring>
-
 #include <SDL.h>
 #include <SDL_image.h>
+
+#include <atomic>
+#include <cstring>
 
 namespace engine {
 
@@ -39,8 +39,8 @@ std::unique_ptr<Texture> Texture::Load(const std::filesystem::path& file, std::s
     std::vector<uint8_t> pixels(size_t(rgba->w) * size_t(rgba->h) * 4);
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&pixels[size_t(y) * size_t(rgba->w) * 4], static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                    size_t(rgba->w) * 4);
+        std::memcpy(&pixels[size_t(y) * size_t(rgba->w) * 4],
+                    static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch, size_t(rgba->w) * 4);
     SDL_UnlockSurface(rgba);
     auto texture = std::make_unique<Texture>(rgba->w, rgba->h, std::move(pixels));
     SDL_FreeSurface(rgba);

@@ -28,7 +28,9 @@ public:
     virtual void Draw(DrawList& list, const RectFrame& frame, int32_t order) const = 0;
 
 protected:
-    Color DrawColor() const { return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a}; }
+    Color DrawColor() const {
+        return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
+    }
 };
 
 }  // namespace engine

@@ -19,7 +19,8 @@ void Image::Draw(DrawList& list, const RectFrame& frame, int32_t order) const {
     Vector2 centreShift;
     if (preserveAspect && q.sprite && q.sprite->rect.w > 0 && q.sprite->rect.h > 0) {
         float aspect = float(q.sprite->rect.w) / float(q.sprite->rect.h);
-        Vector2 fitted = std::fabs(size.x / size.y) > aspect ? Vector2{size.y * aspect, size.y} : Vector2{size.x, size.x / aspect};
+        Vector2 fitted = std::fabs(size.x / size.y) > aspect ? Vector2{size.y * aspect, size.y}
+                                                             : Vector2{size.x, size.x / aspect};
         // Centred in the rectangle: the pivot keeps its fraction of the fitted picture.
         Vector2 centre = frame.min + size * 0.5f;
         Vector2 fittedMin = centre - fitted * 0.5f;

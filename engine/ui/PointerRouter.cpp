@@ -38,7 +38,9 @@ void Send(GameObject* object, const Call& call) {
 
 }  // namespace
 
-PointerRouter::PointerRouter(UiSystem& ui) : ui_(ui) { pointers_.reserve(16); }
+PointerRouter::PointerRouter(UiSystem& ui) : ui_(ui) {
+    pointers_.reserve(16);
+}
 
 PointerRouter::Pointer* PointerRouter::Find(int64_t id) {
     for (Pointer& p : pointers_)
@@ -97,7 +99,9 @@ void PointerRouter::Handle(const PointerEvent& e) {
             if (p.down) Release(p, false);  // a second press without a release: the first is over
             Down(p, e.position);
             break;
-        case Type::Move: Move(p, e.position); break;
+        case Type::Move:
+            Move(p, e.position);
+            break;
         case Type::Up:
             Move(p, e.position);  // a release somewhere new moves there first (a slider follows)
             if (p.down) Release(p, true);
@@ -106,7 +110,8 @@ void PointerRouter::Handle(const PointerEvent& e) {
                 Forget(p);
             }
             break;
-        case Type::Cancel: break;
+        case Type::Cancel:
+            break;
     }
 }
 
@@ -169,6 +174,8 @@ void PointerRouter::Hover(Pointer& p, GameObject* hit) {
     Send<PointerHandler>(now, [&](PointerHandler& h) { h.OnPointerEnter(data); });
 }
 
-void PointerRouter::Forget(Pointer& p) { p = Pointer{}; }
+void PointerRouter::Forget(Pointer& p) {
+    p = Pointer{};
+}
 
 }  // namespace engine

@@ -23,7 +23,8 @@ RectFrame RectFrame::Child(const RectTransform* rect, Vector2 localScale) const 
         Vector2 hi{min.x + size.x * rect->anchorMax.x, min.y + size.y * rect->anchorMax.y};
         Vector2 span = hi - lo;
         c.size = span + rect->sizeDelta;
-        pivotAt = Vector2{lo.x + span.x * rect->pivot.x, lo.y + span.y * rect->pivot.y} + rect->anchoredPosition;
+        pivotAt =
+            Vector2{lo.x + span.x * rect->pivot.x, lo.y + span.y * rect->pivot.y} + rect->anchoredPosition;
         c.min = {-c.size.x * rect->pivot.x, -c.size.y * rect->pivot.y};
     } else {
         c.size = size;
@@ -36,7 +37,8 @@ RectFrame RectFrame::Child(const RectTransform* rect, Vector2 localScale) const 
 }
 
 Vector2 RectFrame::ToLocal(Vector2 screen) const {
-    return {scale.x != 0 ? (screen.x - origin.x) / scale.x : 0, scale.y != 0 ? (screen.y - origin.y) / scale.y : 0};
+    return {scale.x != 0 ? (screen.x - origin.x) / scale.x : 0,
+            scale.y != 0 ? (screen.y - origin.y) / scale.y : 0};
 }
 
 Vector2 RectFrame::ScreenMin() const {

@@ -25,7 +25,9 @@ struct RectFrame {
     /// with its own local scale.
     RectFrame Child(const RectTransform* rect, Vector2 localScale) const;
 
-    Vector2 ToScreen(Vector2 local) const { return {origin.x + scale.x * local.x, origin.y + scale.y * local.y}; }
+    Vector2 ToScreen(Vector2 local) const {
+        return {origin.x + scale.x * local.x, origin.y + scale.y * local.y};
+    }
     /// The inverse of ToScreen; a zero scale maps everything onto the pivot.
     Vector2 ToLocal(Vector2 screen) const;
     /// The rectangle's corners on the screen, lowest x and y first (mirroring swaps them back).

@@ -20,26 +20,48 @@ Selectable::State Selectable::state() const {
     return State::Normal;
 }
 
-void Selectable::ApplyState() { Show(state()); }
+void Selectable::ApplyState() {
+    Show(state());
+}
 
 void Selectable::Show(State s) {
     Graphic* target = targetGraphic.Get();
     if (!target || transition == Transition::None) return;
     if (transition == Transition::ColorTint) {
         switch (s) {
-            case State::Normal: target->tint = colors.normalColor; break;
-            case State::Highlighted: target->tint = colors.highlightedColor; break;
-            case State::Pressed: target->tint = colors.pressedColor; break;
-            case State::Selected: target->tint = colors.selectedColor; break;
-            case State::Disabled: target->tint = colors.disabledColor; break;
+            case State::Normal:
+                target->tint = colors.normalColor;
+                break;
+            case State::Highlighted:
+                target->tint = colors.highlightedColor;
+                break;
+            case State::Pressed:
+                target->tint = colors.pressedColor;
+                break;
+            case State::Selected:
+                target->tint = colors.selectedColor;
+                break;
+            case State::Disabled:
+                target->tint = colors.disabledColor;
+                break;
         }
     } else if (auto* image = dynamic_cast<Image*>(target)) {
         switch (s) {
-            case State::Normal: image->overrideSprite = nullptr; break;
-            case State::Highlighted: image->overrideSprite = spriteState.highlightedSprite; break;
-            case State::Pressed: image->overrideSprite = spriteState.pressedSprite; break;
-            case State::Selected: image->overrideSprite = spriteState.selectedSprite; break;
-            case State::Disabled: image->overrideSprite = spriteState.disabledSprite; break;
+            case State::Normal:
+                image->overrideSprite = nullptr;
+                break;
+            case State::Highlighted:
+                image->overrideSprite = spriteState.highlightedSprite;
+                break;
+            case State::Pressed:
+                image->overrideSprite = spriteState.pressedSprite;
+                break;
+            case State::Selected:
+                image->overrideSprite = spriteState.selectedSprite;
+                break;
+            case State::Disabled:
+                image->overrideSprite = spriteState.disabledSprite;
+                break;
         }
     }
 }
@@ -49,9 +71,15 @@ void Selectable::OnPointerDown(const PointerData&) {
     if (UiSystem* ui = scene().System<UiSystem>(); ui && IsInteractable()) ui->SetSelected(&gameObject());
 }
 
-void Selectable::OnPointerUp(const PointerData&) { pressing_ = std::max(0, pressing_ - 1); }
-void Selectable::OnPointerEnter(const PointerData&) { ++hovering_; }
-void Selectable::OnPointerExit(const PointerData&) { hovering_ = std::max(0, hovering_ - 1); }
+void Selectable::OnPointerUp(const PointerData&) {
+    pressing_ = std::max(0, pressing_ - 1);
+}
+void Selectable::OnPointerEnter(const PointerData&) {
+    ++hovering_;
+}
+void Selectable::OnPointerExit(const PointerData&) {
+    hovering_ = std::max(0, hovering_ - 1);
+}
 
 void Selectable::Awake() {
     if (!targetGraphic) targetGraphic = Ref<Graphic>(gameObject().GetComponent<Graphic>());
@@ -75,10 +103,9 @@ bool FieldCodec<Selectable::SpriteState>::Parse(const nlohmann::json& j, LoadCon
         error = "expected an object of state pictures";
         return false;
     }
-    const Sprite* Selectable::SpriteState::*slots[] = {&Selectable::SpriteState::highlightedSprite,
-                                                      &Selectable::SpriteState::pressedSprite,
-                                                      &Selectable::SpriteState::selectedSprite,
-                                                      &Selectable::SpriteState::disabledSprite};
+    const Sprite* Selectable::SpriteState::*slots[] = {
+        &Selectable::SpriteState::highlightedSprite, &Selectable::SpriteState::pressedSprite,
+        &Selectable::SpriteState::selectedSprite, &Selectable::SpriteState::disabledSprite};
     const char* names[] = {"highlightedSprite", "pressedSprite", "selectedSprite", "disabledSprite"};
     for (auto& [key, value] : j.items()) {
         // Captured by name: clang 14 (the fuzzing build) cannot capture a structured binding.
@@ -102,10 +129,12 @@ bool FieldCodec<Selectable::ColorBlock>::Parse(const nlohmann::json& j, LoadCont
         error = "expected an object of state colours";
         return false;
     }
-    Color Selectable::ColorBlock::*slots[] = {&Selectable::ColorBlock::normalColor, &Selectable::ColorBlock::highlightedColor,
-                                              &Selectable::ColorBlock::pressedColor, &Selectable::ColorBlock::selectedColor,
-                                              &Selectable::ColorBlock::disabledColor};
-    const char* names[] = {"normalColor", "highlightedColor", "pressedColor", "selectedColor", "disabledColor"};
+    Color Selectable::ColorBlock::*slots[] = {
+        &Selectable::ColorBlock::normalColor, &Selectable::ColorBlock::highlightedColor,
+        &Selectable::ColorBlock::pressedColor, &Selectable::ColorBlock::selectedColor,
+        &Selectable::ColorBlock::disabledColor};
+    const char* names[] = {"normalColor", "highlightedColor", "pressedColor", "selectedColor",
+                           "disabledColor"};
     for (auto& [key, value] : j.items()) {
         // Captured by name: clang 14 (the fuzzing build) cannot capture a structured binding.
         auto at = std::find_if(std::begin(names), std::end(names),

@@ -12,10 +12,18 @@ namespace engine {
 
 namespace {
 
-bool Horizontal(Slider::Direction d) { return d == Slider::Direction::LeftToRight || d == Slider::Direction::RightToLeft; }
-bool Reversed(Slider::Direction d) { return d == Slider::Direction::RightToLeft || d == Slider::Direction::TopToBottom; }
-float& Along(Vector2& v, bool horizontal) { return horizontal ? v.x : v.y; }
-float Along(const Vector2& v, bool horizontal) { return horizontal ? v.x : v.y; }
+bool Horizontal(Slider::Direction d) {
+    return d == Slider::Direction::LeftToRight || d == Slider::Direction::RightToLeft;
+}
+bool Reversed(Slider::Direction d) {
+    return d == Slider::Direction::RightToLeft || d == Slider::Direction::TopToBottom;
+}
+float& Along(Vector2& v, bool horizontal) {
+    return horizontal ? v.x : v.y;
+}
+float Along(const Vector2& v, bool horizontal) {
+    return horizontal ? v.x : v.y;
+}
 
 }  // namespace
 
@@ -76,7 +84,9 @@ void Slider::OnPointerDown(const PointerData& pointer) {
         SetNormalizedValue(fraction);
 }
 
-void Slider::OnBeginDrag(const PointerData& pointer) { OnDrag(pointer); }
+void Slider::OnBeginDrag(const PointerData& pointer) {
+    OnDrag(pointer);
+}
 
 void Slider::OnDrag(const PointerData& pointer) {
     float fraction;

@@ -22,7 +22,8 @@ void ForEachLine(std::string_view text, Each each) {
     int index = 0;
     for (size_t start = 0;;) {
         size_t end = text.find('\n', start);
-        each(index++, text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        each(index++,
+             text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
         if (end == std::string_view::npos) break;
         start = end + 1;
     }

@@ -25,8 +25,8 @@ void UiBinding::Invoke() const {
             return;
         }
     }
-    object->scene().log().Error("widget event: no component of \"" + object->name() + "\" has the method \"" + method +
-                                "\" any more");
+    object->scene().log().Error("widget event: no component of \"" + object->name() + "\" has the method \"" +
+                                method + "\" any more");
 }
 
 }  // namespace engine

@@ -90,7 +90,8 @@ struct FieldCodec<UiEvent<Args...>> {
     }
     static void Resolve(const Parsed& p, const ResolveContext& ctx, UiEvent<Args...>& out) {
         out.bindings.clear();
-        for (const auto& [node, method] : p.calls) out.bindings.push_back({ObjectRef(ResolveNode(ctx, node)), method});
+        for (const auto& [node, method] : p.calls)
+            out.bindings.push_back({ObjectRef(ResolveNode(ctx, node)), method});
     }
 };
 

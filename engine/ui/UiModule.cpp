@@ -29,10 +29,11 @@ ClassBuilder<G>& GraphicFields(ClassBuilder<G>& b) {
 void InstallUi(Engine& engine, Backend backend) {
     (void)backend;  // the window and headless engines lay out and draw alike
     AssetStore& assets = engine.assets();
-    assets.RegisterLoader<PixelFont>([](const std::string& name, std::string& error) -> std::unique_ptr<PixelFont> {
-        error = "no font \"" + name + "\" (the engine has its pixel font, \"pixel\")";
-        return nullptr;
-    });
+    assets.RegisterLoader<PixelFont>(
+        [](const std::string& name, std::string& error) -> std::unique_ptr<PixelFont> {
+            error = "no font \"" + name + "\" (the engine has its pixel font, \"pixel\")";
+            return nullptr;
+        });
     const PixelFont* font = assets.Add<PixelFont>("pixel", std::make_unique<PixelFont>());
 
     Registry& r = engine.registry();
@@ -79,7 +80,8 @@ void InstallUi(Engine& engine, Backend backend) {
         .Field("value", &Slider::value_)
         .Field("onValueChanged", &Slider::onValueChanged);
 
-    engine.AddSystemInstaller([font](Scene& scene) { scene.AddSystem(std::make_unique<UiSystem>(scene, font)); });
+    engine.AddSystemInstaller(
+        [font](Scene& scene) { scene.AddSystem(std::make_unique<UiSystem>(scene, font)); });
 }
 
 }  // namespace engine

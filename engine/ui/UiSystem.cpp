@@ -38,7 +38,8 @@ UiSystem::~UiSystem() = default;
 
 Vector2 UiSystem::screenSize() const {
     if (screenOverride_.x > 0 && screenOverride_.y > 0) return screenOverride_;
-    if (const RenderSystem* r = scene_.System<RenderSystem>()) return {float(r->screenWidth()), float(r->screenHeight())};
+    if (const RenderSystem* r = scene_.System<RenderSystem>())
+        return {float(r->screenWidth()), float(r->screenHeight())};
     return kDefaultScreen;
 }
 
@@ -64,7 +65,8 @@ std::optional<RectFrame> UiSystem::FrameOf(const GameObject& object) const {
 
 std::optional<RectFrame> UiSystem::ParentFrameOf(const GameObject& object) const {
     const Transform* parent = object.transform().parent();
-    if (!parent || !RootCanvasOf(object) || RootCanvasOf(object) == object.GetComponent<Canvas>()) return std::nullopt;
+    if (!parent || !RootCanvasOf(object) || RootCanvasOf(object) == object.GetComponent<Canvas>())
+        return std::nullopt;
     return FrameOf(parent->gameObject());
 }
 
@@ -88,7 +90,8 @@ GameObject* UiSystem::HitWalk(GameObject& object, const RectFrame& frame, Vector
     }
     for (const auto& c : object.components()) {
         const auto* g = dynamic_cast<const Graphic*>(c.get());
-        if (g && g->raycastTarget && g->enabled() && !g->destroyed() && frame.Contains(screen)) return &object;
+        if (g && g->raycastTarget && g->enabled() && !g->destroyed() && frame.Contains(screen))
+            return &object;
     }
     return nullptr;
 }
@@ -114,7 +117,9 @@ void UiSystem::Remove(Canvas& canvas) {
     canvasesDirty_ = true;
 }
 
-void UiSystem::Add(Selectable& selectable) { selectables_.push_back(&selectable); }
+void UiSystem::Add(Selectable& selectable) {
+    selectables_.push_back(&selectable);
+}
 
 void UiSystem::Remove(Selectable& selectable) {
     std::replace(selectables_.begin(), selectables_.end(), &selectable, static_cast<Selectable*>(nullptr));
@@ -177,9 +182,11 @@ void UiSystem::OnRender() {
 }
 
 void UiSystem::OnEndOfFrame() {
-    if (canvasesDirty_) canvases_.erase(std::remove(canvases_.begin(), canvases_.end(), nullptr), canvases_.end());
+    if (canvasesDirty_)
+        canvases_.erase(std::remove(canvases_.begin(), canvases_.end(), nullptr), canvases_.end());
     if (selectablesDirty_)
-        selectables_.erase(std::remove(selectables_.begin(), selectables_.end(), nullptr), selectables_.end());
+        selectables_.erase(std::remove(selectables_.begin(), selectables_.end(), nullptr),
+                           selectables_.end());
     canvasesDirty_ = selectablesDirty_ = false;
 }
 

@@ -26,8 +26,8 @@ class DrawList;
 ///
 /// In the UI phase it takes the frame's ordered pointer changes from the scene's Input (the
 /// window's mouse and fingers), then every event of `pointers()` (what tests and tools
-/// push), in order, and hands each to the widgets (button handlers run there); in the Render phase it draws every active canvas
-/// into the renderer's draw list as screen quads, canvases by sorting order, widgets in
+/// push), in order, and hands each to the widgets (button handlers run there); in the Render phase it draws
+/// every active canvas into the renderer's draw list as screen quads, canvases by sorting order, widgets in
 /// the order of the hierarchy. Layout is worked out from the rectangles each time it is
 /// needed, so a change shows at once; nothing is cached between frames.
 class UiSystem final : public SceneSystem {
@@ -85,7 +85,7 @@ private:
     PointerQueue queue_;
     std::vector<PointerEvent> taking_;
     std::unique_ptr<PointerRouter> router_;
-    std::vector<Canvas*> canvases_;        // by sorting order once sorted; removed ones null until compacted
+    std::vector<Canvas*> canvases_;         // by sorting order once sorted; removed ones null until compacted
     std::vector<Selectable*> selectables_;  // removed ones null until compacted
     bool canvasesDirty_ = false;
     bool selectablesDirty_ = false;

@@ -5,6 +5,8 @@
 
 namespace game {
 
-void RegisterLevel(engine::Engine& engine) { Jumper::Register(engine.registry()); }
+void RegisterLevel(engine::Engine& engine) {
+    Jumper::Register(engine.registry());
+}
 
 }  // namespace game

@@ -14,13 +14,23 @@ using engine::Vector3;
 
 namespace {
 /// -1 below 0, else +1 (so the sign of 0 is +1).
-float SignOf(float x) { return x < 0 ? -1.0f : 1.0f; }
+float SignOf(float x) {
+    return x < 0 ? -1.0f : 1.0f;
+}
 /// Degrees between a surface normal and up. Normals carry float noise, so the angle is read to
 /// a thousandth of a degree: a slope built at 80 degrees must read as 80, not 80.00002.
-float SlopeAngle(Vector2 normal) { return std::round(Vector2::Angle(normal, {0, 1}) * 1000.0f) / 1000.0f; }
-float Tan(float degrees) { return std::tan(degrees * engine::math::kDeg2Rad); }
-float Sin(float degrees) { return std::sin(degrees * engine::math::kDeg2Rad); }
-float Cos(float degrees) { return std::cos(degrees * engine::math::kDeg2Rad); }
+float SlopeAngle(Vector2 normal) {
+    return std::round(Vector2::Angle(normal, {0, 1}) * 1000.0f) / 1000.0f;
+}
+float Tan(float degrees) {
+    return std::tan(degrees * engine::math::kDeg2Rad);
+}
+float Sin(float degrees) {
+    return std::sin(degrees * engine::math::kDeg2Rad);
+}
+float Cos(float degrees) {
+    return std::cos(degrees * engine::math::kDeg2Rad);
+}
 }  // namespace
 
 void Controller2D::Start() {

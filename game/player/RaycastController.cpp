@@ -14,7 +14,8 @@ namespace game {
 void RaycastController::Start() {
     collider = gameObject().GetComponent<engine::BoxCollider2D>();
     world_ = scene().System<engine::PhysicsWorld>();
-    if (!collider) scene().log().Error("\"" + gameObject().name() + "\" moves by rays but has no BoxCollider2D");
+    if (!collider)
+        scene().log().Error("\"" + gameObject().name() + "\" moves by rays but has no BoxCollider2D");
     CalculateRaySpacing();
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/core/Component.h"
 #include "engine/core/LayerTable.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Component.h"
 #include "game/player/RaycastOrigins.h"
 
 namespace engine {

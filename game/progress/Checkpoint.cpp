@@ -21,7 +21,8 @@ namespace game {
 
 void Checkpoint::Start() {
     if (engine::GameObject* canvas = scene().Find("Canvas")) save = canvas->GetComponent<SaveManager>();
-    if (!save) scene().log().Error("checkpoint \"" + gameObject().name() + "\" finds no SaveManager on \"Canvas\"");
+    if (!save)
+        scene().log().Error("checkpoint \"" + gameObject().name() + "\" finds no SaveManager on \"Canvas\"");
 }
 
 void Checkpoint::Update() {

@@ -10,11 +10,16 @@ namespace game {
 
 int CheckpointManager::StartIndex(int checkPoint) {
     switch (checkPoint) {
-        case 0: return 0;
-        case 2: return 1;
-        case 3: return 2;
-        case 4: return 3;
-        default: return -1;
+        case 0:
+            return 0;
+        case 2:
+            return 1;
+        case 3:
+            return 2;
+        case 4:
+            return 3;
+        default:
+            return -1;
     }
 }
 

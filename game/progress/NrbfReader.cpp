@@ -18,11 +18,24 @@ constexpr size_t kValueSlack = 256;
 
 // "record type 9 (member reference)", for error messages.
 std::string Describe(uint8_t type) {
-    static const char* const names[] = {
-        "serialization header", "class with id", "system class with members", "class with members",
-        "system class with members and types", "class with members and types", "string", "binary array",
-        "typed primitive", "member reference", "null", "message end", "binary library",
-        "null run (256)", "null run", "primitive array", "object array", "string array"};
+    static const char* const names[] = {"serialization header",
+                                        "class with id",
+                                        "system class with members",
+                                        "class with members",
+                                        "system class with members and types",
+                                        "class with members and types",
+                                        "string",
+                                        "binary array",
+                                        "typed primitive",
+                                        "member reference",
+                                        "null",
+                                        "message end",
+                                        "binary library",
+                                        "null run (256)",
+                                        "null run",
+                                        "primitive array",
+                                        "object array",
+                                        "string array"};
     std::string text = "record type " + std::to_string(type);
     return type < std::size(names) ? text + " (" + names[type] + ")" : "unknown " + text;
 }
@@ -72,13 +85,14 @@ static bool IsObjectRecord(uint8_t type) {
         case RecordType::BinaryArray:
         case RecordType::ArraySinglePrimitive:
         case RecordType::ArraySingleObject:
-        case RecordType::ArraySingleString: return true;
-        default: return false;
+        case RecordType::ArraySingleString:
+            return true;
+        default:
+            return false;
     }
 }
 
-NrbfReader::NrbfReader(std::span<const uint8_t> bytes, ReaderLimits limits)
-    : bytes_(bytes), limits_(limits) {
+NrbfReader::NrbfReader(std::span<const uint8_t> bytes, ReaderLimits limits) : bytes_(bytes), limits_(limits) {
     valuesLeft_ = std::min(limits_.maxValues, bytes_.size() + kValueSlack);
 }
 
@@ -92,11 +106,15 @@ std::optional<Document> NrbfReader::Read(std::string* error) {
                 case RecordType::MessageEnd:
                     CheckReferences();
                     if (!doc_.Root())
-                        FailAt(1, "the root object " + std::to_string(doc_.rootId) + " is not in the message");
+                        FailAt(1,
+                               "the root object " + std::to_string(doc_.rootId) + " is not in the message");
                     return std::move(doc_);
-                case RecordType::BinaryLibrary: ReadLibrary(); break;
+                case RecordType::BinaryLibrary:
+                    ReadLibrary();
+                    break;
                 default:
-                    if (!IsObjectRecord(type)) FailAt(at, Describe(type) + " cannot stand at the top level of a message");
+                    if (!IsObjectRecord(type))
+                        FailAt(at, Describe(type) + " cannot stand at the top level of a message");
                     ReadObjectRecord(static_cast<RecordType>(type), 0);
             }
         }
@@ -110,7 +128,9 @@ std::optional<Document> NrbfReader::Read(std::string* error) {
     return std::nullopt;
 }
 
-void NrbfReader::Fail(const std::string& what) const { FailAt(pos_, what); }
+void NrbfReader::Fail(const std::string& what) const {
+    FailAt(pos_, what);
+}
 
 void NrbfReader::FailAt(size_t offset, const std::string& what) const {
     throw Malformed{"offset " + std::to_string(offset) + ": " + what};
@@ -124,14 +144,16 @@ void NrbfReader::Need(size_t count, const char* what) const {
 
 void NrbfReader::Spend(size_t values) {
     if (values > valuesLeft_)
-        Fail("the message holds more values than its size allows (" + std::to_string(values) + " more asked for)");
+        Fail("the message holds more values than its size allows (" + std::to_string(values) +
+             " more asked for)");
     valuesLeft_ -= values;
 }
 
 void NrbfReader::ReadHeader() {
     uint8_t type = U8("serialization header");
     if (type != uint8_t(RecordType::SerializedStreamHeader))
-        FailAt(0, "expected a serialization header (record type 0), found record type " + std::to_string(type));
+        FailAt(0,
+               "expected a serialization header (record type 0), found record type " + std::to_string(type));
     doc_.rootId = I32("serialization header");
     I32("serialization header");  // header id: only remoting messages use it
     int32_t major = I32("serialization header");
@@ -158,7 +180,8 @@ size_t NrbfReader::BeginObject(Object::Kind kind, int32_t id, size_t offset) {
 }
 
 int32_t NrbfReader::ReadObjectRecord(RecordType type, int depth) {
-    if (depth > limits_.maxDepth) Fail("objects are nested more than " + std::to_string(limits_.maxDepth) + " deep");
+    if (depth > limits_.maxDepth)
+        Fail("objects are nested more than " + std::to_string(limits_.maxDepth) + " deep");
     size_t at = pos_;
     int32_t id = 0;
     size_t classIndex = 0;
@@ -169,25 +192,36 @@ int32_t NrbfReader::ReadObjectRecord(RecordType type, int depth) {
             doc_.objects[BeginObject(Object::Kind::String, id, at)].text = std::move(text);
             return id;
         }
-        case RecordType::BinaryArray: return ReadBinaryArray(depth);
+        case RecordType::BinaryArray:
+            return ReadBinaryArray(depth);
         case RecordType::ArraySinglePrimitive:
         case RecordType::ArraySingleObject:
-        case RecordType::ArraySingleString: return ReadSingleArray(type, depth);
+        case RecordType::ArraySingleString:
+            return ReadSingleArray(type, depth);
         case RecordType::ClassWithId: {
             id = I32("class with id");
             int32_t layoutId = I32("class with id");
             auto it = layoutOf_.find(layoutId);
             if (it == layoutOf_.end())
-                FailAt(at, "object " + std::to_string(id) + " reuses the class of object " + std::to_string(layoutId) +
-                               ", which has not been read");
+                FailAt(at, "object " + std::to_string(id) + " reuses the class of object " +
+                               std::to_string(layoutId) + ", which has not been read");
             classIndex = it->second;
             break;
         }
-        case RecordType::SystemClassWithMembers: classIndex = ReadClassInfo(&id, false, false); break;
-        case RecordType::ClassWithMembers: classIndex = ReadClassInfo(&id, false, true); break;
-        case RecordType::SystemClassWithMembersAndTypes: classIndex = ReadClassInfo(&id, true, false); break;
-        case RecordType::ClassWithMembersAndTypes: classIndex = ReadClassInfo(&id, true, true); break;
-        default: FailAt(at - 1, Describe(uint8_t(type)) + " is not an object");
+        case RecordType::SystemClassWithMembers:
+            classIndex = ReadClassInfo(&id, false, false);
+            break;
+        case RecordType::ClassWithMembers:
+            classIndex = ReadClassInfo(&id, false, true);
+            break;
+        case RecordType::SystemClassWithMembersAndTypes:
+            classIndex = ReadClassInfo(&id, true, false);
+            break;
+        case RecordType::ClassWithMembersAndTypes:
+            classIndex = ReadClassInfo(&id, true, true);
+            break;
+        default:
+            FailAt(at - 1, Describe(uint8_t(type)) + " is not an object");
     }
     size_t slot = BeginObject(Object::Kind::Class, id, at);
     doc_.objects[slot].classIndex = classIndex;
@@ -214,7 +248,8 @@ size_t NrbfReader::ReadClassInfo(int32_t* id, bool typed, bool hasLibrary) {
         std::vector<BinaryType> kinds;
         for (int32_t i = 0; i < count; ++i) {
             uint8_t b = U8("member type");
-            if (b > uint8_t(BinaryType::PrimitiveArray)) FailAt(pos_ - 1, "invalid member type " + std::to_string(b));
+            if (b > uint8_t(BinaryType::PrimitiveArray))
+                FailAt(pos_ - 1, "invalid member type " + std::to_string(b));
             kinds.push_back(static_cast<BinaryType>(b));
         }
         info.memberTypes.reserve(kinds.size());
@@ -236,13 +271,18 @@ MemberType NrbfReader::ReadTypeInfo(BinaryType binary) {
     t.binary = binary;
     switch (binary) {
         case BinaryType::Primitive:
-        case BinaryType::PrimitiveArray: t.primitive = PrimitiveTypeByte(); break;
-        case BinaryType::SystemClass: t.className = String("class name"); break;
+        case BinaryType::PrimitiveArray:
+            t.primitive = PrimitiveTypeByte();
+            break;
+        case BinaryType::SystemClass:
+            t.className = String("class name");
+            break;
         case BinaryType::Class:
             t.className = String("class name");
             t.libraryId = I32("library id");
             break;
-        default: break;
+        default:
+            break;
     }
     return t;
 }
@@ -260,7 +300,9 @@ std::vector<Value> NrbfReader::ReadMemberValues(size_t classIndex, int depth) {
         PrimitiveType primitive = raw ? types[i].primitive : PrimitiveType::Null;
         if (nulls > 0) {
             // A primitive member is always written raw: it cannot be one of a run of nulls.
-            if (raw) Fail("a run of nulls runs into the primitive member " + Quote(doc_.classes[classIndex].memberNames[i]));
+            if (raw)
+                Fail("a run of nulls runs into the primitive member " +
+                     Quote(doc_.classes[classIndex].memberNames[i]));
             --nulls;
             values.emplace_back();
             continue;
@@ -273,8 +315,8 @@ std::vector<Value> NrbfReader::ReadMemberValues(size_t classIndex, int depth) {
         size_t run = 0;
         values.push_back(ReadRecordValue(depth, &run));
         if (run > count - i)
-            FailAt(at, "a run of " + std::to_string(run) + " nulls covers more than the " + std::to_string(count - i) +
-                           " members left");
+            FailAt(at, "a run of " + std::to_string(run) + " nulls covers more than the " +
+                           std::to_string(count - i) + " members left");
         if (run > 0) nulls = run - 1;
     }
     return values;
@@ -286,11 +328,16 @@ Value NrbfReader::ReadRecordValue(int depth, size_t* nullRun) {
         uint8_t type = U8("record type");
         Value v;
         switch (static_cast<RecordType>(type)) {
-            case RecordType::BinaryLibrary: ReadLibrary(); continue;  // declared just before its first class
-            case RecordType::ObjectNull: *nullRun = 1; return v;
+            case RecordType::BinaryLibrary:
+                ReadLibrary();
+                continue;  // declared just before its first class
+            case RecordType::ObjectNull:
+                *nullRun = 1;
+                return v;
             case RecordType::ObjectNullMultiple256:
             case RecordType::ObjectNullMultiple: {
-                int32_t n = type == uint8_t(RecordType::ObjectNullMultiple256) ? U8("null run") : Count("null run");
+                int32_t n =
+                    type == uint8_t(RecordType::ObjectNullMultiple256) ? U8("null run") : Count("null run");
                 if (n == 0) FailAt(at, "a run of zero nulls");
                 *nullRun = size_t(n);
                 return v;
@@ -300,7 +347,8 @@ Value NrbfReader::ReadRecordValue(int depth, size_t* nullRun) {
                 v.reference = I32("member reference");
                 references_.emplace_back(v.reference, at);
                 return v;
-            case RecordType::MemberPrimitiveTyped: return ReadPrimitive(PrimitiveTypeByte());
+            case RecordType::MemberPrimitiveTyped:
+                return ReadPrimitive(PrimitiveTypeByte());
             default:
                 if (!IsObjectRecord(type)) FailAt(at, Describe(type) + " where a value was expected");
                 v.kind = Value::Kind::Reference;

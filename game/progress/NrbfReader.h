@@ -104,11 +104,11 @@ struct Object {
     enum class Kind : uint8_t { Class, String, Array };
     Kind kind = Kind::Class;
     int32_t id = 0;
-    size_t classIndex = 0;        ///< into Document::classes, for Kind::Class
-    std::vector<Value> values;    ///< member values (in layout order) or array elements (row-major)
-    std::string text;             ///< for Kind::String
-    std::vector<int32_t> lengths; ///< array lengths, one per dimension, for Kind::Array
-    MemberType elementType;       ///< for Kind::Array
+    size_t classIndex = 0;         ///< into Document::classes, for Kind::Class
+    std::vector<Value> values;     ///< member values (in layout order) or array elements (row-major)
+    std::string text;              ///< for Kind::String
+    std::vector<int32_t> lengths;  ///< array lengths, one per dimension, for Kind::Array
+    MemberType elementType;        ///< for Kind::Array
 };
 
 /// One decoded message: its objects in file order, the libraries they name and the root.
@@ -131,8 +131,8 @@ std::string Quote(std::string_view text);
 /// Bounds on what one message may ask of the reader. Lengths in the file are also checked
 /// against the bytes that are left, so memory stays proportional to the input.
 struct ReaderLimits {
-    int maxDepth = 64;             ///< records nested inside member values
-    size_t maxValues = 1u << 20;   ///< member values and array elements, all objects together
+    int maxDepth = 64;            ///< records nested inside member values
+    size_t maxValues = 1u << 20;  ///< member values and array elements, all objects together
 };
 
 /// Reads one message: the serialization header, records, and the message end record.
@@ -177,8 +177,8 @@ private:
     ReaderLimits limits_;
     size_t valuesLeft_ = 0;
     Document doc_;
-    std::map<int32_t, size_t> layoutOf_;                        // object id -> class index
-    std::vector<std::pair<int32_t, size_t>> references_;        // id, offset of the reference
+    std::map<int32_t, size_t> layoutOf_;                  // object id -> class index
+    std::vector<std::pair<int32_t, size_t>> references_;  // id, offset of the reference
 };
 
 }  // namespace game::nrbf

@@ -1,7 +1,7 @@
-#include "game/progress/NrbfReader.h"
-
 #include <algorithm>
 #include <cstring>
+
+#include "game/progress/NrbfReader.h"
 
 // The reader's field-level half: raw numbers, strings, primitive values and array records.
 namespace game::nrbf {
@@ -14,18 +14,23 @@ size_t FixedSize(PrimitiveType type) {
     switch (type) {
         case PrimitiveType::Boolean:
         case PrimitiveType::Byte:
-        case PrimitiveType::SByte: return 1;
+        case PrimitiveType::SByte:
+            return 1;
         case PrimitiveType::Int16:
-        case PrimitiveType::UInt16: return 2;
+        case PrimitiveType::UInt16:
+            return 2;
         case PrimitiveType::Int32:
         case PrimitiveType::UInt32:
-        case PrimitiveType::Single: return 4;
+        case PrimitiveType::Single:
+            return 4;
         case PrimitiveType::Int64:
         case PrimitiveType::UInt64:
         case PrimitiveType::Double:
         case PrimitiveType::TimeSpan:
-        case PrimitiveType::DateTime: return 8;
-        default: return 0;
+        case PrimitiveType::DateTime:
+            return 8;
+        default:
+            return 0;
     }
 }
 
@@ -49,7 +54,9 @@ uint64_t NrbfReader::Raw(size_t size, const char* what) {
     return v;
 }
 
-int32_t NrbfReader::I32(const char* what) { return static_cast<int32_t>(static_cast<uint32_t>(Raw(4, what))); }
+int32_t NrbfReader::I32(const char* what) {
+    return static_cast<int32_t>(static_cast<uint32_t>(Raw(4, what)));
+}
 
 int32_t NrbfReader::Count(const char* what) {
     size_t at = pos_;
@@ -97,8 +104,8 @@ std::vector<Value> NrbfReader::ReadElements(size_t count, const MemberType& type
         size_t run = 0;
         values.push_back(ReadRecordValue(depth, &run));
         if (run > count - i)
-            FailAt(at, "a run of " + std::to_string(run) + " nulls covers more than the " + std::to_string(count - i) +
-                           " elements left");
+            FailAt(at, "a run of " + std::to_string(run) + " nulls covers more than the " +
+                           std::to_string(count - i) + " elements left");
         values.resize(values.size() + (run > 0 ? run - 1 : 0));
         i += run > 0 ? run : 1;
     }
@@ -110,17 +117,29 @@ Value NrbfReader::ReadPrimitive(PrimitiveType type) {
     v.kind = Value::Kind::Primitive;
     v.type = type;
     switch (type) {
-        case PrimitiveType::Boolean: v.primitive = int64_t(U8("boolean") != 0); break;
-        case PrimitiveType::SByte: v.primitive = int64_t(int8_t(U8("sbyte"))); break;
-        case PrimitiveType::Int16: v.primitive = int64_t(int16_t(Raw(2, "int16"))); break;
-        case PrimitiveType::Int32: v.primitive = int64_t(int32_t(uint32_t(Raw(4, "int32")))); break;
+        case PrimitiveType::Boolean:
+            v.primitive = int64_t(U8("boolean") != 0);
+            break;
+        case PrimitiveType::SByte:
+            v.primitive = int64_t(int8_t(U8("sbyte")));
+            break;
+        case PrimitiveType::Int16:
+            v.primitive = int64_t(int16_t(Raw(2, "int16")));
+            break;
+        case PrimitiveType::Int32:
+            v.primitive = int64_t(int32_t(uint32_t(Raw(4, "int32"))));
+            break;
         case PrimitiveType::Int64:
-        case PrimitiveType::TimeSpan: v.primitive = int64_t(Raw(8, "int64")); break;
+        case PrimitiveType::TimeSpan:
+            v.primitive = int64_t(Raw(8, "int64"));
+            break;
         case PrimitiveType::Byte:
         case PrimitiveType::UInt16:
         case PrimitiveType::UInt32:
         case PrimitiveType::UInt64:
-        case PrimitiveType::DateTime: v.primitive = Raw(FixedSize(type), "unsigned integer"); break;
+        case PrimitiveType::DateTime:
+            v.primitive = Raw(FixedSize(type), "unsigned integer");
+            break;
         case PrimitiveType::Single: {
             auto bits = uint32_t(Raw(4, "single"));
             float f;
@@ -135,18 +154,25 @@ Value NrbfReader::ReadPrimitive(PrimitiveType type) {
             v.primitive = d;
             break;
         }
-        case PrimitiveType::Decimal: v.primitive = String("decimal"); break;
+        case PrimitiveType::Decimal:
+            v.primitive = String("decimal");
+            break;
         case PrimitiveType::Char: {
             size_t at = pos_;
             uint8_t lead = U8("char");
-            size_t size = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xe ? 3 : (lead >> 3) == 0x1e ? 4 : 0;
+            size_t size = lead < 0x80           ? 1
+                          : (lead >> 5) == 0x6  ? 2
+                          : (lead >> 4) == 0xe  ? 3
+                          : (lead >> 3) == 0x1e ? 4
+                                                : 0;
             if (size == 0) FailAt(at, "invalid UTF-8 lead byte in a char");
             Need(size - 1, "char");
             v.primitive = std::string(reinterpret_cast<const char*>(bytes_.data() + at), size);
             pos_ = at + size;
             break;
         }
-        default: Fail("invalid primitive type " + std::to_string(int(type)));
+        default:
+            Fail("invalid primitive type " + std::to_string(int(type)));
     }
     return v;
 }
@@ -170,9 +196,11 @@ int32_t NrbfReader::ReadBinaryArray(int depth) {
     if (shape >= 3)
         for (int32_t i = 0; i < rank; ++i) I32("array lower bound");
     uint8_t b = U8("array element type");
-    if (b > uint8_t(BinaryType::PrimitiveArray)) FailAt(pos_ - 1, "invalid array element type " + std::to_string(b));
+    if (b > uint8_t(BinaryType::PrimitiveArray))
+        FailAt(pos_ - 1, "invalid array element type " + std::to_string(b));
     MemberType element = ReadTypeInfo(static_cast<BinaryType>(b));
-    size_t fixed = element.binary == BinaryType::Primitive ? std::max<size_t>(FixedSize(element.primitive), 1) : 1;
+    size_t fixed =
+        element.binary == BinaryType::Primitive ? std::max<size_t>(FixedSize(element.primitive), 1) : 1;
     if (element.binary == BinaryType::Primitive && count > Left() / fixed)
         FailAt(rankAt, "an array of " + std::to_string(count) + " elements does not fit in the data left");
     Spend(count);
@@ -196,7 +224,8 @@ int32_t NrbfReader::ReadSingleArray(RecordType type, int depth) {
         element.primitive = PrimitiveTypeByte();
         size_t fixed = std::max<size_t>(FixedSize(element.primitive), 1);
         if (size_t(length) > Left() / fixed)
-            FailAt(lengthAt, "an array of " + std::to_string(length) + " elements does not fit in the data left");
+            FailAt(lengthAt,
+                   "an array of " + std::to_string(length) + " elements does not fit in the data left");
     }
     Spend(size_t(length));
     size_t slot = BeginObject(Object::Kind::Array, id, at);

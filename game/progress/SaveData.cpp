@@ -26,8 +26,12 @@ void SaveData::SaveGame(SaveManager& save) {
     if (WriteSaveFile(cache.path(), data, scene.log())) cache.Written(data);
 }
 
-std::optional<GameData> SaveData::LoadGame(engine::Scene& scene) { return CacheOf(scene).Contents().record; }
+std::optional<GameData> SaveData::LoadGame(engine::Scene& scene) {
+    return CacheOf(scene).Contents().record;
+}
 
-bool SaveData::Exists(engine::Scene& scene) { return CacheOf(scene).Contents().state != SaveFileState::Missing; }
+bool SaveData::Exists(engine::Scene& scene) {
+    return CacheOf(scene).Contents().state != SaveFileState::Missing;
+}
 
 }  // namespace game

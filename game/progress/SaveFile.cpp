@@ -32,7 +32,8 @@ SaveFileContents ReadSaveFile(const std::filesystem::path& path, engine::Log& lo
     }
     auto size = std::filesystem::file_size(path, ec);
     if (!ec && size > kMaxSaveFileBytes) {
-        log.Error("save file " + path.string() + " is " + std::to_string(size) + " bytes, too large to be a save");
+        log.Error("save file " + path.string() + " is " + std::to_string(size) +
+                  " bytes, too large to be a save");
         return result;
     }
     std::optional<std::vector<uint8_t>> bytes = engine::ReadWholeFile(path, kMaxSaveFileBytes);

@@ -16,9 +16,12 @@ std::optional<GameData> NoRecord(std::string* error, std::string what) {
 
 const char* KindName(const nrbf::Object& object) {
     switch (object.kind) {
-        case nrbf::Object::Kind::String: return "a string";
-        case nrbf::Object::Kind::Array: return "an array";
-        default: return "an object";
+        case nrbf::Object::Kind::String:
+            return "a string";
+        case nrbf::Object::Kind::Array:
+            return "an array";
+        default:
+            return "an object";
     }
 }
 
@@ -60,7 +63,8 @@ std::optional<GameData> DecodeGameData(std::span<const uint8_t> bytes, std::stri
     if (!doc) return std::nullopt;
     const nrbf::Object& root = *doc->Root();
     if (root.kind != nrbf::Object::Kind::Class) {
-        return NoRecord(error, std::string("the stored object is ") + KindName(root) + ", not a GameData record");
+        return NoRecord(error,
+                        std::string("the stored object is ") + KindName(root) + ", not a GameData record");
     }
     const nrbf::ClassInfo& info = doc->classes[root.classIndex];
     if (info.name != "GameData") {

@@ -11,7 +11,8 @@ namespace game {
 
 /// The library name written into the save file's binary library record. Readers do not
 /// look at it: a record is recognised by its class name and members.
-inline constexpr const char* kSaveLibraryName = "fruitrun, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
+inline constexpr const char* kSaveLibraryName =
+    "fruitrun, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
 
 /// The bytes of save.sgd for `data`: a serialization header (root 1), the binary library
 /// record (library 2), one class-with-members-and-types record of class "GameData" holding

@@ -25,10 +25,10 @@ void SaveManager::Start() {
     // the scene's own values start a good file, rather than playing on from no record.
     SaveFileCache* cache = s.System<SaveFileCache>();
     std::filesystem::path aside = engine::KeepAside(cache->path());
-    s.log().Error("save file " + cache->path().string() + " holds no game record; " +
-                  (aside.empty() ? std::string("it could not be moved aside")
-                                 : "it is kept as " + aside.string()) +
-                  " and a new one is started from the scene's values");
+    s.log().Error(
+        "save file " + cache->path().string() + " holds no game record; " +
+        (aside.empty() ? std::string("it could not be moved aside") : "it is kept as " + aside.string()) +
+        " and a new one is started from the scene's values");
     cache->Invalidate();
     SaveData::SaveGame(*this);
     data_ = ToGameData();

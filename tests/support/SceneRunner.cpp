@@ -24,9 +24,13 @@ SceneRunner::SceneRunner(std::filesystem::path assetsDir, std::filesystem::path 
     game::RegisterGame(*engine_);
 }
 
-SceneRunner::~SceneRunner() { engine_.reset(); }
+SceneRunner::~SceneRunner() {
+    engine_.reset();
+}
 
-engine::InputDevice& SceneRunner::input() { return scene().System<engine::Input>()->device(); }
+engine::InputDevice& SceneRunner::input() {
+    return scene().System<engine::Input>()->device();
+}
 
 bool SceneRunner::Load(const std::string& scene) {
     bool ok = engine_->LoadScene(scene);

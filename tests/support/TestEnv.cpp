@@ -1,8 +1,9 @@
 #include "tests/support/TestEnv.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <random>
-#include <unistd.h>
 
 namespace testing_support {
 
@@ -20,6 +21,8 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(path_, ec);
 }
 
-std::filesystem::path SourceDir() { return FRUITRUN_SOURCE_DIR; }
+std::filesystem::path SourceDir() {
+    return FRUITRUN_SOURCE_DIR;
+}
 
 }  // namespace testing_support

@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
     engine::Log log;
     std::string_view command = argc > 1 ? argv[1] : "";
     if (command == "dump" && argc == 3) return Dump(argv[2], log);
-    if (command == "write" && argc == 3 + int(game::GameDataFields().size())) return Write(argv[2], argv + 3, log);
+    if (command == "write" && argc == 3 + int(game::GameDataFields().size()))
+        return Write(argv[2], argv + 3, log);
     return Usage();
 }

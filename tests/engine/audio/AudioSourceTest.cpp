@@ -22,8 +22,12 @@ struct AudioSourceTest : ::testing::Test {
     void SetUp() override { ASSERT_TRUE(runner.Load("Audio")); }
     AudioSource& Source(const char* name) { return *runner.Find(name)->GetComponent<AudioSource>(); }
     engine::AudioSystem& Audio() { return *runner.scene().System<engine::AudioSystem>(); }
-    const engine::HeadlessAudio& Mixer() { return dynamic_cast<const engine::HeadlessAudio&>(Audio().backend()); }
-    const engine::AudioClip* Clip(const char* name) { return runner.engine().assets().Load<engine::AudioClip>(name); }
+    const engine::HeadlessAudio& Mixer() {
+        return dynamic_cast<const engine::HeadlessAudio&>(Audio().backend());
+    }
+    const engine::AudioClip* Clip(const char* name) {
+        return runner.engine().assets().Load<engine::AudioClip>(name);
+    }
     /// The mixer channel playing `clip`, or null.
     const engine::HeadlessAudio::Channel* ChannelOf(const engine::AudioClip* clip) {
         for (int c = 0; c < engine::AudioBackend::kChannels; ++c)
@@ -211,7 +215,8 @@ TEST_F(AudioSourceTest, WhenEveryChannelIsBusyANewSoundIsDroppedAndSaidOnce) {
     for (int i = 0; i < engine::AudioBackend::kChannels + 5; ++i) effects.PlayOneShot(Clip("half"));
     EXPECT_EQ(Mixer().sounding(), engine::AudioBackend::kChannels);
     int lines = 0;
-    for (const auto& l : runner.engine().log().Lines()) lines += l.text.find("channels are busy") != std::string::npos;
+    for (const auto& l : runner.engine().log().Lines())
+        lines += l.text.find("channels are busy") != std::string::npos;
     EXPECT_EQ(lines, 1);
 }
 
@@ -228,7 +233,8 @@ TEST(AudioClipFiles, AScenesBrokenOrMissingClipIsRefusedNamingFileObjectAndField
         engine::SceneDesc desc;
         std::string error;
         EXPECT_FALSE(runner.engine().ReadScene(c.scene, desc, error)) << c.scene;
-        EXPECT_NE(error.find(std::string(c.scene) + ".json: object \"Speaker\": component \"AudioSource\": field \"clip\""),
+        EXPECT_NE(error.find(std::string(c.scene) +
+                             ".json: object \"Speaker\": component \"AudioSource\": field \"clip\""),
                   std::string::npos)
             << error;
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;

@@ -1,9 +1,8 @@
 // The sound card backend, on SDL's "dummy" audio driver (no sound card needed): it decodes
 // the clips the header reader measured and plays them on the channels it is told.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <gtest/gtest.h>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/ClipFile.h"
@@ -22,7 +21,8 @@ TEST(MixerAudioTest, DecodesAClipAndPlaysHoldsAndStopsItsChannel) {
 
     auto clip = std::make_unique<engine::AudioClip>();
     std::string error;
-    ASSERT_TRUE(engine::ClipFile::Read(testing_support::SourceDir() / "tests/fixtures/ui/sounds/half.wav", *clip, error))
+    ASSERT_TRUE(engine::ClipFile::Read(testing_support::SourceDir() / "tests/fixtures/ui/sounds/half.wav",
+                                       *clip, error))
         << error;
     ASSERT_TRUE(mixer->Prepare(*clip, error)) << error;
     ASSERT_NE(clip->native, nullptr);

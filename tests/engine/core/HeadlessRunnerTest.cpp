@@ -1,10 +1,10 @@
 // The headless runner as testers and CI call it.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
 #include <string>
-#include <sys/wait.h>
 
 #include "tests/support/TestEnv.h"
 

@@ -2,8 +2,8 @@
 // that names the file, the object path and the field; the running scene stays.
 #include <gtest/gtest.h>
 
-#include "tests/engine/core/Probe.h"
 #include "engine/data/TemplateLibrary.h"
+#include "tests/engine/core/Probe.h"
 #include "tests/support/SceneRunner.h"
 
 using testing_support::SceneRunner;
@@ -26,7 +26,8 @@ TEST_P(SceneFileErrors, AreRefusedWithThePlaceNamed) {
     ASSERT_FALSE(runner.engine().log().Lines().empty());
     const std::string& message = runner.engine().log().Lines().back().text;
     EXPECT_NE(message.find(std::string(c.scene) + ".json"), std::string::npos) << message;
-    for (const char* f : c.fragments) EXPECT_NE(message.find(f), std::string::npos) << f << " in: " << message;
+    for (const char* f : c.fragments)
+        EXPECT_NE(message.find(f), std::string::npos) << f << " in: " << message;
     EXPECT_EQ(runner.engine().activeSceneName(), "Empty");
     EXPECT_NE(runner.Find("Lonely"), nullptr) << "the old scene stays";
     runner.Frames(2);
@@ -34,15 +35,16 @@ TEST_P(SceneFileErrors, AreRefusedWithThePlaceNamed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SceneFileErrors,
-    ::testing::Values(BadSceneCase{"BadClass", {"object \"Hero/Feet\"", "unknown component class \"NoSuchThing\""}},
-                      BadSceneCase{"BadField", {"object \"Hero/Feet\"", "unknown field \"lable\""}},
-                      BadSceneCase{"BadType", {"object \"Hero/Feet\"", "field \"speed\"", "expected a number"}},
-                      BadSceneCase{"BadRef", {"object \"Hero/Feet\"", "field \"peer\"", "no object \"Nobody\""}},
-                      BadSceneCase{"BadComponentRef", {"object \"Hero\"", "field \"partner\"", "no component"}},
-                      BadSceneCase{"BadLayer", {"object \"Hero/Feet\"", "unknown layer \"Clouds\""}},
-                      BadSceneCase{"BadTemplate", {"object \"Ghost\"", "no template \"Missing\""}},
-                      BadSceneCase{"BadJson", {"not valid JSON"}},
-                      BadSceneCase{"BadAssetName", {"object \"Hero\"", "field \"sprite\"", "bad asset name"}}),
+    ::testing::Values(
+        BadSceneCase{"BadClass", {"object \"Hero/Feet\"", "unknown component class \"NoSuchThing\""}},
+        BadSceneCase{"BadField", {"object \"Hero/Feet\"", "unknown field \"lable\""}},
+        BadSceneCase{"BadType", {"object \"Hero/Feet\"", "field \"speed\"", "expected a number"}},
+        BadSceneCase{"BadRef", {"object \"Hero/Feet\"", "field \"peer\"", "no object \"Nobody\""}},
+        BadSceneCase{"BadComponentRef", {"object \"Hero\"", "field \"partner\"", "no component"}},
+        BadSceneCase{"BadLayer", {"object \"Hero/Feet\"", "unknown layer \"Clouds\""}},
+        BadSceneCase{"BadTemplate", {"object \"Ghost\"", "no template \"Missing\""}},
+        BadSceneCase{"BadJson", {"not valid JSON"}},
+        BadSceneCase{"BadAssetName", {"object \"Hero\"", "field \"sprite\"", "bad asset name"}}),
     [](const auto& info) { return std::string(info.param.scene); });
 
 TEST(SceneFiles, UnknownScenesAreRefusedAndListed) {

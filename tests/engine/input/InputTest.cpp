@@ -15,7 +15,9 @@ using engine::Input;
 using engine::Key;
 using engine::KeySource;
 
-std::filesystem::path Fixtures() { return testing_support::SourceDir() / "tests" / "fixtures" / "render"; }
+std::filesystem::path Fixtures() {
+    return testing_support::SourceDir() / "tests" / "fixtures" / "render";
+}
 
 // A behaviour that records what it reads in its Update, as game code does.
 struct Reader : engine::Component {
@@ -127,11 +129,10 @@ TEST_F(InputTest, ThePadsStickHoldsTheArrowsWithSomeSlack) {
         float horizontal, vertical;
     };
     const Step steps[] = {
-        {{0.3f, 0}, 0, 0},       // a resting thumb
-        {{0.6f, 0}, 1, 0},       // past half way
-        {{0.4f, 0}, 1, 0},       // eased back, but not under a third
-        {{0.2f, 0}, 0, 0},
-        {{-0.9f, 0.8f}, -1, 1},  // up and to the left (y up)
+        {{0.3f, 0}, 0, 0},                          // a resting thumb
+        {{0.6f, 0}, 1, 0},                          // past half way
+        {{0.4f, 0}, 1, 0},                          // eased back, but not under a third
+        {{0.2f, 0}, 0, 0}, {{-0.9f, 0.8f}, -1, 1},  // up and to the left (y up)
         {{0, -1}, 0, -1},
     };
     for (const Step& s : steps) {
@@ -213,8 +214,11 @@ TEST_F(InputTest, PointerChangesComeInTheOrderTheyHappened) {
         int64_t id;
         engine::Vector2 at;
     };
-    const Want want[] = {{T::Move, kMouse, {3, 4}}, {T::Down, kMouse, {3, 4}}, {T::Up, kMouse, {3, 4}},
-                         {T::Down, 7, {10, 2}}, {T::Move, 7, {11, 2}}};
+    const Want want[] = {{T::Move, kMouse, {3, 4}},
+                         {T::Down, kMouse, {3, 4}},
+                         {T::Up, kMouse, {3, 4}},
+                         {T::Down, 7, {10, 2}},
+                         {T::Move, 7, {11, 2}}};
     const auto& got = input->pointerChanges();
     ASSERT_EQ(got.size(), std::size(want));
     for (size_t i = 0; i < got.size(); ++i) {
@@ -308,10 +312,12 @@ TEST(KeyNames, NamesReadBackAsTheirKeys) {
         const char* name;
         Key key;
     };
-    const Case cases[] = {{"Space", Key::Space}, {"space", Key::Space}, {"A", Key::A}, {"f", Key::F},
-                          {"Left", Key::Left}, {"F11", Key::F11}, {"0", Key::Num0}, {"Jump", Key::None}, {"", Key::None}};
+    const Case cases[] = {{"Space", Key::Space}, {"space", Key::Space}, {"A", Key::A},
+                          {"f", Key::F},         {"Left", Key::Left},   {"F11", Key::F11},
+                          {"0", Key::Num0},      {"Jump", Key::None},   {"", Key::None}};
     for (const Case& c : cases) EXPECT_EQ(engine::KeyFromName(c.name), c.key) << c.name;
-    for (int k = 1; k < engine::kKeyCount; ++k) EXPECT_EQ(engine::KeyFromName(engine::KeyName(Key(k))), Key(k)) << k;
+    for (int k = 1; k < engine::kKeyCount; ++k)
+        EXPECT_EQ(engine::KeyFromName(engine::KeyName(Key(k))), Key(k)) << k;
 }
 
 }  // namespace

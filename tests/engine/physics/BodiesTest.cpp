@@ -1,8 +1,8 @@
 // Rigid bodies: one-step forces, frozen axes, gravity from project data, no steps at time
 // scale 0, fields read from scene files, and bad values reported.
-#include <fstream>
-
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 #include "engine/core/Log.h"
 #include "tests/engine/physics/PhysicsStage.h"
@@ -22,7 +22,9 @@ struct ForceCase {
     Vector2 force;
     Vector2 change;  // velocity change over the step
 };
-void PrintTo(const ForceCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ForceCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class OneStepForce : public ::testing::TestWithParam<ForceCase> {};
 
@@ -48,13 +50,13 @@ TEST_P(OneStepForce, ChangesTheVelocityByForceTimesStepOverMassForOneStepOnly) {
     EXPECT_NEAR(rb.velocity().y - after.y, gravityOnly, 1e-5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Forces, OneStepForce,
-    ::testing::Values(ForceCase{"HammerThrow", 1, 0, {120, 35}, {2.4f, 0.7f}},
-                      ForceCase{"HeavierBody", 2, 0, {120, 35}, {1.2f, 0.35f}},
-                      ForceCase{"UnderGravity", 1, 1, {120, 35}, {2.4f, 0.7f - 9.81f * kStep}},
-                      ForceCase{"EggKick", 0.5f, 0, {-90, 120}, {-3.6f, 4.8f}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Forces, OneStepForce,
+                         ::testing::Values(ForceCase{"HammerThrow", 1, 0, {120, 35}, {2.4f, 0.7f}},
+                                           ForceCase{"HeavierBody", 2, 0, {120, 35}, {1.2f, 0.35f}},
+                                           ForceCase{
+                                               "UnderGravity", 1, 1, {120, 35}, {2.4f, 0.7f - 9.81f * kStep}},
+                                           ForceCase{"EggKick", 0.5f, 0, {-90, 120}, {-3.6f, 4.8f}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Bodies, AForceAddedBeforeTheBodyExistsActsInItsFirstStep) {
     PhysicsStage stage;
@@ -84,7 +86,9 @@ struct FreezeCase {
     Vector2 velocity;
     bool xMoves, yMoves;
 };
-void PrintTo(const FreezeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FreezeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FrozenAxes : public ::testing::TestWithParam<FreezeCase> {};
 
@@ -212,7 +216,8 @@ TEST(Bodies, FieldsComeFromTheSceneFileAndChildCollidersMoveWithTheBody) {
     EXPECT_EQ(rb->gravityScale(), 1.5f);
     EXPECT_EQ(rb->linearDrag(), 0.25f);
     EXPECT_TRUE(rb->freezeRotation());
-    EXPECT_EQ(stage.runner.Find("Lift")->GetComponent<engine::Rigidbody2D>()->bodyType(), BodyType::Kinematic);
+    EXPECT_EQ(stage.runner.Find("Lift")->GetComponent<engine::Rigidbody2D>()->bodyType(),
+              BodyType::Kinematic);
     EXPECT_FALSE(stage.runner.Find("Zone")->GetComponent<engine::BoxCollider2D>()->enabled());
     stage.runner.Seconds(2);
     // The egg rests on its child's circle (radius 0.2, 0.05 below the egg's centre).

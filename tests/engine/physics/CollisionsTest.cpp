@@ -127,7 +127,9 @@ struct ActCase {
     const char* name;
     Act act;
 };
-void PrintTo(const ActCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ActCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class HandlerActs : public ::testing::TestWithParam<ActCase> {};
 
@@ -154,15 +156,27 @@ TEST_P(HandlerActs, InsideAContactCallIsSafe) {
         engine::Scene& scene = self.scene();
         engine::GameObject& other = *scene.Find(call.other);
         switch (act) {
-            case Act::DestroySelf: scene.Destroy(self.gameObject()); break;
-            case Act::DestroyOther: scene.Destroy(other); break;
-            case Act::DestroySelfNow: scene.DestroyImmediate(self.gameObject()); break;
-            case Act::DestroyOtherNow: scene.DestroyImmediate(other); break;
-            case Act::ColliderOff: self.gameObject().GetComponent<engine::Collider2D>()->SetEnabled(false); break;
+            case Act::DestroySelf:
+                scene.Destroy(self.gameObject());
+                break;
+            case Act::DestroyOther:
+                scene.Destroy(other);
+                break;
+            case Act::DestroySelfNow:
+                scene.DestroyImmediate(self.gameObject());
+                break;
+            case Act::DestroyOtherNow:
+                scene.DestroyImmediate(other);
+                break;
+            case Act::ColliderOff:
+                self.gameObject().GetComponent<engine::Collider2D>()->SetEnabled(false);
+                break;
             case Act::Spawn:
                 for (int i = 0; i < 20; ++i) scene.Instantiate(*pebble, {0, 0.3f, 0});
                 break;
-            case Act::RemoveBody: scene.DestroyComponent(*self.gameObject().GetComponent<engine::Rigidbody2D>()); break;
+            case Act::RemoveBody:
+                scene.DestroyComponent(*self.gameObject().GetComponent<engine::Rigidbody2D>());
+                break;
         }
     };
     stage.runner.Seconds(2);
@@ -198,7 +212,9 @@ INSTANTIATE_TEST_SUITE_P(Acts, HandlerActs,
 
 TEST(Collisions, AFailingHandlerIsReportedAndTheOthersStillRun) {
     Drop stage;
-    stage.crateSees.onCall = [](ContactProbe&, const ContactProbe::Call&) { throw std::runtime_error("broken"); };
+    stage.crateSees.onCall = [](ContactProbe&, const ContactProbe::Call&) {
+        throw std::runtime_error("broken");
+    };
     stage.runner.Seconds(1);
     EXPECT_TRUE(stage.runner.engine().log().ContainsError("contact handler of \"Crate\" failed: broken"));
     EXPECT_EQ(stage.groundSees.Count("collision enter"), 1);

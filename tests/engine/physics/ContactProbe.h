@@ -49,7 +49,9 @@ public:
     void OnTriggerEnter2D(engine::Collider2D& o) override { Note("trigger enter", o, nullptr); }
     void OnTriggerStay2D(engine::Collider2D& o) override { Note("trigger stay", o, nullptr); }
     void OnTriggerExit2D(engine::Collider2D& o) override { Note("trigger exit", o, nullptr); }
-    void OnCollisionEnter2D(const engine::Collision2D& c) override { Note("collision enter", *c.collider, &c); }
+    void OnCollisionEnter2D(const engine::Collision2D& c) override {
+        Note("collision enter", *c.collider, &c);
+    }
     void OnCollisionExit2D(const engine::Collision2D& c) override { Note("collision exit", *c.collider, &c); }
 
     static void Register(engine::Registry& registry) { registry.Register<ContactProbe>("ContactProbe"); }
@@ -57,7 +59,8 @@ public:
 private:
     void Note(const char* kind, engine::Collider2D& other, const engine::Collision2D* c) {
         auto* world = scene().System<engine::PhysicsWorld>();
-        Call call{kind, other.gameObject().name(), world ? world->stepCount() : 0, c ? *c : engine::Collision2D{}};
+        Call call{kind, other.gameObject().name(), world ? world->stepCount() : 0,
+                  c ? *c : engine::Collision2D{}};
         calls.push_back(call);
         if (onCall) onCall(*this, call);
     }

@@ -15,7 +15,9 @@
 
 namespace physics_tests {
 
-inline std::filesystem::path FixturesDir() { return testing_support::SourceDir() / "tests/fixtures/physics"; }
+inline std::filesystem::path FixturesDir() {
+    return testing_support::SourceDir() / "tests/fixtures/physics";
+}
 
 class PhysicsStage {
 public:
@@ -28,7 +30,8 @@ public:
     engine::PhysicsWorld& world() { return *scene().System<engine::PhysicsWorld>(); }
     int Layer(const char* name) { return scene().layers().NameToLayer(name); }
 
-    engine::GameObject& Object(const std::string& name, engine::Vector2 position, const char* layer = "Default") {
+    engine::GameObject& Object(const std::string& name, engine::Vector2 position,
+                               const char* layer = "Default") {
         engine::GameObject& o = scene().CreateObject(name);
         o.transform().SetPosition(position);
         o.SetLayer(Layer(layer));

@@ -1,8 +1,8 @@
 // Ray casts and circle overlaps: the nearest hit, hits from inside, layer masks, transforms
 // written just before a query, shapes resized at run time, and collider bounds.
-#include <array>
-
 #include <gtest/gtest.h>
+
+#include <array>
 
 #include "tests/engine/physics/PhysicsStage.h"
 
@@ -18,9 +18,12 @@ namespace {
 class RayStage : public PhysicsStage {
 public:
     RayStage() {
-        for (float x : {6.0f, 2.0f, 4.0f}) Box(Object("Box" + std::to_string(int(x)), {x, 0}, "Ground"), {1, 1});
+        for (float x : {6.0f, 2.0f, 4.0f})
+            Box(Object("Box" + std::to_string(int(x)), {x, 0}, "Ground"), {1, 1});
         Object("Ball", {0, 3}, "Ground").AddComponent<engine::CircleCollider2D>().SetRadius(0.5f);
-        Object("Slope", {0, -3}, "Ground").AddComponent<engine::PolygonCollider2D>().SetPoints({{-1, 0}, {1, 0}, {1, 2}});
+        Object("Slope", {0, -3}, "Ground")
+            .AddComponent<engine::PolygonCollider2D>()
+            .SetPoints({{-1, 0}, {1, 0}, {1, 2}});
     }
 };
 
@@ -32,7 +35,9 @@ struct RayCase {
     float distance;
     Vector2 normal;
 };
-void PrintTo(const RayCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RayCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class NearestHit : public ::testing::TestWithParam<RayCase> {};
 
@@ -62,17 +67,19 @@ const float kSlopeNormal = std::sqrt(0.5f);
 
 INSTANTIATE_TEST_SUITE_P(
     Rays, NearestHit,
-    ::testing::Values(RayCase{"RightFromOrigin", {0, 0}, {1, 0}, 10, "Box2", 1.5f, {-1, 0}},
-                      RayCase{"LeftFromFarSide", {9, 0}, {-1, 0}, 10, "Box6", 2.5f, {1, 0}},
-                      RayCase{"BetweenBoxes", {3, 0}, {1, 0}, 10, "Box4", 0.5f, {-1, 0}},
-                      RayCase{"UnnormalisedDirection", {0, 0}, {5, 0}, 10, "Box2", 1.5f, {-1, 0}},
-                      RayCase{"TooShort", {0, 0}, {1, 0}, 1.4f, nullptr, 0, {}},
-                      RayCase{"ExactlyLongEnough", {0, 0}, {1, 0}, 1.5f, "Box2", 1.5f, {-1, 0}},
-                      RayCase{"DownOntoBox", {4, 3}, {0, -1}, 10, "Box4", 2.5f, {0, 1}},
-                      RayCase{"UpIntoBall", {0, 0}, {0, 1}, 10, "Ball", 2.5f, {0, -1}},
-                      RayCase{"UnlimitedDownOntoSlope", {0.8f, 5}, {0, -1}, kFar, "Slope", 6.2f, {-kSlopeNormal, kSlopeNormal}},
-                      RayCase{"PastEverything", {0, 10}, {1, 0}, 100, nullptr, 0, {}},
-                      RayCase{"NoDirection", {0, 0}, {0, 0}, 10, nullptr, 0, {}}),
+    ::testing::Values(
+        RayCase{"RightFromOrigin", {0, 0}, {1, 0}, 10, "Box2", 1.5f, {-1, 0}},
+        RayCase{"LeftFromFarSide", {9, 0}, {-1, 0}, 10, "Box6", 2.5f, {1, 0}},
+        RayCase{"BetweenBoxes", {3, 0}, {1, 0}, 10, "Box4", 0.5f, {-1, 0}},
+        RayCase{"UnnormalisedDirection", {0, 0}, {5, 0}, 10, "Box2", 1.5f, {-1, 0}},
+        RayCase{"TooShort", {0, 0}, {1, 0}, 1.4f, nullptr, 0, {}},
+        RayCase{"ExactlyLongEnough", {0, 0}, {1, 0}, 1.5f, "Box2", 1.5f, {-1, 0}},
+        RayCase{"DownOntoBox", {4, 3}, {0, -1}, 10, "Box4", 2.5f, {0, 1}},
+        RayCase{"UpIntoBall", {0, 0}, {0, 1}, 10, "Ball", 2.5f, {0, -1}},
+        RayCase{
+            "UnlimitedDownOntoSlope", {0.8f, 5}, {0, -1}, kFar, "Slope", 6.2f, {-kSlopeNormal, kSlopeNormal}},
+        RayCase{"PastEverything", {0, 10}, {1, 0}, 100, nullptr, 0, {}},
+        RayCase{"NoDirection", {0, 0}, {0, 0}, 10, nullptr, 0, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct InsideCase {
@@ -80,7 +87,9 @@ struct InsideCase {
     Vector2 origin, direction;
     const char* hit;
 };
-void PrintTo(const InsideCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const InsideCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RayFromInside : public ::testing::TestWithParam<InsideCase> {};
 
@@ -110,7 +119,9 @@ struct MaskCase {
     const char* hit;
     int overlapping;  // colliders within 3 units of the origin on those layers
 };
-void PrintTo(const MaskCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MaskCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LayerMasks : public ::testing::TestWithParam<MaskCase> {};
 

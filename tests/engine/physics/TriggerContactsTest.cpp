@@ -28,7 +28,9 @@ struct PassCase {
     Target target;
     bool moverIsTrigger;
 };
-void PrintTo(const PassCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PassCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TriggerPass : public ::testing::TestWithParam<PassCase> {};
 
@@ -45,7 +47,8 @@ TEST_P(TriggerPass, BeginsContinuesEachStepAndEndsOnBothSides) {
     if (c.mover == Mover::Walked) {
         mover.AddComponent<Walker>().speed = {3, 0};
     } else {
-        stage.Body(mover, c.mover == Mover::Dynamic ? BodyType::Dynamic : BodyType::Kinematic).SetVelocity({3, 0});
+        stage.Body(mover, c.mover == Mover::Dynamic ? BodyType::Dynamic : BodyType::Kinematic)
+            .SetVelocity({3, 0});
     }
     ContactProbe& seenByMover = stage.Probe(mover);
     ContactProbe& seenByTarget = stage.Probe(target);
@@ -102,7 +105,9 @@ struct EndCase {
     Ending ending;
     bool onZone;  // done to the trigger zone (true) or to the body inside it (false)
 };
-void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EndCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ContactEnding : public ::testing::TestWithParam<EndCase> {};
 
@@ -122,11 +127,22 @@ TEST_P(ContactEnding, EndsTheContactAtOnceAndForGood) {
     engine::GameObject& acted = c.onZone ? zone : hero;
     ContactProbe& survivor = c.onZone ? heroSees : zoneSees;
     switch (c.ending) {
-        case Ending::ColliderOff: acted.GetComponent<engine::Collider2D>()->SetEnabled(false); break;
-        case Ending::ObjectInactive: acted.SetActive(false); break;
-        case Ending::Destroyed: stage.scene().Destroy(acted); stage.runner.Frames(1); break;
-        case Ending::DestroyedNow: stage.scene().DestroyImmediate(acted); break;
-        case Ending::BodyRemoved: stage.scene().DestroyComponent(*hero.GetComponent<engine::Rigidbody2D>()); break;
+        case Ending::ColliderOff:
+            acted.GetComponent<engine::Collider2D>()->SetEnabled(false);
+            break;
+        case Ending::ObjectInactive:
+            acted.SetActive(false);
+            break;
+        case Ending::Destroyed:
+            stage.scene().Destroy(acted);
+            stage.runner.Frames(1);
+            break;
+        case Ending::DestroyedNow:
+            stage.scene().DestroyImmediate(acted);
+            break;
+        case Ending::BodyRemoved:
+            stage.scene().DestroyComponent(*hero.GetComponent<engine::Rigidbody2D>());
+            break;
     }
     EXPECT_EQ(survivor.Count("trigger exit"), 1) << "the exit comes before the next step";
     int stays = survivor.Count("trigger stay");

@@ -13,7 +13,9 @@ using testing_support::TempFolder;
 
 namespace {
 
-std::filesystem::path Assets() { return testing_support::SourceDir() / "tests/fixtures/core"; }
+std::filesystem::path Assets() {
+    return testing_support::SourceDir() / "tests/fixtures/core";
+}
 
 TEST(Settings, AbsentKeysReadZeroAndEmpty) {
     SceneRunner runner{Assets()};
@@ -81,7 +83,8 @@ TEST(Settings, AFailedWriteKeepsTheValuesAndTriesAgainSayingSoOnce) {
     EXPECT_TRUE(s.dirty());
     EXPECT_EQ(s.GetInt("buttonDefault"), 1);
     int reports = 0;
-    for (const auto& line : runner.engine().log().Lines()) reports += line.text.find("not written") != std::string::npos;
+    for (const auto& line : runner.engine().log().Lines())
+        reports += line.text.find("not written") != std::string::npos;
     EXPECT_EQ(reports, 1);
     std::filesystem::remove(data.path() / "settings.json.tmp");
     runner.Frames(1);

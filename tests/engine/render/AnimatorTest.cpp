@@ -68,7 +68,8 @@ TEST_F(AnimatorTest, ATriggerNoTransitionTakesWaitsUntilOneDoes) {
     runner.Frames(1);
     ASSERT_TRUE(anim->IsInState("Cycle"));
     runner.Frames(1);
-    EXPECT_TRUE(anim->IsInState("Green")) << "the armed trigger is taken by the first transition that tests it";
+    EXPECT_TRUE(anim->IsInState("Green"))
+        << "the armed trigger is taken by the first transition that tests it";
     anim->ResetTrigger("go");
 }
 
@@ -108,7 +109,8 @@ TEST_F(AnimatorTest, AnyStateTransitionsLeaveEveryState) {
         runner.Frames(1);
         EXPECT_TRUE(anim->IsInState("Alarm")) << "from " << c.from;
         runner.Frames(30);
-        EXPECT_TRUE(anim->IsInState("Alarm")) << "an any-state transition does not restart its own state every frame";
+        EXPECT_TRUE(anim->IsInState("Alarm"))
+            << "an any-state transition does not restart its own state every frame";
     }
 }
 
@@ -224,7 +226,8 @@ TEST(AnimatorFiles, ABrokenAnimationIsRefusedNamingTheFileAndThePlace) {
     testing_support::SceneRunner runner{FixtureDir()};
     for (const Case& c : cases) {
         std::string error;
-        EXPECT_EQ(runner.engine().assets().Load<engine::AnimatorController>(c.name, &error), nullptr) << c.name;
+        EXPECT_EQ(runner.engine().assets().Load<engine::AnimatorController>(c.name, &error), nullptr)
+            << c.name;
         EXPECT_NE(error.find(c.complaint), std::string::npos) << c.name << ": " << error;
         if (std::string(c.name) != "NoSuchAnimation") {
             EXPECT_NE(error.find(std::string(c.name) + ".json"), std::string::npos) << error;

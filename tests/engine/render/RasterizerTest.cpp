@@ -64,7 +64,8 @@ TEST_F(RasterizerTest, ASpriteLandsWithItsPivotOnItsPosition) {
 TEST_F(RasterizerTest, APivotAtTheCentreAndPixelsPerUnitSetPlaceAndSize) {
     Place("quad/white", {0, 0, 0});  // 2 x 2 texels at 2 pixels per unit: a 1 x 1 unit square, centred
     Draw();
-    EXPECT_EQ(raster.Pixel(15, 7), kBackground) << "half a pixel each way: the square starts on a whole pixel";
+    EXPECT_EQ(raster.Pixel(15, 7), kBackground)
+        << "half a pixel each way: the square starts on a whole pixel";
     EXPECT_EQ(raster.Pixel(16, 7), kWhite);
     EXPECT_EQ(raster.Pixel(17, 7), kBackground);
 }
@@ -74,8 +75,8 @@ TEST_F(RasterizerTest, MirroringByNegativeScaleOrFlipTurnsThePictureAboutItsPivo
         const char* what;
         Vector3 scale;
         bool flipX, flipY;
-        int left;       // leftmost column of the picture
-        int bottom;     // lowest row
+        int left;    // leftmost column of the picture
+        int bottom;  // lowest row
         uint32_t topLeft, bottomRight;
     };
     const Case cases[] = {
@@ -118,7 +119,7 @@ TEST_F(RasterizerTest, ATurnedSpriteTurnsAboutItsPivot) {
 }
 
 TEST_F(RasterizerTest, AlphaBlendsOverWhatIsBelow) {
-    Place("half", {0, 0, 0});                               // white at alpha 128 over the grey sky
+    Place("half", {0, 0, 0});                              // white at alpha 128 over the grey sky
     Place("quad/red", {4, 0, 0}).color = {1, 1, 1, 0.5f};  // opaque red at half colour alpha
     Place("quad/red", {8, 0, 0}).color = {0, 1, 1, 1};     // tinted to black by a colour of no red
     Place("quad/red", {12, 0, 0}).color = {1, 1, 1, 0};    // invisible
@@ -175,7 +176,8 @@ TEST_F(RasterizerTest, ScreenQuadsDrawOverTheWorldInLogicalPixels) {
     runner.Frames(1);
     // As the canvas does from its OnRender; solid rectangles need no sprite.
     List().AddScreen(engine::DrawQuad::Solid({0, 0}, {2, 1}, {0, 1, 0, 1}));
-    engine::DrawQuad part = engine::DrawQuad::ForSprite(*render_tests::SpriteNamed(runner.engine(), "quad"), {30, 14});
+    engine::DrawQuad part =
+        engine::DrawQuad::ForSprite(*render_tests::SpriteNamed(runner.engine(), "quad"), {30, 14});
     part.pivot = {0, 0};
     part.uvMin = {0.5f, 0.5f};  // only the picture's top-right block
     part.size = {2, 2};

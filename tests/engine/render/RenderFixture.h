@@ -8,7 +8,9 @@
 namespace render_tests {
 
 /// The render fixtures' project: a 32 x 16 screen, sprites of 1 pixel per world unit.
-inline std::filesystem::path FixtureDir() { return testing_support::SourceDir() / "tests" / "fixtures" / "render"; }
+inline std::filesystem::path FixtureDir() {
+    return testing_support::SourceDir() / "tests" / "fixtures" / "render";
+}
 
 /// A sprite of the fixtures by name ("strip/g"), or null with the loader's complaint as a
 /// test failure.

@@ -1,8 +1,7 @@
 // The window's backend draws the same pixels as the software rasteriser. SDL's software
 // renderer on a plain surface stands in for the window, so no display is needed.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include "engine/core/Scene.h"
 #include "engine/render/RenderSystem.h"
@@ -21,7 +20,8 @@ TEST(SdlRenderBackend, DrawsTheDemoLikeTheSoftwareRasterizer) {
     auto* rs = runner.scene().System<engine::RenderSystem>();
     const engine::DrawList& list = rs->drawList();
 
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, list.width, list.height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, list.width, list.height, 32, SDL_PIXELFORMAT_RGBA32);
     ASSERT_NE(surface, nullptr) << SDL_GetError();
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     ASSERT_NE(renderer, nullptr) << SDL_GetError();
@@ -41,7 +41,8 @@ TEST(SdlRenderBackend, DrawsTheDemoLikeTheSoftwareRasterizer) {
         for (int x = 0; x < list.width; ++x) {
             uint32_t want = raster.Pixel(x, y);
             int worst = 0;
-            for (int c = 0; c < 3; ++c) worst = std::max(worst, std::abs(int(row[x * 4 + c]) - int(want >> (8 * c) & 0xff)));
+            for (int c = 0; c < 3; ++c)
+                worst = std::max(worst, std::abs(int(row[x * 4 + c]) - int(want >> (8 * c) & 0xff)));
             differing += worst > 0;
             far += worst > 3;
         }

@@ -2,8 +2,8 @@
 // file and the entry at fault.
 #include <gtest/gtest.h>
 
-#include "engine/render/SpriteSheet.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteSheet.h"
 #include "tests/engine/render/RenderFixture.h"
 
 namespace {
@@ -20,11 +20,11 @@ TEST(SpriteSheet, NamedSpritesCarryTheirRectanglePivotAndScale) {
         float ppu;
     };
     const Case cases[] = {
-        {"quad", {0, 0, 4, 4}, {0, 0}, 1},               // the sheet's own name: the whole image
-        {"quad/red", {0, 0, 2, 2}, {0, 0}, 1},           // the sheet's pivot and scale
-        {"quad/white", {2, 2, 2, 2}, {0.5f, 0.5f}, 2},   // its own
-        {"strip/r", {0, 0, 2, 2}, {0, 0}, 1},            // grid cells left to right
-        {"strip/w", {6, 0, 2, 2}, {0, 0}, 1},            // a null name skipped a cell
+        {"quad", {0, 0, 4, 4}, {0, 0}, 1},              // the sheet's own name: the whole image
+        {"quad/red", {0, 0, 2, 2}, {0, 0}, 1},          // the sheet's pivot and scale
+        {"quad/white", {2, 2, 2, 2}, {0.5f, 0.5f}, 2},  // its own
+        {"strip/r", {0, 0, 2, 2}, {0, 0}, 1},           // grid cells left to right
+        {"strip/w", {6, 0, 2, 2}, {0, 0}, 1},           // a null name skipped a cell
         {"half", {0, 0, 2, 2}, {0, 0}, 1},
     };
     testing_support::SceneRunner runner{FixtureDir()};
@@ -40,7 +40,8 @@ TEST(SpriteSheet, NamedSpritesCarryTheirRectanglePivotAndScale) {
     const Sprite* white = render_tests::SpriteNamed(runner.engine(), "quad/white");
     EXPECT_EQ(white->worldSize(), engine::Vector2(1, 1));
     EXPECT_EQ(white->texture->Pixel(2, 2), 0xffffffffu);
-    EXPECT_EQ(render_tests::SpriteNamed(runner.engine(), "quad/red"), render_tests::SpriteNamed(runner.engine(), "quad/red"))
+    EXPECT_EQ(render_tests::SpriteNamed(runner.engine(), "quad/red"),
+              render_tests::SpriteNamed(runner.engine(), "quad/red"))
         << "each sprite is loaded once";
 }
 

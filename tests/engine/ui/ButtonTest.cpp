@@ -8,8 +8,8 @@
 
 #include "engine/data/ObjectDesc.h"
 #include "engine/input/Input.h"
-#include "engine/ui/Button.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerRouter.h"
@@ -47,13 +47,14 @@ TEST_F(ButtonTest, TwoFingersOnTwoButtonsGiveIndependentPressesAndReleases) {
     Pointers().Up(2, kJump);
     runner.Frames(1);
     EXPECT_EQ(Journal::lines, (Lines{"press Right", "press Jump", "release Jump", "click Jump"}));
-    EXPECT_EQ(Ui().router().PressedBy(1), runner.Find("Canvas/Right")) << "the first finger still holds its button";
+    EXPECT_EQ(Ui().router().PressedBy(1), runner.Find("Canvas/Right"))
+        << "the first finger still holds its button";
 
     Pointers().Move(1, kRight + engine::Vector2{4, 2});
     Pointers().Up(1, kRight + engine::Vector2{4, 2});
     runner.Frames(1);
-    EXPECT_EQ(Journal::lines,
-              (Lines{"press Right", "press Jump", "release Jump", "click Jump", "release Right", "click Right"}));
+    EXPECT_EQ(Journal::lines, (Lines{"press Right", "press Jump", "release Jump", "click Jump",
+                                     "release Right", "click Right"}));
     EXPECT_EQ(Ui().router().pressedCount(), 0);
 }
 
@@ -63,7 +64,8 @@ TEST_F(ButtonTest, PressesAndReleasesWithinOneFrameArriveInTheirOrder) {
         std::vector<engine::PointerEvent> events;
         Lines expected;
     } cases[] = {
-        {"a tap", {{engine::PointerEvent::Type::Down, 7, kJump}, {engine::PointerEvent::Type::Up, 7, kJump}},
+        {"a tap",
+         {{engine::PointerEvent::Type::Down, 7, kJump}, {engine::PointerEvent::Type::Up, 7, kJump}},
          {"press Jump", "release Jump", "click Jump"}},
         {"two taps of one finger",
          {{engine::PointerEvent::Type::Down, 7, kShoot},
@@ -100,7 +102,8 @@ TEST_F(ButtonTest, TheWindowsFingersReachTheButtonsThroughTheInputDevice) {
     runner.Frames(1);
     device.CancelPointers();  // the window lost the focus
     runner.Frames(1);
-    EXPECT_EQ(Journal::lines, (Lines{"press Right", "press Jump", "release Jump", "click Jump", "release Right"}));
+    EXPECT_EQ(Journal::lines,
+              (Lines{"press Right", "press Jump", "release Jump", "click Jump", "release Right"}));
 }
 
 TEST_F(ButtonTest, ACancelledTouchReleasesItsButtonWithoutAClick) {
@@ -120,7 +123,8 @@ TEST_F(ButtonTest, ACancelledTouchReleasesItsButtonWithoutAClick) {
             Pointers().Cancel(4);
         }
         runner.Frames(1);
-        EXPECT_EQ(Journal::lines, (Lines{"press Right", "press Jump", "release Right", "release Jump"})) << c.name;
+        EXPECT_EQ(Journal::lines, (Lines{"press Right", "press Jump", "release Right", "release Jump"}))
+            << c.name;
         EXPECT_EQ(Ui().router().pressedCount(), 0) << c.name << ": no button stays held";
     }
 }
@@ -168,7 +172,8 @@ TEST_F(ButtonTest, AButtonHiddenWhileHeldHearsNothingMoreAndComesBackUnpressed) 
     Pointers().Down(1, kJump);
     Pointers().Up(1, kJump);
     runner.Frames(1);
-    EXPECT_EQ(Journal::lines, (Lines{"press Jump", "release Jump", "click Jump"})) << "and works again when shown";
+    EXPECT_EQ(Journal::lines, (Lines{"press Jump", "release Jump", "click Jump"}))
+        << "and works again when shown";
 }
 
 TEST_F(ButtonTest, AButtonLockedWhileHeldStillGetsTheReleaseItOwes) {
@@ -252,7 +257,8 @@ TEST(ButtonBindings, AWrongHandlerInASceneIsRefusedNamingFileObjectAndField) {
         engine::SceneDesc desc;
         std::string error;
         EXPECT_FALSE(runner.engine().ReadScene(c.scene, desc, error)) << c.scene;
-        EXPECT_NE(error.find(std::string(c.scene) + ".json: object \"Canvas/Go\": component \"Button\": field \"onClick\" (event)"),
+        EXPECT_NE(error.find(std::string(c.scene) +
+                             ".json: object \"Canvas/Go\": component \"Button\": field \"onClick\" (event)"),
                   std::string::npos)
             << error;
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
@@ -260,7 +266,8 @@ TEST(ButtonBindings, AWrongHandlerInASceneIsRefusedNamingFileObjectAndField) {
     engine::SceneDesc desc;
     std::string error;
     EXPECT_FALSE(runner.engine().ReadScene("BadSpriteState", desc, error));
-    EXPECT_NE(error.find("field \"spriteState\" (state pictures): unknown state picture \"pressed\""), std::string::npos)
+    EXPECT_NE(error.find("field \"spriteState\" (state pictures): unknown state picture \"pressed\""),
+              std::string::npos)
         << error;
 }
 

@@ -20,13 +20,15 @@ TEST(DemoMenuTest, ATapOnAButtonPlaysTheClickAndALockedOneStaysSilent) {
     auto& click = *runner.Find("Menu")->GetComponent<engine::AudioSource>();
     auto& pointers = runner.scene().System<engine::UiSystem>()->pointers();
 
-    engine::Vector2 locked = runner.Find("Canvas/Continue")->GetComponent<engine::RectTransform>()->ScreenPosition();
+    engine::Vector2 locked =
+        runner.Find("Canvas/Continue")->GetComponent<engine::RectTransform>()->ScreenPosition();
     pointers.Down(1, locked);
     pointers.Up(1, locked);
     runner.Frames(1);
     EXPECT_FALSE(click.isPlaying()) << "\"Continue\" is not interactable";
 
-    engine::Vector2 newGame = runner.Find("Canvas/New Game")->GetComponent<engine::RectTransform>()->ScreenPosition();
+    engine::Vector2 newGame =
+        runner.Find("Canvas/New Game")->GetComponent<engine::RectTransform>()->ScreenPosition();
     pointers.Down(1, newGame);
     pointers.Up(1, newGame);
     runner.Frames(1);

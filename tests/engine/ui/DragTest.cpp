@@ -62,7 +62,7 @@ TEST_F(DragTest, BeginComesAfterTheThresholdThenEveryMoveThenTheEnd) {
     Pointers().Up(1, {310, 210});
     runner.Frames(1);
     EXPECT_EQ(follower->heard, (std::vector<std::string>{"begin 250,140", "drag 250,140", "drag 300,200",
-                                                          "drag 310,210", "end 310,210"}));
+                                                         "drag 310,210", "end 310,210"}));
     EXPECT_EQ(rect->ScreenPosition(), (Vector2{310, 210})) << "the widget followed the finger";
 }
 

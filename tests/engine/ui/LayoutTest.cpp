@@ -69,7 +69,8 @@ TEST(CanvasScale, TheScalingRuleFollowsWidthHeightOrABlend) {
     for (const auto& c : cases) {
         canvas.scaleMode = c.mode;
         canvas.matchWidthOrHeight = c.match;
-        EXPECT_NEAR(canvas.ScaleFor(c.screen), c.expected, 1e-5) << c.screen.x << "x" << c.screen.y << " match " << c.match;
+        EXPECT_NEAR(canvas.ScaleFor(c.screen), c.expected, 1e-5)
+            << c.screen.x << "x" << c.screen.y << " match " << c.match;
     }
 }
 

@@ -16,7 +16,9 @@ namespace {
 
 // The slider spans x 140 to 340 and y 125 to 145 on the 480x270 screen.
 constexpr float kLeft = 140, kWidth = 200, kMiddleY = 135;
-Vector2 Along(float fraction) { return {kLeft + kWidth * fraction, kMiddleY}; }
+Vector2 Along(float fraction) {
+    return {kLeft + kWidth * fraction, kMiddleY};
+}
 
 struct SliderTest : ::testing::Test {
     SceneRunner runner{testing_support::SourceDir() / "tests/fixtures/ui"};

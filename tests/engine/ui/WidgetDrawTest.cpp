@@ -76,8 +76,8 @@ TEST_F(WidgetDrawTest, TextDrawsOneGlyphPerCharacterAlignedInItsRectangle) {
     using Anchor = engine::Text::Anchor;
     const struct {
         Anchor alignment;
-        float firstLeft;   // screen x of the first glyph's left edge
-        float bottom;      // screen y of the line's box bottom
+        float firstLeft;  // screen x of the first glyph's left edge
+        float bottom;     // screen y of the line's box bottom
     } cases[] = {
         {Anchor::UpperLeft, 100, 200 - 20},
         {Anchor::MiddleCenter, 100 + (200 - font.Width("Go 12") * 2) / 2.0f, 100 + (100 - 20) / 2.0f},
@@ -93,7 +93,8 @@ TEST_F(WidgetDrawTest, TextDrawsOneGlyphPerCharacterAlignedInItsRectangle) {
         ASSERT_EQ(quads.size(), 4u) << "the space draws nothing";
         EXPECT_EQ(quads[0].sprite, &font.Glyph('G'));
         EXPECT_EQ(quads[0].size, (Vector2{font.Glyph('G').rect.w * 2.0f, 18}));
-        EXPECT_EQ(quads[0].position, (Vector2{std::round(c.firstLeft), std::round(c.bottom)})) << int(c.alignment);
+        EXPECT_EQ(quads[0].position, (Vector2{std::round(c.firstLeft), std::round(c.bottom)}))
+            << int(c.alignment);
         EXPECT_EQ(quads[1].position.x - quads[0].position.x, font.Advance('G') * 2) << int(c.alignment);
         runner.scene().DestroyImmediate(label);
     }

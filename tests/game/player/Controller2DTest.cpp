@@ -38,7 +38,8 @@ struct ClimbCase {
 };
 
 TEST_F(Controller2DTest, ClimbsSlopesUpTo80DegreesAndStopsAtSteeperOnes) {
-    for (ClimbCase c : {ClimbCase{"Rise45", -10, true}, ClimbCase{"Rise80", -20, true}, ClimbCase{"Rise81", -15, false}}) {
+    for (ClimbCase c :
+         {ClimbCase{"Rise45", -10, true}, ClimbCase{"Rise80", -20, true}, ClimbCase{"Rise81", -15, false}}) {
         SCOPED_TRACE(c.slope);
         Place(c.footX - 0.105f, 0.15f);
         box->Move({0.02f, -0.01f, 0});
@@ -225,8 +226,9 @@ TEST_F(Controller2DTest, ASpringboardsBoxFollowsTheLookItShows) {
         const engine::Sprite* sprite;
         float height, offsetY;
     };
-    for (Case c : {Case{spring->squeeze, 0.139859f, -0.0400705f}, Case{spring->release, 0.2190534f, -0.0004732981f},
-                   Case{nullptr, 0.2190534f, -0.0004732981f}}) {
+    for (Case c :
+         {Case{spring->squeeze, 0.139859f, -0.0400705f}, Case{spring->release, 0.2190534f, -0.0004732981f},
+          Case{nullptr, 0.2190534f, -0.0004732981f}}) {
         look->sprite = c.sprite;
         runner.Frames(1);
         EXPECT_FLOAT_EQ(box->size().x, 0.26f);

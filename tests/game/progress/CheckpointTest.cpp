@@ -22,7 +22,9 @@ using testing_support::SceneRunner;
 
 namespace {
 
-std::filesystem::path Assets() { return testing_support::SourceDir() / "tests/fixtures/progress"; }
+std::filesystem::path Assets() {
+    return testing_support::SourceDir() / "tests/fixtures/progress";
+}
 
 GameData OnDisk(const SceneRunner& r) {
     return progress_tests::SavedRecord(r).value_or(GameData{-1, -1, -1, -1, -1, -1, -1, -1});
@@ -60,8 +62,8 @@ TEST_P(CheckpointReach, TheHeroIsFeltUpTo10UnitsAboveTheCheckpoint) {
 
 // The hero's box is 0.5 tall: its bottom is 0.25 below its centre.
 INSTANTIATE_TEST_SUITE_P(Heights, CheckpointReach,
-                         ::testing::Values(ReachCase{0.5f, true}, ReachCase{10.2f, true}, ReachCase{10.3f, false},
-                                           ReachCase{-1.0f, false}));
+                         ::testing::Values(ReachCase{0.5f, true}, ReachCase{10.2f, true},
+                                           ReachCase{10.3f, false}, ReachCase{-1.0f, false}));
 
 TEST_F(CheckpointTest, ACheckpointSavesTheHerosStateOncePerLife) {
     Open("Checkpoints");
@@ -89,7 +91,8 @@ TEST_F(CheckpointTest, TheExitPaysTheBonusAdvancesTheRecordAndLeavesForTheTally)
     game::Pot::potCollected = true;
     PutHero(50, 0.5f);
     EXPECT_TRUE(PlayerController::levelCleared);
-    EXPECT_EQ(PlayerController::score, 15000) << "the eggplant's 5000; the vitality bonus is the tally's to show";
+    EXPECT_EQ(PlayerController::score, 15000)
+        << "the eggplant's 5000; the vitality bonus is the tally's to show";
     EXPECT_EQ(OnDisk(runner), (GameData{1, 3, 0, 10000 + 5000 + 8 * 300, 4, 0, 0, 0}));
     EXPECT_EQ(runner.engine().settings().GetInt("vitalityCount"), 8);
     EXPECT_TRUE(runner.Find("Exit")->GetComponent<engine::AudioSource>()->isPlaying());
@@ -119,8 +122,9 @@ TEST(CheckpointManager, PutsTheHeroAtTheStartPositionOfTheSavedCheckpoint) {
         float x, y, targetY;
     };
     // The scene places the hero at (-5, 0.5) and the target at (-5, 3).
-    for (Case c : {Case{0, -10, 1, 1.5f}, Case{1, -5, 0.5f, 3}, Case{2, 10, 1.25f, 2.5f}, Case{3, 20, 1.5f, 3.5f},
-                   Case{4, 30, 1.75f, 4.5f}, Case{5, -5, 0.5f, 3}, Case{-1, -5, 0.5f, 3}}) {
+    for (Case c :
+         {Case{0, -10, 1, 1.5f}, Case{1, -5, 0.5f, 3}, Case{2, 10, 1.25f, 2.5f}, Case{3, 20, 1.5f, 3.5f},
+          Case{4, 30, 1.75f, 4.5f}, Case{5, -5, 0.5f, 3}, Case{-1, -5, 0.5f, 3}}) {
         SCOPED_TRACE(c.checkPoint);
         SceneRunner runner{Assets()};
         ASSERT_TRUE(runner.Load("Checkpoints"));

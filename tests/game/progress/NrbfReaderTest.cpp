@@ -1,9 +1,8 @@
-#include "game/progress/NrbfReader.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "game/progress/NrbfReader.h"
 #include "tests/game/progress/RecordBytes.h"
 
 namespace game::nrbf {
@@ -80,7 +79,17 @@ TEST(NrbfReader, ReadsEveryPrimitiveTypeRawAndTyped) {
 
 TEST(NrbfReader, ReadsStringsReferencesAndNullsInMembers) {
     RecordBytes b;
-    b.Header().Library(2, "lib").U8(5).I32(1).Str("Pair").I32(3).Str("a").Str("b").Str("c").Raw({1, 1, 2}).I32(2);
+    b.Header()
+        .Library(2, "lib")
+        .U8(5)
+        .I32(1)
+        .Str("Pair")
+        .I32(3)
+        .Str("a")
+        .Str("b")
+        .Str("c")
+        .Raw({1, 1, 2})
+        .I32(2);
     b.U8(6).I32(3).Str(std::string(200, 'x'));  // a length that takes two bytes
     b.U8(9).I32(3);
     b.U8(10);
@@ -97,12 +106,12 @@ TEST(NrbfReader, ReadsStringsReferencesAndNullsInMembers) {
 
 TEST(NrbfReader, ReadsTheArrayRecords) {
     RecordBytes b;
-    b.Header().U8(16).I32(1).I32(6);  // object array, six elements:
+    b.Header().U8(16).I32(1).I32(6);                                   // object array, six elements:
     b.U8(15).I32(2).I32(3).U8(7).Raw({1, 0, 0xfe, 0xff, 3, 0});        // Int16 array
     b.U8(17).I32(3).I32(3).U8(6).I32(4).Str("s").U8(9).I32(4).U8(10);  // string array
     b.U8(13).U8(2);                                                    // two nulls
     b.U8(7).I32(5).U8(2).I32(2).I32(2).I32(3).U8(0).U8(8).Values({1, 2, 3, 4, 5, 6});  // 2x3 Int32
-    b.U8(7).I32(6).U8(3).I32(1).I32(2).I32(10).U8(1).U8(6).I32(7).Str("t").U8(10);    // string[10..11]
+    b.U8(7).I32(6).U8(3).I32(1).I32(2).I32(10).U8(1).U8(6).I32(7).Str("t").U8(10);     // string[10..11]
     b.End();
     Document doc = ReadOk(b.bytes);
     const Object& root = *doc.Root();
@@ -113,7 +122,8 @@ TEST(NrbfReader, ReadsTheArrayRecords) {
 
     const Object& shorts = *doc.Find(root.values[0].reference);
     ASSERT_EQ(shorts.values.size(), 3u);
-    EXPECT_EQ(shorts.values[1].primitive, (std::variant<int64_t, uint64_t, double, std::string>(int64_t(-2))));
+    EXPECT_EQ(shorts.values[1].primitive,
+              (std::variant<int64_t, uint64_t, double, std::string>(int64_t(-2))));
 
     const Object& strings = *doc.Find(3);
     ASSERT_EQ(strings.values.size(), 3u);
@@ -158,7 +168,8 @@ TEST(NrbfReader, NestingIsBoundedByTheDepthLimit) {
         return b.End().bytes;
     };
     ReadOk(nested(4), ReaderLimits{.maxDepth = 3});
-    EXPECT_NE(ReadError(nested(5), ReaderLimits{.maxDepth = 3}).find("nested more than 3 deep"), std::string::npos);
+    EXPECT_NE(ReadError(nested(5), ReaderLimits{.maxDepth = 3}).find("nested more than 3 deep"),
+              std::string::npos);
     EXPECT_NE(ReadError(nested(10000)).find("nested more than 64 deep"), std::string::npos);
 }
 
@@ -179,7 +190,8 @@ std::vector<Malformation> Malformations() {
         {"unknown record", h().U8(0x30).bytes, "offset 17: unknown record type 48"},
         {"a method call", h().U8(21).bytes, "unknown record type 21"},
         {"a null at the top", h().U8(10).End().bytes, "record type 10 (null) cannot stand at the top level"},
-        {"root never defined", h().U8(6).I32(2).Str("a").End().bytes, "the root object 1 is not in the message"},
+        {"root never defined", h().U8(6).I32(2).Str("a").End().bytes,
+         "the root object 1 is not in the message"},
         {"string longer than the data",
          h().U8(6).I32(1).Raw({0xff, 0xff, 0xff, 0xff, 0x07}).Str("abc").End().bytes,
          "offset 22: string of 2147483647 bytes runs past the end (5 bytes left)"},
@@ -194,7 +206,8 @@ std::vector<Malformation> Malformations() {
          "an array of 2147483647 elements does not fit"},
         {"huge object array", h().U8(16).I32(1).I32(0x7fffffff).U8(14).I32(0x7fffffff).End().bytes,
          "more values than its size allows"},
-        {"huge rectangular array", h().U8(7).I32(1).U8(2).I32(2).I32(65536).I32(65536).U8(2).U8(13).U8(1).End().bytes,
+        {"huge rectangular array",
+         h().U8(7).I32(1).U8(2).I32(2).I32(65536).I32(65536).U8(2).U8(13).U8(1).End().bytes,
          "more values than its size allows"},
         {"array rank 0", h().U8(7).I32(1).U8(2).I32(0).U8(2).End().bytes, "invalid array rank 0"},
         {"single array of rank 2", h().U8(7).I32(1).U8(0).I32(2).I32(1).I32(1).U8(2).End().bytes,
@@ -222,7 +235,8 @@ std::vector<Malformation> Malformations() {
          "record type 11 (message end) where a value was expected"},
         {"bad UTF-8 char", h().U8(4).I32(1).Str("C").I32(1).Str("a").Raw({0, 3, 0xff}).End().bytes,
          "invalid UTF-8 lead byte"},
-        {"unprintable class name", h().U8(5).I32(1).Str("\x01\xff").I32(0).I32(9).End().bytes, "'\\x01\\xff'"},
+        {"unprintable class name", h().U8(5).I32(1).Str("\x01\xff").I32(0).I32(9).End().bytes,
+         "'\\x01\\xff'"},
     };
 }
 

@@ -38,8 +38,8 @@ struct RecordBytes {
     RecordBytes& Library(int32_t id, std::string_view name) { return U8(12).I32(id).Str(name); }
     RecordBytes& End() { return U8(11); }
     /// The start of a class-with-members-and-types record whose members are all Int32.
-    RecordBytes& Int32Class(int32_t id, std::string_view name, std::initializer_list<std::string_view> members,
-                            int32_t libraryId) {
+    RecordBytes& Int32Class(int32_t id, std::string_view name,
+                            std::initializer_list<std::string_view> members, int32_t libraryId) {
         U8(5).I32(id).Str(name).I32(int32_t(members.size()));
         for (auto m : members) Str(m);
         for (size_t i = 0; i < members.size(); ++i) U8(0);

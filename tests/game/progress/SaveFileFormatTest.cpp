@@ -1,11 +1,10 @@
-#include "game/progress/SaveFileFormat.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <random>
 #include <string>
 
+#include "game/progress/SaveFileFormat.h"
 #include "tests/game/progress/RecordBytes.h"
 
 namespace game {
@@ -32,8 +31,8 @@ TEST(EncodeGameData, WritesTheFourRecordsByteForByte) {
     std::vector<uint8_t> library = {0x0c, 0x02, 0x00, 0x00, 0x00, uint8_t(libraryName.size())};
     library.insert(library.end(), libraryName.begin(), libraryName.end());
 
-    std::vector<uint8_t> gameData = {0x05, 0x01, 0x00, 0x00, 0x00, 0x08, 'G', 'a', 'm', 'e', 'D', 'a', 't', 'a',
-                                     0x08, 0x00, 0x00, 0x00};
+    std::vector<uint8_t> gameData = {0x05, 0x01, 0x00, 0x00, 0x00, 0x08, 'G',  'a',  'm',
+                                     'e',  'D',  'a',  't',  'a',  0x08, 0x00, 0x00, 0x00};
     for (std::string_view name : kFieldNames) {
         gameData.push_back(uint8_t(name.size()));
         gameData.insert(gameData.end(), name.begin(), name.end());
@@ -93,8 +92,8 @@ std::vector<uint8_t> ForeignFile() {
     // GameData, members reordered, plus a name (string), a note (object) and an older copy of
     // the record (class GameData, written with the layout of this very record).
     b.U8(5).I32(7).Str("GameData").I32(11);
-    for (auto name : {"ringCount", "score", "playerName", "stageNo", "note", "levelNo", "lifeCount", "previous",
-                      "checkPoint", "potCollected", "projectileNo"})
+    for (auto name : {"ringCount", "score", "playerName", "stageNo", "note", "levelNo", "lifeCount",
+                      "previous", "checkPoint", "potCollected", "projectileNo"})
         b.Str(name);
     b.Raw({0, 0, 1, 0, 2, 0, 0, 4, 0, 0, 0});
     b.Raw({8, 8, 8, 8, 8}).Str("GameData").I32(3).Raw({8, 8, 8});
@@ -106,11 +105,11 @@ std::vector<uint8_t> ForeignFile() {
     b.I32(3).I32(1);
     b.U8(1).I32(9).I32(7);  // previous: same class, laid out by object 7
     b.I32(0).I32(100);
-    b.U8(9).I32(8);         // its playerName: the same string as the newer record's
+    b.U8(9).I32(8);  // its playerName: the same string as the newer record's
     b.I32(1);
-    b.U8(13).U8(1);         // its note: a run of one null
+    b.U8(13).U8(1);  // its note: a run of one null
     b.I32(1).I32(0);
-    b.U8(14).I32(1);        // its previous: a run of one null, long form
+    b.U8(14).I32(1);  // its previous: a run of one null, long form
     b.I32(0).I32(0).I32(0);
     b.I32(4).I32(1).I32(2);
     b.End();
@@ -152,7 +151,13 @@ struct NotARecord {
 
 std::vector<NotARecord> NotRecords() {
     auto withClass = [](std::string_view name) {
-        return RecordBytes{}.Header().Library(2, "lib").Int32Class(1, name, kFieldNames, 2).Values({1, 2, 3, 4, 5, 6, 7, 8}).End().bytes;
+        return RecordBytes{}
+            .Header()
+            .Library(2, "lib")
+            .Int32Class(1, name, kFieldNames, 2)
+            .Values({1, 2, 3, 4, 5, 6, 7, 8})
+            .End()
+            .bytes;
     };
     std::vector<NotARecord> cases;
     cases.push_back({"another class", withClass("SettingsData"), "class 'SettingsData', not GameData"});
@@ -162,16 +167,28 @@ std::vector<NotARecord> NotRecords() {
     cases.push_back({"a primitive array at the root",
                      RecordBytes{}.Header().U8(15).I32(1).I32(1).U8(8).I32(5).End().bytes, "is an array"});
     cases.push_back({"a member missing",
-                     RecordBytes{}.Header().Library(2, "lib")
-                         .Int32Class(1, "GameData", {"stageNo", "levelNo", "lifeCount", "score", "checkPoint",
-                                                     "potCollected", "projectileNo"}, 2)
-                         .Values({1, 2, 3, 4, 5, 6, 7}).End().bytes,
+                     RecordBytes{}
+                         .Header()
+                         .Library(2, "lib")
+                         .Int32Class(1, "GameData",
+                                     {"stageNo", "levelNo", "lifeCount", "score", "checkPoint",
+                                      "potCollected", "projectileNo"},
+                                     2)
+                         .Values({1, 2, 3, 4, 5, 6, 7})
+                         .End()
+                         .bytes,
                      "no member ringCount"});
     cases.push_back({"a member twice",
-                     RecordBytes{}.Header().Library(2, "lib")
-                         .Int32Class(1, "GameData", {"stageNo", "levelNo", "lifeCount", "score", "checkPoint",
-                                                     "potCollected", "projectileNo", "ringCount", "score"}, 2)
-                         .Values({1, 2, 3, 4, 5, 6, 7, 8, 9}).End().bytes,
+                     RecordBytes{}
+                         .Header()
+                         .Library(2, "lib")
+                         .Int32Class(1, "GameData",
+                                     {"stageNo", "levelNo", "lifeCount", "score", "checkPoint",
+                                      "potCollected", "projectileNo", "ringCount", "score"},
+                                     2)
+                         .Values({1, 2, 3, 4, 5, 6, 7, 8, 9})
+                         .End()
+                         .bytes,
                      "score more than once"});
     {
         RecordBytes b;

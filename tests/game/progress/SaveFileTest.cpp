@@ -1,9 +1,8 @@
-#include "game/progress/SaveFile.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 
+#include "game/progress/SaveFile.h"
 #include "game/progress/SaveFileFormat.h"
 #include "tests/support/TestEnv.h"
 
@@ -74,7 +73,8 @@ TEST_F(SaveFileTest, UnreadableFilesAreReportedWithTheirPath) {
         EXPECT_EQ(contents.state, SaveFileState::Unreadable) << c.what;
         EXPECT_FALSE(contents.record) << c.what;
         EXPECT_TRUE(log.ContainsError(save.string())) << c.what;
-        EXPECT_TRUE(log.ContainsError(c.error)) << c.what << ": " << (log.Lines().empty() ? "" : log.Lines()[0].text);
+        EXPECT_TRUE(log.ContainsError(c.error))
+            << c.what << ": " << (log.Lines().empty() ? "" : log.Lines()[0].text);
     }
 }
 

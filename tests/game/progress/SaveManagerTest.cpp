@@ -16,11 +16,17 @@ using testing_support::SceneRunner;
 
 namespace {
 
-std::filesystem::path Assets() { return testing_support::SourceDir() / "tests/fixtures/progress"; }
+std::filesystem::path Assets() {
+    return testing_support::SourceDir() / "tests/fixtures/progress";
+}
 
-SaveManager& Holder(SceneRunner& r, const char* object) { return *r.Find(object)->GetComponent<SaveManager>(); }
+SaveManager& Holder(SceneRunner& r, const char* object) {
+    return *r.Find(object)->GetComponent<SaveManager>();
+}
 
-std::optional<GameData> OnDisk(const SceneRunner& r) { return progress_tests::SavedRecord(r); }
+std::optional<GameData> OnDisk(const SceneRunner& r) {
+    return progress_tests::SavedRecord(r);
+}
 
 TEST(SaveManager, AFreshInstallationWritesTheScenesValues) {
     SceneRunner r{Assets()};
@@ -61,7 +67,8 @@ TEST(SaveManager, TwoWritesInOneFrameLeaveTheSecond) {
 }
 
 TEST(SaveManager, ADamagedFileIsKeptAsideAndTheScenesValuesStartAGoodOne) {
-    for (std::string damage : {std::string("not a save file"), std::string("\0\1\0\0\0\xff\xff\xff\xff", 9), std::string()}) {
+    for (std::string damage :
+         {std::string("not a save file"), std::string("\0\1\0\0\0\xff\xff\xff\xff", 9), std::string()}) {
         SCOPED_TRACE(testing::Message() << damage.size() << " bytes");
         SceneRunner r{Assets()};
         std::ofstream(r.dataDir() / "save.sgd", std::ios::binary) << damage;

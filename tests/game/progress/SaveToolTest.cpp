@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -21,7 +20,8 @@ struct ToolRun {
 
 // Runs the tool; `out` is its standard output, with its standard error too when asked for.
 ToolRun RunTool(const std::string& arguments, bool withErrors = false) {
-    std::string command = std::string(FRUITRUN_SAVE_TOOL) + " " + arguments + (withErrors ? " 2>&1" : " 2>/dev/null");
+    std::string command =
+        std::string(FRUITRUN_SAVE_TOOL) + " " + arguments + (withErrors ? " 2>&1" : " 2>/dev/null");
     ToolRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -32,7 +32,9 @@ ToolRun RunTool(const std::string& arguments, bool withErrors = false) {
     return run;
 }
 
-std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+std::string Quoted(const fs::path& path) {
+    return "'" + path.string() + "'";
+}
 
 class SaveToolTest : public ::testing::Test {
 protected:
@@ -91,7 +93,8 @@ TEST_F(SaveToolTest, BadArgumentsPrintTheUsage) {
 }
 
 TEST_F(SaveToolTest, AFailedWriteExitsWithOne) {
-    EXPECT_EQ(RunTool("write " + Quoted(folder.path() / "missing" / "save.sgd") + " 1 1 2 0 0 0 0 0").exitCode, 1);
+    EXPECT_EQ(
+        RunTool("write " + Quoted(folder.path() / "missing" / "save.sgd") + " 1 1 2 0 0 0 0 0").exitCode, 1);
 }
 
 }  // namespace
