@@ -21,7 +21,6 @@
 #include "engine/data/SceneFile.h"
 #include "engine/data/TemplateLibrary.h"
 #include "game/Register.h"
-#include "game/progress/SharedState.h"
 
 namespace {
 

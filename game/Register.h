@@ -10,4 +10,8 @@ namespace game {
 /// designer-set fields, and the game's asset kinds.
 void RegisterGame(engine::Engine& engine);
 
+/// Puts every process-wide game value back to its value at process start (all false, zero
+/// or empty). The game never calls this: a process starts once. Tests do, between cases.
+void ResetSharedState();
+
 }  // namespace game

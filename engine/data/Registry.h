@@ -18,6 +18,8 @@ namespace engine {
 struct FieldInfo {
     std::string name;
     std::string typeName;
+    /// One line for designers: what the field does, with its unit.
+    std::string description;
     std::function<std::shared_ptr<const FieldValue>(const nlohmann::json&, LoadContext&, std::string& error)>
         parse;
 };
@@ -80,9 +82,10 @@ public:
     ClassBuilder(Registry& registry, ClassInfo& info) : registry_(registry), info_(info) {}
 
     template <class T>
-    ClassBuilder& Field(std::string name, T C::*member) {
+    ClassBuilder& Field(std::string name, T C::*member, std::string description = {}) {
         FieldInfo f;
         f.name = std::move(name);
+        f.description = std::move(description);
         f.typeName = FieldCodec<T>::TypeName();
         f.parse = [member](const nlohmann::json& j, LoadContext& ctx,
                            std::string& error) -> std::shared_ptr<const FieldValue> {

@@ -17,6 +17,8 @@ public:
     static inline bool shoot = false;
     /// The shoot button is held, or was released less than 0.3 s ago: the hero runs.
     static inline bool sprinting = false;
+    /// Puts the flags above back as a new process has them (tests call it between cases).
+    static void ResetShared() { dirLeft = dirRight = canJump = jump = canShoot = shoot = sprinting = false; }
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@ namespace game {
 class PlayPause : public engine::Component {
 public:
     static inline bool paused = false;
+    static void ResetShared() { paused = false; }
 };
 
 }  // namespace game

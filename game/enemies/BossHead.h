@@ -8,6 +8,7 @@ class BossHead : public engine::Component {
 public:
     /// The boss's head has lost all its life.
     static inline bool isDead = false;
+    static void ResetShared() { isDead = false; }
 };
 
 }  // namespace game

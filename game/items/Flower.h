@@ -8,6 +8,7 @@ class Flower : public engine::Component {
 public:
     /// Fruit scores double.
     static inline bool doublePoints = false;
+    static void ResetShared() { doublePoints = false; }
 };
 
 }  // namespace game

@@ -9,4 +9,6 @@ void RegisterLevel(engine::Engine& engine) {
     Jumper::Register(engine.registry());
 }
 
+void ResetLevelShared() {}
+
 }  // namespace game

@@ -26,6 +26,20 @@ public:
     static inline int32_t score = 0;
     /// Lives besides the one in play; below 0 after a death means game over.
     static inline int32_t lifeCount = 0;
+    /// Puts the values above back as a new process has them (tests call it between cases).
+    static void ResetShared() {
+        input = {};
+        velocity = {};
+        skating = false;
+        projectileNo = 0;
+        isDead = false;
+        levelCleared = false;
+        vitalityCount = 0;
+        decreaseVitality = false;
+        eggplantActive = false;
+        score = 0;
+        lifeCount = 0;
+    }
 };
 
 }  // namespace game

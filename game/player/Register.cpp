@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/player/Controller2D.h"
+#include "game/player/PlayerController.h"
 #include "game/player/RaycastController.h"
 
 namespace game {
@@ -9,6 +10,10 @@ namespace game {
 void RegisterPlayer(engine::Engine& engine) {
     RaycastController::Register(engine.registry());
     Controller2D::Register(engine.registry());
+}
+
+void ResetPlayerShared() {
+    PlayerController::ResetShared();
 }
 
 }  // namespace game

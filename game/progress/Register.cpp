@@ -13,4 +13,6 @@ void RegisterProgress(engine::Engine& engine) {
     CheckpointManager::Register(engine.registry());
 }
 
+void ResetProgressShared() {}
+
 }  // namespace game

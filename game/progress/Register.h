@@ -6,7 +6,9 @@ class Engine;
 
 namespace game {
 
-/// Game progress: the save holder and checkpoints.
+/// Game progress: save holder, checkpoints.
 void RegisterProgress(engine::Engine& engine);
+/// Puts the process-wide values of this folder's classes back as a new process has them.
+void ResetProgressShared();
 
 }  // namespace game

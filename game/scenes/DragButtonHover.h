@@ -10,6 +10,7 @@ class DragButtonHover : public engine::Component {
 public:
     /// The last drag point, in world coordinates: scratch space of the drag handler.
     static inline engine::Vector3 position{};
+    static void ResetShared() { position = {}; }
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@ class SettingsManager : public engine::Component {
 public:
     /// The screen holds no unsaved change.
     static inline bool saved = false;
+    static void ResetShared() { saved = false; }
 };
 
 }  // namespace game

@@ -5,7 +5,6 @@
 #include "engine/Modules.h"
 #include "engine/input/Input.h"
 #include "game/Register.h"
-#include "game/progress/SharedState.h"
 
 namespace testing_support {
 

@@ -1,0 +1,13 @@
+#include "game/ads/Register.h"
+
+#include "engine/core/Engine.h"
+
+namespace game {
+
+void RegisterAds(engine::Engine& engine) {
+    (void)engine;
+}
+
+void ResetAdsShared() {}
+
+}  // namespace game
