@@ -10,6 +10,7 @@
 #include "engine/render/AnimatorController.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraRig.h"
+#include "engine/render/ParallaxLayer.h"
 #include "engine/render/RenderConfig.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -66,6 +67,16 @@ void RegisterClasses(Registry& registry) {
         .Field("offset", &CameraRig::offset)
         .Field("smoothTime", &CameraRig::smoothTime)
         .Field("snapOnStart", &CameraRig::snapOnStart);
+    registry.Register<ParallaxLayer>("ParallaxLayer")
+        .Field("sprite", &ParallaxLayer::sprite, "the background picture")
+        .Field("color", &ParallaxLayer::color, "multiplies the picture's colours")
+        .Field("factorX", &ParallaxLayer::factorX,
+               "share of the camera's sideways movement shown: 1 like the world, 0 fixed on screen")
+        .Field("factorY", &ParallaxLayer::factorY, "the same for up-down movement")
+        .Field("origin", &ParallaxLayer::origin,
+               "camera position at which the picture stands where it is placed")
+        .Field("repeatX", &ParallaxLayer::repeatX, "repeat the picture sideways to fill the view")
+        .Field("sortingOrder", &ParallaxLayer::sortingOrder, "draw order; backgrounds use low orders");
     registry.Register<Animator>("Animator")
         .Field("controller", &Animator::controller)
         .Field("speed", &Animator::speed);

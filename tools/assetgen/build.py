@@ -75,12 +75,14 @@ def build_sounds(out_assets, manifest, only=None):
         name = os.path.basename(path)[:-4]
         samples, rate = sfx.render(path)
         sfx.write_wav(os.path.join(out_assets, "sounds", name + ".wav"), samples, rate)
-        manifest["clips"][name] = {"file": name + ".wav", "loop": False}
+        manifest["clips"][name] = {"file": name + ".wav", "loop": False,
+                                   "seconds": round(len(samples) / rate, 2)}
     for path in sorted(glob.glob(os.path.join(ART, "music", "*.song"))):
         name = os.path.basename(path)[:-5]
         samples, rate, loop = music.render(path)
         music.write_ogg(os.path.join(out_assets, "sounds", name + ".ogg"), samples, rate)
-        manifest["clips"][name] = {"file": name + ".ogg", "loop": loop}
+        manifest["clips"][name] = {"file": name + ".ogg", "loop": loop,
+                                   "seconds": round(len(samples) / rate, 2)}
 
 
 def build(out_root):
@@ -95,14 +97,35 @@ def build(out_root):
     contact.contact_sheet(os.path.join(docs, "contact-sheet.png"), sheets, font)
     from . import waveforms
     waveforms.draw_all(out_assets, manifest, docs, font)
+    write_names(manifest, os.path.join(docs, "names.md"))
     with open(os.path.join(out_assets, "art", "made.json"), "w") as f:
         json.dump(manifest, f, indent=1, sort_keys=True)
         f.write("\n")
     return manifest
 
 
+def write_names(manifest, path):
+    """docs/art/names.md: every sprite and clip the pipeline makes, by the names data uses."""
+    out = ["# Sprites and clips made by the pipeline", "",
+           "Made by tools/assetgen from assets/art/; do not edit. Scene files, templates and",
+           "animations name a sprite as \"sheet/name\" and a clip by its name. See",
+           "docs/art-style.md for how they are drawn and which animation uses which frames.", ""]
+    for sheet, names in manifest["sheets"].items():
+        out.append(f"## Sheet \"{sheet}\" ({len(names)} sprites)")
+        out.append("")
+        out.append(", ".join(f"`{sheet}/{n}`" for n in names))
+        out.append("")
+    out += ["## Clips", "", "| Clip | File | Length | Loops |", "|---|---|---|---|"]
+    for name, clip in sorted(manifest["clips"].items()):
+        out.append(f"| `{name}` | {clip['file']} | {clip['seconds']:.2f} s | {'yes' if clip['loop'] else 'no'} |")
+    out.append("")
+    with open(path, "w") as f:
+        f.write("\n".join(out))
+
+
 def outputs(manifest):
-    files = [os.path.join("assets", "art", "made.json"), os.path.join("docs", "art", "contact-sheet.png")]
+    files = [os.path.join("assets", "art", "made.json"), os.path.join("docs", "art", "contact-sheet.png"),
+             os.path.join("docs", "art", "names.md")]
     for sheet in manifest["sheets"]:
         files += [os.path.join("assets", "sprites", sheet + ext) for ext in (".png", ".json")]
     for ts in manifest["tilesets"]:
