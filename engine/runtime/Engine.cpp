@@ -76,7 +76,7 @@ void Engine::AddSystemInstaller(std::function<void(Scene&)> installer) {
 }
 
 void Engine::NewScene() {
-    scene_ = std::make_unique<Scene>(*this);
+    scene_ = std::make_unique<Scene>(SceneServices{*this, time_, log_, *settings_, layers_});
     for (auto& install : installers_) install(*scene_);
 }
 
