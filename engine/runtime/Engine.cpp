@@ -148,6 +148,9 @@ void Engine::Frame(float seconds) {
                 fixedAccumulator_ = 0;
                 break;
             }
+            // What was made since the last step (by a button, an Update, a contact handler)
+            // starts first: nothing meets a contact before its Start.
+            scene.RunStart();
             for (auto& s : scene.systems()) s->OnFixedStep(time_.fixedDeltaTime);
         }
     }
