@@ -134,6 +134,9 @@ private:
     static inline size_t nextSystemIndex_ = 0;
     void InsertSystem(std::unique_ptr<SceneSystem> system);
 
+    /// Calls `Hook` on every started, enabled, active component with per-frame calls.
+    template <void (Component::*Hook)()>
+    void RunEachUpdatable(const char* phase);
     void RegisterComponent(Component& component, bool awake);
     void DeliverEnable(Component& component);
     void Rename(GameObject& object, const std::string& oldName);
