@@ -25,6 +25,8 @@ def contact_sheet(path, sheets, font, scale=4, width=1920):
     """sheets: [(sheet name, [(sprite name, RGBA image)])]."""
     cells = []  # (y, x, image, label) in page coordinates
     pad, label_h = 8, 12
+    widest = max((img.shape[1] for _, sprites in sheets for _, img in sprites), default=0)
+    width = max(width, widest * scale + 2 * pad)
     y = pad
     for sheet_name, sprites in sheets:
         cells.append((y, pad, None, sheet_name))
@@ -32,8 +34,6 @@ def contact_sheet(path, sheets, font, scale=4, width=1920):
         x, row_h = pad, 0
         for name, img in sprites:
             big = img.repeat(scale, 0).repeat(scale, 1)
-            if big.shape[1] > width - 2 * pad:
-                big = big[:, : width - 2 * pad]
             w = max(big.shape[1], len(name) * 6)
             if x + w > width - pad:
                 x, y, row_h = pad, y + row_h + label_h + pad, 0
