@@ -342,7 +342,7 @@ def write_tileset(sheet, sprites, W, H, out_dir):
         tiles.append(entry)
     ts = {"type": "tileset", "version": "1.8", "tiledversion": "1.8.2", "name": sheet.tileset,
           "image": f"../sprites/{sheet.name}.png", "imagewidth": W, "imageheight": H,
-          "tilewidth": cw, "tileheight": ch, "columns": cols, "tilecount": len(sprites),
+          "tilewidth": cw, "tileheight": ch, "columns": cols, "tilecount": cols * ((len(sprites) + cols - 1) // cols),
           "margin": 0, "spacing": 0, "tiles": tiles}
     os.makedirs(os.path.join(out_dir, "tilesets"), exist_ok=True)
     with open(os.path.join(out_dir, "tilesets", sheet.tileset + ".tsj"), "w") as f:
