@@ -72,12 +72,22 @@ def read_clip(path):
         return raw, w.getframerate()
 
 
-def close_enough(a, b):
+def close_enough(a, b, lossy=False):
+    """The same sound, up to rounding (WAV: 3 steps of 16 bits) or, for lossy files, up to
+    an encoder's noise: no window of 4096 samples differs by more than 0.08 RMS (Vorbis at
+    our quality leaves about 0.03; a changed note shows as 0.15 and more in its window)."""
     (sa, ra), (sb, rb) = a, b
-    if ra != rb or abs(len(sa) - len(sb)) > ra // 10:
+    if ra != rb or len(sa) != len(sb):
         return False
-    n = min(len(sa), len(sb))
-    return float(np.sqrt(np.mean((sa[:n] - sb[:n]) ** 2))) < 0.01
+    if not lossy:
+        return bool(len(sa) == 0 or np.max(np.abs(sa - sb)) <= 3 / 32767)
+    e = sa - sb
+    w = 4096
+    m = len(e) // w
+    windows = [np.sqrt(np.mean(e[:m * w].reshape(m, w) ** 2, axis=1))] if m else []
+    if len(e) % w:
+        windows.append(np.array([np.sqrt(np.mean(e[m * w:] ** 2))]))
+    return bool(all(float(x.max()) < 0.08 for x in windows))
 
 
 def normalise(samples, peak):

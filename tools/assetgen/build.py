@@ -141,10 +141,15 @@ def same(a, b):
     with open(a, "rb") as fa, open(b, "rb") as fb:
         if fa.read() == fb.read():
             return True
-    if a.endswith(".ogg"):
-        # Another libvorbis may encode the same samples into other bytes: compare what plays.
+    # Other library versions may write the same content as other bytes: another zlib packs
+    # PNGs differently, another libvorbis encodes other pages, another numpy may round a
+    # sample one step apart. Then the content itself is compared.
+    if a.endswith(".png"):
+        from .pngio import read_png
+        return read_png(a) == read_png(b)
+    if a.endswith((".ogg", ".wav")):
         from . import audio
-        return audio.close_enough(audio.read_clip(a), audio.read_clip(b))
+        return audio.close_enough(audio.read_clip(a), audio.read_clip(b), lossy=a.endswith(".ogg"))
     return False
 
 

@@ -102,6 +102,47 @@ class Sources(unittest.TestCase):
         self.assertEqual(audio.check_clip(samples, True), [])
 
 
+class Staleness(unittest.TestCase):
+    def test_content_that_differs_only_in_its_bytes_is_not_stale(self):
+        from .build import same
+        from .pngio import write_png
+        import zlib
+        with tempfile.TemporaryDirectory() as tmp:
+            a, b, c = (os.path.join(tmp, n + ".png") for n in "abc")
+            pixels = bytes(range(256)) * 4
+            write_png(a, 16, 16, pixels)
+            # The same pixels packed at another compression level: other bytes, same picture.
+            level = zlib.compress
+            try:
+                zlib.compress = lambda data, _=9: level(data, 1)
+                write_png(b, 16, 16, pixels)
+            finally:
+                zlib.compress = level
+            write_png(c, 16, 16, bytes(255 - v for v in pixels))
+            with open(a, "rb") as fa, open(b, "rb") as fb:
+                self.assertNotEqual(fa.read(), fb.read())
+            self.assertTrue(same(a, b))
+            self.assertFalse(same(a, c))
+            w1, w2, w3 = (os.path.join(tmp, n + ".wav") for n in "123")
+            t = np.arange(4410) / 44100
+            audio.write_wav(w1, 0.5 * np.sin(2 * np.pi * 440 * t), 44100)
+            audio.write_wav(w2, 0.5 * np.sin(2 * np.pi * 440 * t) + 1.5e-5, 44100)
+            audio.write_wav(w3, 0.5 * np.sin(2 * np.pi * 660 * t), 44100)
+            self.assertTrue(same(w1, w2))
+            self.assertFalse(same(w1, w3))
+
+    def test_a_lossy_clip_tolerates_encoder_noise_but_not_a_changed_note(self):
+        rate = 32000
+        t = np.arange(rate * 20) / rate
+        song = 0.4 * np.sin(2 * np.pi * 220 * t)
+        noise = np.random.default_rng(5).normal(0, 0.03, len(t))
+        changed = song.copy()
+        changed[rate * 10:rate * 10 + rate // 4] += 0.25 * np.sin(2 * np.pi * 880 * t[:rate // 4])
+        self.assertTrue(audio.close_enough((song, rate), (song + noise, rate), lossy=True))
+        self.assertFalse(audio.close_enough((song, rate), (changed, rate), lossy=True))
+        self.assertFalse(audio.close_enough((song, rate), (song[:-1], rate), lossy=True))
+
+
 class ClipChecks(unittest.TestCase):
     def tone(self, amplitude, seconds=1.0, freq=441.0):
         t = np.arange(int(seconds * 44100)) / 44100
