@@ -9,6 +9,7 @@
 #include "engine/audio/ClipFile.h"
 #include "engine/audio/HeadlessAudio.h"
 #include "engine/audio/MixerAudio.h"
+#include "engine/core/AssetStore.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Registry.h"
@@ -19,8 +20,8 @@ namespace {
 
 std::unique_ptr<AudioClip> LoadClip(const std::filesystem::path& folder, AudioBackend& backend,
                                     const std::string& name, std::string& error) {
-    if (name.empty() || name.find("..") != std::string::npos || name.find('\\') != std::string::npos) {
-        error = "\"" + name + "\" is not a sound name";
+    if (!AssetStore::SafeName(name) || name.find('\\') != std::string::npos) {
+        error = "\"" + AssetStore::Shown(name) + "\" is not a sound name";
         return nullptr;
     }
     std::error_code ec;
