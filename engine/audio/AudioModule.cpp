@@ -53,10 +53,11 @@ void InstallAudio(Engine& engine, Backend backend) {
 
     engine.registry()
         .Register<AudioSource>("AudioSource")
-        .Field("clip", &AudioSource::clip)
-        .Field("loop", &AudioSource::loop)
-        .Field("volume", &AudioSource::volume)
-        .Field("playOnEnable", &AudioSource::playOnEnable)
+        .Field("clip", &AudioSource::clip, "the sound Play starts; null plays nothing")
+        .Field("loop", &AudioSource::loop, "Play repeats the clip until stopped")
+        .Field("volume", &AudioSource::volume, "loudness, 0 to 1")
+        .Field("playOnEnable", &AudioSource::playOnEnable,
+               "starts the clip each time the source is switched on (also when its scene loads)")
         .Method("Play", &AudioSource::Play)
         .Method("Stop", &AudioSource::Stop);
 

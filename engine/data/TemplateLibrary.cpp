@@ -57,4 +57,8 @@ bool FieldCodec<const Template*>::Parse(const nlohmann::json& j, LoadContext& ct
     return out != nullptr;
 }
 
+nlohmann::json FieldCodec<const Template*>::Write(const Template* value, const LayerTable&) {
+    return value ? nlohmann::json(value->name) : nlohmann::json(nullptr);
+}
+
 }  // namespace engine

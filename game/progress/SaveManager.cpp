@@ -51,14 +51,15 @@ void SaveManager::CopyFrom(const GameData& d) {
 
 void SaveManager::Register(engine::Registry& registry) {
     registry.Register<SaveManager>("SaveManager")
-        .Field("stageNo", &SaveManager::stageNo)
-        .Field("levelNo", &SaveManager::levelNo)
-        .Field("lifeCount", &SaveManager::lifeCount)
-        .Field("score", &SaveManager::score)
-        .Field("checkPoint", &SaveManager::checkPoint)
-        .Field("potCollected", &SaveManager::potCollected)
-        .Field("projectileNo", &SaveManager::projectileNo)
-        .Field("ringCount", &SaveManager::ringCount);
+        .Field("stageNo", &SaveManager::stageNo, "stage written to a new save file")
+        .Field("levelNo", &SaveManager::levelNo, "level written to a new save file")
+        .Field("lifeCount", &SaveManager::lifeCount, "lives written to a new save file")
+        .Field("score", &SaveManager::score, "score written to a new save file")
+        .Field("checkPoint", &SaveManager::checkPoint, "checkpoint number written to a new save file")
+        .Field("potCollected", &SaveManager::potCollected,
+               "hidden pot flag (0 or 1) written to a new save file")
+        .Field("projectileNo", &SaveManager::projectileNo, "projectile kind written to a new save file")
+        .Field("ringCount", &SaveManager::ringCount, "rings written to a new save file");
 }
 
 }  // namespace game
