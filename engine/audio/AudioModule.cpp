@@ -10,9 +10,9 @@
 #include "engine/audio/HeadlessAudio.h"
 #include "engine/audio/MixerAudio.h"
 #include "engine/core/AssetStore.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Registry.h"
+#include "engine/runtime/Engine.h"
 
 namespace engine {
 
