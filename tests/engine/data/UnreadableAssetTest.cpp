@@ -95,6 +95,14 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"SoundFolder", {"object \"A\"", "no sound \"Hollow\""}}),
     [](const auto& info) { return std::string(info.param.scene); });
 
+TEST(UnreadableAssets, AFolderInPlaceOfTheProjectFileLeavesTheDefaultLayers) {
+    TempFolder assets;
+    std::filesystem::create_directories(assets.path() / "project.json");
+    SceneRunner runner{assets.path()};
+    EXPECT_TRUE(runner.engine().log().ContainsError("project.json: cannot be opened (it is a folder)"));
+    EXPECT_EQ(runner.engine().layers().NameToLayer("Default"), 0);
+}
+
 TEST(UnreadableAssets, TheSceneReaderRefusesAFolderInPlaceOfAFile) {
     ProjectFolder project;
     SceneRunner runner{project.path()};
