@@ -5,7 +5,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/RoutineScheduler.h"
-#include "engine/runtime/Engine.h"
 
 namespace engine {
 
@@ -16,7 +15,8 @@ Component* ResolveComponent(const Scene* scene, SlotId id) {
     return scene->ResolveComponent(id);
 }
 
-Scene::Scene(Engine& engine) : engine_(engine), routines_(std::make_unique<RoutineScheduler>(*this)) {}
+Scene::Scene(const SceneServices& services)
+    : services_(services), routines_(std::make_unique<RoutineScheduler>(*this)) {}
 
 Scene::~Scene() {
     Clear();
@@ -24,19 +24,6 @@ Scene::~Scene() {
     componentGraveyard_.clear();
     graveyard_.clear();
     systems_.clear();
-}
-
-Time& Scene::time() const {
-    return engine_.time();
-}
-Log& Scene::log() const {
-    return engine_.log();
-}
-Settings& Scene::settings() const {
-    return engine_.settings();
-}
-const LayerTable& Scene::layers() const {
-    return engine_.layers();
 }
 
 GameObject* Scene::Resolve(SlotId id) const {

@@ -92,17 +92,23 @@ void Scene::RunStart() {
     pendingStart_.clear();
 }
 
-void Scene::RunUpdate() {
+template <void (Component::*Hook)()>
+void Scene::RunEachUpdatable(const char* phase) {
+    // Those made during the phase wait for the next frame (they have not started anyway).
     size_t count = updatable_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = updatable_[i];
         if (c->destroyed_ || !c->started_ || !c->enabled_ || !c->object_->activeInHierarchy()) continue;
         try {
-            c->Update();
+            (c->*Hook)();
         } catch (const std::exception& e) {
-            log().Error("Update of \"" + c->object_->name() + "\" failed: " + e.what());
+            log().Error(std::string(phase) + " of \"" + c->object_->name() + "\" failed: " + e.what());
         }
     }
+}
+
+void Scene::RunUpdate() {
+    RunEachUpdatable<&Component::Update>("Update");
 }
 
 void Scene::RunRoutines() {
@@ -110,16 +116,7 @@ void Scene::RunRoutines() {
 }
 
 void Scene::RunLateUpdate() {
-    size_t count = updatable_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = updatable_[i];
-        if (c->destroyed_ || !c->started_ || !c->enabled_ || !c->object_->activeInHierarchy()) continue;
-        try {
-            c->LateUpdate();
-        } catch (const std::exception& e) {
-            log().Error("LateUpdate of \"" + c->object_->name() + "\" failed: " + e.what());
-        }
-    }
+    RunEachUpdatable<&Component::LateUpdate>("LateUpdate");
 }
 
 }  // namespace engine

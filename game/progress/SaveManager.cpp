@@ -35,31 +35,17 @@ void SaveManager::Start() {
 }
 
 GameData SaveManager::ToGameData() const {
-    return {stageNo, levelNo, lifeCount, score, checkPoint, potCollected, projectileNo, ringCount};
+    return *this;
 }
 
 void SaveManager::CopyFrom(const GameData& d) {
-    stageNo = d.stageNo;
-    levelNo = d.levelNo;
-    lifeCount = d.lifeCount;
-    score = d.score;
-    checkPoint = d.checkPoint;
-    potCollected = d.potCollected;
-    projectileNo = d.projectileNo;
-    ringCount = d.ringCount;
+    static_cast<GameData&>(*this) = d;
 }
 
 void SaveManager::Register(engine::Registry& registry) {
-    registry.Register<SaveManager>("SaveManager")
-        .Field("stageNo", &SaveManager::stageNo, "stage written to a new save file")
-        .Field("levelNo", &SaveManager::levelNo, "level written to a new save file")
-        .Field("lifeCount", &SaveManager::lifeCount, "lives written to a new save file")
-        .Field("score", &SaveManager::score, "score written to a new save file")
-        .Field("checkPoint", &SaveManager::checkPoint, "checkpoint number written to a new save file")
-        .Field("potCollected", &SaveManager::potCollected,
-               "hidden pot flag (0 or 1) written to a new save file")
-        .Field("projectileNo", &SaveManager::projectileNo, "projectile kind written to a new save file")
-        .Field("ringCount", &SaveManager::ringCount, "rings written to a new save file");
+    auto saveManager = registry.Register<SaveManager>("SaveManager");
+    for (const GameDataField& f : GameDataFields())
+        saveManager.Field(f.name, static_cast<int32_t SaveManager::*>(f.member), f.description);
 }
 
 }  // namespace game
