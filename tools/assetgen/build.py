@@ -68,21 +68,33 @@ def font_sheet(font, palette, out_assets):
     return sprites
 
 
-def build_sounds(out_assets, manifest, only=None):
+def _make_clip(path, out_dir):
+    """Renders one effect or piece of music into out_dir; returns its manifest entry."""
     from . import sfx, music
-    os.makedirs(os.path.join(out_assets, "sounds"), exist_ok=True)
-    for path in sorted(glob.glob(os.path.join(ART, "sounds", "*.sfx"))):
+    if path.endswith(".sfx"):
         name = os.path.basename(path)[:-4]
         samples, rate = sfx.render(path)
-        sfx.write_wav(os.path.join(out_assets, "sounds", name + ".wav"), samples, rate)
-        manifest["clips"][name] = {"file": name + ".wav", "loop": False,
-                                   "seconds": round(len(samples) / rate, 2)}
-    for path in sorted(glob.glob(os.path.join(ART, "music", "*.song"))):
-        name = os.path.basename(path)[:-5]
-        samples, rate, loop = music.render(path)
-        music.write_ogg(os.path.join(out_assets, "sounds", name + ".ogg"), samples, rate)
-        manifest["clips"][name] = {"file": name + ".ogg", "loop": loop,
-                                   "seconds": round(len(samples) / rate, 2)}
+        sfx.write_wav(os.path.join(out_dir, name + ".wav"), samples, rate)
+        return name, {"file": name + ".wav", "loop": False, "seconds": round(len(samples) / rate, 2)}
+    name = os.path.basename(path)[:-5]
+    samples, rate, loop = music.render(path)
+    music.write_ogg(os.path.join(out_dir, name + ".ogg"), samples, rate)
+    return name, {"file": name + ".ogg", "loop": loop, "seconds": round(len(samples) / rate, 2)}
+
+
+def build_sounds(out_assets, manifest):
+    """Each clip is made on its own, so they are made side by side on the machine's cores."""
+    from concurrent.futures import ProcessPoolExecutor
+    out_dir = os.path.join(out_assets, "sounds")
+    os.makedirs(out_dir, exist_ok=True)
+    paths = sorted(glob.glob(os.path.join(ART, "sounds", "*.sfx")))
+    songs = sorted(glob.glob(os.path.join(ART, "music", "*.song")))
+    # The long pieces first, so no core is left with one at the end.
+    jobs = songs + paths
+    with ProcessPoolExecutor(max_workers=max(1, min(8, os.cpu_count() or 1))) as pool:
+        results = list(pool.map(_make_clip, jobs, [out_dir] * len(jobs)))
+    for name, entry in sorted(results):
+        manifest["clips"][name] = entry
 
 
 def build(out_root):
