@@ -48,8 +48,12 @@ struct HeroTest : ::testing::Test {
     void Place(float x, float y) { hero->transform().SetPosition({x, y, 0}); }
     game::Controller2D& mover() const { return *hero->controller; }
     engine::Animator& anim() const { return *hero->anim; }
-    /// Brings a parked object onto the hero; the contact begins in the next frame.
-    void Touch(const std::string& name) { Object(name).transform().SetPosition(At()); }
+    /// Brings a parked object onto the hero and runs the two frames that hold at least one
+    /// physics step (0.02 s), in which the contact begins.
+    void Touch(const std::string& name) {
+        Object(name).transform().SetPosition(At());
+        Frames(2);
+    }
     /// Mixer channels now sounding the clip of this name.
     int Sounding(const std::string& clip) {
         auto& mixer =

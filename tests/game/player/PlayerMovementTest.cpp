@@ -228,7 +228,6 @@ TEST_F(HeroTest, WhileDeadInputIsFrozenAndGravityGoesOn) {
     keys().KeyDown(Key::Right);
     Frames(30);
     Touch("Borders");
-    Frames(1);
     ASSERT_TRUE(PlayerController::isDead);
     keys().KeyUp(Key::Right);
     keys().KeyDown(Key::Left);
