@@ -2,10 +2,10 @@
 // save of the record.
 #include <benchmark/benchmark.h>
 
-#include "engine/Modules.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/data/TemplateLibrary.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Modules.h"
 #include "game/Register.h"
 #include "game/controls/Controls.h"
 #include "game/player/Controller2D.h"

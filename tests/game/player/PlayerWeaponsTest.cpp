@@ -179,12 +179,12 @@ TEST_F(WeaponTest, WhatAProjectileDoesToEnemiesByName) {
         Load();
         engine::GameObject& enemy = Object("Enemy");
         enemy.SetName(c.name);
-        enemy.transform().SetPosition({0.4f, 0.2f, 0});
+        enemy.transform().SetPosition({1.0f, 0.3f, 0});  // in the way of both arcs
         PlayerController::projectileNo = c.weapon;
         Projectile* p = Throw();
         ASSERT_NE(p, nullptr);
         engine::ObjectRef thrown = p->gameObject().ref();
-        Frames(6);
+        Frames(15);
         EXPECT_EQ(PlayerController::score, c.points);
         EXPECT_EQ(thrown.Get() == nullptr, c.projectileGone);
         EXPECT_NE(runner.Find(c.name), nullptr) << "the enemy handles its own side";
