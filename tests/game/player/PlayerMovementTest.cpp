@@ -92,6 +92,20 @@ TEST_F(HeroTest, ReleasingTheDirectionSlidesOnGroundAndLongerOnIce) {
     EXPECT_GT(slid[1], 2 * slid[0]) << "ice slides farther";
 }
 
+TEST_F(HeroTest, LeavingTheIceZoneEndsTheIce) {
+    Load();
+    Place(69.8f, 0.14f);
+    Frames(5);
+    ASSERT_TRUE(hero->inIceZone);
+    keys().KeyDown(Key::Right);
+    Frames(90);
+    keys().KeyUp(Key::Right);
+    EXPECT_GT(At().x, 70.1f) << "his box wholly past the zone's edge at 70";
+    EXPECT_FALSE(hero->inIceZone);
+    Frames(1);
+    EXPECT_EQ(hero->accelerationTimeGrounded, 0.3f) << "ordinary ground again";
+}
+
 struct SkateCase {
     const char* name;
     Key held;
