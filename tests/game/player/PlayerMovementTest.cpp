@@ -237,6 +237,35 @@ TEST_F(HeroTest, OnceTheLevelIsClearedHeWalksRightAndCanStillJump) {
     EXPECT_EQ(PlayerController::vitalityCount, vitality) << "the meter stops once the level is cleared";
 }
 
+TEST_F(HeroTest, TheTouchButtonsSteerAndSprintLikeTheKeys) {
+    Load();
+    Controls::dirLeft = true;
+    Frames(60);
+    EXPECT_EQ(PlayerController::input.x, -1);
+    EXPECT_EQ(hero->transform().localScale().x, -1);
+    EXPECT_NEAR(PlayerController::velocity.x, -1, 0.01);
+    Controls::dirLeft = false;
+    Controls::dirRight = true;
+    Controls::sprinting = true;
+    Frames(90);
+    EXPECT_EQ(PlayerController::input.x, 1);
+    EXPECT_EQ(hero->moveSpeed, 1.5f);
+    EXPECT_NEAR(PlayerController::velocity.x, 1.5f, 0.01);
+    Controls::dirRight = Controls::sprinting = false;
+}
+
+TEST_F(HeroTest, AKnockBackAfterTheLevelIsClearedStillWalksRight) {
+    Load();
+    keys().KeyDown(Key::Left);
+    Frames(10);
+    keys().KeyUp(Key::Left);
+    PlayerController::levelCleared = true;
+    Touch("Obstacle");
+    EXPECT_TRUE(hero->tackled);
+    EXPECT_EQ(PlayerController::velocity.x, 1.5f);
+    EXPECT_EQ(hero->transform().localScale().x, 1);
+}
+
 TEST_F(HeroTest, WhileDeadInputIsFrozenAndGravityGoesOn) {
     Load();
     keys().KeyDown(Key::Right);
