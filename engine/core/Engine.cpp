@@ -123,6 +123,27 @@ bool Engine::LoadScene(const std::string& name) {
     return true;
 }
 
+bool Engine::LoadSceneFile(const std::filesystem::path& file) {
+    std::string name = file.stem().string();
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        log_.Error("scene file " + file.string() + " refused: no such file");
+        return false;
+    }
+    SceneDesc desc;
+    std::string error;
+    SceneFile reader(*registry_, layers_, assets_, *templates_);
+    if (!reader.ReadScene(file, name, desc, error)) {
+        log_.Error("scene file " + file.string() + " refused: " + error);
+        return false;
+    }
+    scene_->Clear();
+    scene_->SetName(name);
+    scene_->Populate(desc);
+    log_.Info("scene \"" + name + "\" loaded from " + file.string());
+    return true;
+}
+
 void Engine::LoadSceneAsync(const std::string& name) {
     // The first request of a frame wins, as a second load would only undo the first.
     if (pendingScene_.empty()) pendingScene_ = name;

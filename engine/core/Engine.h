@@ -57,6 +57,9 @@ public:
     /// objects are all made, then woken; they start in the next Start phase. A broken or
     /// unknown scene is refused (logged, false) and the old scene stays.
     bool LoadScene(const std::string& name);
+    /// Like LoadScene, for a scene file anywhere (a tester's own scene, using the project's
+    /// templates and assets); the scene is named after the file without its extension.
+    bool LoadSceneFile(const std::filesystem::path& file);
     /// Asks for a switch at the end of this frame; the new scene starts in the next frame.
     void LoadSceneAsync(const std::string& name);
     /// Reads and checks a scene file without loading it.
