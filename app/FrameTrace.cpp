@@ -3,8 +3,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/runtime/Engine.h"
 #include "game/controls/PlayPause.h"
 #include "game/player/Controller2D.h"
 #include "game/player/PlayerController.h"

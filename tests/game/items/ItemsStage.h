@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/runtime/Engine.h"
 #include "tests/support/SceneRunner.h"
 
 namespace items_tests {
