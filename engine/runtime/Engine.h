@@ -82,6 +82,8 @@ public:
 private:
     void ReadProject();
     void NewScene();
+    /// The old scene's objects go, the new ones are made and woken.
+    void ReplaceScene(const std::string& name, const SceneDesc& desc);
     Options options_;
     Log log_;
     Time time_;
