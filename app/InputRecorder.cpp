@@ -51,6 +51,7 @@ void InputRecorder::KeyLines(int frame, engine::Key key, bool wasHeld, bool pres
 
 void InputRecorder::Record(int frame, const engine::InputDevice& device, float screenHeight) {
     if (!file_) return;
+    frames_ = frame + 1;
     device.Peek(frame_);
     text_.clear();
     for (int k = 1; k < engine::kKeyCount; ++k) {
@@ -93,6 +94,8 @@ void InputRecorder::Record(int frame, const engine::InputDevice& device, float s
 
 bool InputRecorder::Close(std::string& error) {
     if (!file_) return true;
+    Line("# " + std::to_string(frames_) + " frames recorded: replay with --frames " +
+         std::to_string(frames_));
     bool ok = !failed_ && std::fflush(file_) == 0;
     ok = std::fclose(file_) == 0 && ok;
     file_ = nullptr;

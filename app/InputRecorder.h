@@ -34,6 +34,7 @@ private:
     std::array<bool, engine::kKeyCount> held_{};
     std::vector<int64_t> pointersDown_;
     std::string text_;
+    int frames_ = 0;
     bool failed_ = false;
 };
 
