@@ -43,12 +43,16 @@ bool FrameTrace::Open(const std::filesystem::path& file, std::string& error) {
     return true;
 }
 
-std::string FrameTrace::Line(int frame, engine::Engine& engine) {
+void FrameTrace::Append(int frame, engine::Engine& engine, std::string& sceneName, std::string& sceneJson,
+                        std::string& out) {
     using game::PlayerController;
-    std::string out;
-    out.reserve(320);
+    if (sceneJson.empty() || sceneName != engine.activeSceneName()) {
+        sceneName = engine.activeSceneName();
+        sceneJson = nlohmann::json(sceneName).dump();
+    }
     out += "{\"frame\": " + std::to_string(frame);
-    out += ", \"scene\": " + nlohmann::json(engine.activeSceneName()).dump();
+    out += ", \"scene\": ";
+    out += sceneJson;
     out += ", \"player\": ";
     if (engine::GameObject* player = engine.scene().FindWithTag("Player")) {
         engine::Vector3 p = player->transform().position();
@@ -80,12 +84,12 @@ std::string FrameTrace::Line(int frame, engine::Engine& engine) {
     out += ", \"paused\": ";
     Bool(out, game::PlayPause::paused);
     out += "}";
-    return out;
 }
 
 void FrameTrace::Write(int frame, engine::Engine& engine) {
     if (!file_ || failed_) return;
-    line_ = Line(frame, engine);
+    line_.clear();
+    Append(frame, engine, sceneName_, sceneJson_, line_);
     line_ += '\n';
     if (std::fwrite(line_.data(), 1, line_.size(), file_) != line_.size()) failed_ = true;
 }

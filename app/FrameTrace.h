@@ -23,13 +23,14 @@ public:
     /// Flushes and closes; false with `error` when something could not be written.
     bool Close(std::string& error);
 
-    /// The line of one frame, without its newline.
-    static std::string Line(int frame, engine::Engine& engine);
-
 private:
+    /// Appends the line to `out`; the scene's name is quoted again only when it changes.
+    static void Append(int frame, engine::Engine& engine, std::string& sceneName, std::string& sceneJson,
+                       std::string& out);
+
     std::FILE* file_ = nullptr;
     std::filesystem::path path_;
-    std::string line_;
+    std::string line_, sceneName_, sceneJson_;
     bool failed_ = false;
 };
 
