@@ -46,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const app::ScriptEvent& e = events[i];
         if (e.frame < 0) Broken("frames are 0 or more", std::to_string(e.frame));
         if (i > 0 && events[i - 1].frame > e.frame) Broken("events in frame order", std::to_string(i));
-        if (!std::isfinite(e.x) || !std::isfinite(e.y)) Broken("pointer positions are finite", std::to_string(i));
+        if (!std::isfinite(e.x) || !std::isfinite(e.y))
+            Broken("pointer positions are finite", std::to_string(i));
         std::string line = app::InputScript::Format(e);
         auto again = app::InputScript::Parse(line, "line", error);
         if (!again || again->events().size() != 1 || !SameEvent(again->events()[0], e))
