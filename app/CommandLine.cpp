@@ -10,6 +10,7 @@ const char* Usage() {
            "                [--trace FILE]\n"
            "       fruitrun --headless --scene S --frames N [--data-dir DIR] [--screenshot FILE.png]\n"
            "                [--input FILE] [--trace FILE]\n"
+           "       fruitrun --list-classes[=json] [--assets DIR]\n"
            "S is a scene name or a path to a scene file (.json); see docs/scripted-input.md for\n"
            "the input and trace files.\n";
 }
@@ -28,6 +29,10 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
         };
         if (arg == "--headless") {
             cl.headless = true;
+        } else if (arg == "--list-classes" || arg == "--list-classes=markdown") {
+            cl.listClasses = "markdown";
+        } else if (arg == "--list-classes=json") {
+            cl.listClasses = "json";
         } else if (arg == "--help" || arg == "-h") {
             cl.help = true;
         } else if (arg == "--scene") {

@@ -16,6 +16,8 @@ struct CommandLine {
     std::string trace;       // one JSON line per frame, written after the frame
     std::string record;      // the window's input written as a script
     bool help = false;
+    /// Print every component class with its fields and stop: "markdown" or "json"; empty runs the game.
+    std::string listClasses;
 };
 
 /// Parses argv; on a bad argument returns nothing and sets `error`.
