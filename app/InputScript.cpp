@@ -4,11 +4,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 #include "app/KeyNames.h"
+#include "engine/core/TextFile.h"
 #include "engine/input/InputDevice.h"
 
 namespace app {
@@ -116,14 +115,10 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, const std::
 }
 
 std::optional<InputScript> InputScript::Load(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = file.string() + ": cannot be read";
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string(), error);
+    std::string text;
+    // A folder or an unreadable file is refused, never read as an empty script.
+    if (!engine::ReadTextFile(file, text, error)) return std::nullopt;
+    return Parse(text, file.string(), error);
 }
 
 void InputScript::Apply(int frame, engine::InputDevice& device, float screenHeight) {

@@ -130,6 +130,9 @@ TEST(ScriptedRun, AMissingSceneFileOrInputFileIsRefused) {
                (temp.path() / "none.txt").string() + " --data-dir " + temp.path().string());
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.output.find("none.txt"), std::string::npos) << r.output;
+    r = RunApp("--headless --scene " + Fixture("Fall.json") + " --frames 1 --input " + temp.path().string() +
+               " --data-dir " + temp.path().string());
+    EXPECT_EQ(r.exitCode, 2) << "a folder is no script\n" << r.output;
     EXPECT_EQ(RunApp("--headless --record x.txt --frames 1").exitCode, 2) << "recording needs the window";
 }
 
