@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -134,6 +135,37 @@ TEST(ScriptedRun, AMissingSceneFileOrInputFileIsRefused) {
                " --data-dir " + temp.path().string());
     EXPECT_EQ(r.exitCode, 2) << "a folder is no script\n" << r.output;
     EXPECT_EQ(RunApp("--headless --record x.txt --frames 1").exitCode, 2) << "recording needs the window";
+}
+
+}  // namespace
+
+namespace {
+
+// The hero from the project's template, run by a script: the same trace twice, and in it he
+// runs, jumps, lands and eats what lies on his way.
+TEST(ScriptedRun, TheHeroRunByAScriptGivesTheSameTraceTwice) {
+    testing_support::TempFolder temp;
+    std::string traces[2];
+    for (int i = 0; i < 2; ++i) {
+        std::filesystem::path trace = temp.path() / ("hero" + std::to_string(i) + ".jsonl");
+        Result r = RunApp("--headless --scene " + Fixture("HeroRun.json") + " --frames 180 --input " +
+                          Fixture("HeroRun.txt") + " --trace " + trace.string() + " --data-dir " +
+                          (temp.path() / ("data" + std::to_string(i))).string());
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        traces[i] = ReadAll(trace);
+    }
+    EXPECT_EQ(traces[0], traces[1]);
+    std::vector<std::string> lines = Lines(traces[0]);
+    ASSERT_EQ(lines.size(), 180u);
+    float highest = 0;
+    for (const std::string& line : lines)
+        highest = std::max(highest, nlohmann::json::parse(line)["player"]["y"].get<float>());
+    nlohmann::json last = nlohmann::json::parse(lines.back());
+    EXPECT_GT(highest, 0.5f) << "he jumped";
+    EXPECT_GT(last["player"]["x"].get<float>(), 2.0f) << "he ran right";
+    EXPECT_TRUE(last["player"]["below"].get<bool>()) << "and stands on the ground";
+    EXPECT_GT(last["score"].get<int>(), 0) << "fruit on his way";
+    EXPECT_GT(last["vitalityCount"].get<int>(), 11);
 }
 
 }  // namespace
