@@ -116,6 +116,7 @@ bool Engine::LoadScene(const std::string& name) {
         log_.Error("scene \"" + name + "\" refused: " + error);
         return false;
     }
+    for (const auto& w : desc.warnings) log_.Error(w);
     scene_->Clear();
     scene_->SetName(name);
     scene_->Populate(desc);
