@@ -7,7 +7,10 @@ namespace app {
 
 const char* Usage() {
     return "usage: fruitrun [--scene NAME] [--data-dir DIR] [--assets DIR]\n"
-           "       fruitrun --headless --scene NAME --frames N [--data-dir DIR] [--screenshot FILE.png]\n";
+           "       fruitrun --headless --scene NAME --frames N [--data-dir DIR] [--screenshot FILE.png]\n"
+           "       fruitrun --check-level FILE   (a level scene .json or map .tmj; exit 0 clean, 1 "
+           "problems,\n"
+           "                                      2 unreadable)\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& error) {
@@ -32,6 +35,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
             if (!value(cl.dataDir)) return std::nullopt;
         } else if (arg == "--assets") {
             if (!value(cl.assetsDir)) return std::nullopt;
+        } else if (arg == "--check-level") {
+            if (!value(cl.checkLevel)) return std::nullopt;
         } else if (arg == "--screenshot") {
             if (!value(cl.screenshot)) return std::nullopt;
         } else if (arg == "--frames") {

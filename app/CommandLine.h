@@ -13,6 +13,7 @@ struct CommandLine {
     std::string assetsDir;   // empty: the assets folder next to the program or the source tree
     std::string screenshot;  // PNG written after the last frame
     bool help = false;
+    std::string checkLevel;  // a level scene or map to check without running it
 };
 
 /// Parses argv; on a bad argument returns nothing and sets `error`.

@@ -13,6 +13,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareRasterizer.h"
 #include "game/Register.h"
+#include "game/level/LevelCheck.h"
 
 namespace {
 
@@ -85,6 +86,34 @@ int RunWindow(engine::Engine& engine, const app::CommandLine& cl) {
     return rc;
 }
 
+// Checks one level without running it: every problem on its own line, then a summary.
+int CheckLevel(const app::CommandLine& cl) {
+    std::filesystem::path file = cl.checkLevel;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        std::printf("%s: cannot be opened\n", file.string().c_str());
+        return game::LevelCheck::kUnreadable;
+    }
+    std::filesystem::path assets =
+        cl.assetsDir.empty() ? game::AssetsFolderOf(file) : std::filesystem::path(cl.assetsDir);
+    if (assets.empty()) {
+        std::printf("%s: lies in no assets folder (none above it holds project.json)\n",
+                    file.string().c_str());
+        return game::LevelCheck::kUnreadable;
+    }
+    engine::Engine engine({assets, {}, false});
+    engine::InstallEngineModules(engine, engine::Backend::Headless);
+    game::RegisterGame(engine);
+    game::LevelCheck check = game::CheckLevel(engine, std::filesystem::absolute(file, ec));
+    for (const auto& p : check.problems) std::printf("%s\n", p.c_str());
+    if (check.result == game::LevelCheck::kClean)
+        std::printf("%s: no problems\n", file.string().c_str());
+    else if (check.result == game::LevelCheck::kProblems)
+        std::printf("%s: %zu problem%s\n", file.string().c_str(), check.problems.size(),
+                    check.problems.size() == 1 ? "" : "s");
+    return check.result;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -98,6 +127,7 @@ int main(int argc, char** argv) {
         std::printf("%s", app::Usage());
         return 0;
     }
+    if (!cl->checkLevel.empty()) return CheckLevel(*cl);
     if (!cl->headless && !app::GameWindow::DisplayPossible(error)) {
         std::fprintf(stderr,
                      "fruitrun: %s; to run without one: fruitrun --headless --scene NAME --frames N\n",
