@@ -110,6 +110,7 @@ private:
     std::vector<Placed> placed_;
     std::unordered_map<int, const TiledObject*> objectsById_;
     std::unordered_map<int, int> nodesById_;
+    std::unordered_map<int, Vector2> offsetsById_;  // each object's layer offset
 };
 
 }  // namespace engine

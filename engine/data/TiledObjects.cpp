@@ -76,6 +76,7 @@ bool Indexed(const std::string& name, std::string& base, int& index) {
 
 void TiledLevel::PlaceObject(const TiledObject& o, Vector2 offset, std::vector<ObjectDesc>& roots) {
     ObjectDesc& d = roots.emplace_back();
+    offsetsById_[o.id] = offset;
     d.name = !o.name.empty() ? o.name : !o.type.empty() ? o.type : "Object " + std::to_string(o.id);
     bool rect = IsRectangle(o);
     // The object's place: a rectangle's centre, a tile object's centre, else its point.
@@ -171,8 +172,7 @@ bool TiledLevel::PropertyJson(const Placed& p, const TiledProperty& prop, const 
             out = json::array();
             for (const auto& pt : target.polygon) {
                 Vector2 w = World(target.x + pt.x, target.y + pt.y) - World(target.x, target.y);
-                Vector2 origin = World(target.x, target.y) - p.position.xy();
-                // Layer offsets move owner and path alike; only their difference counts.
+                Vector2 origin = World(target.x, target.y) + offsetsById_[id] - p.position.xy();
                 out.push_back({w.x + origin.x, w.y + origin.y, 0});
             }
             return true;

@@ -74,6 +74,7 @@ void TilemapSystem::OnRender() {
                 int id = cell & TilemapRenderer::kIdMask;
                 int px = m->margin + (id % std::max(m->columns, 1)) * (m->tileWidth + m->spacing);
                 int py = m->margin + (id / std::max(m->columns, 1)) * (m->tileHeight + m->spacing);
+                if (px + m->tileWidth > sheet->rect.w || py + m->tileHeight > sheet->rect.h) continue;
                 DrawQuad q;
                 q.sprite = sheet;
                 q.pivot = {0.5f, 0.5f};
