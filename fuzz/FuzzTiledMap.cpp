@@ -14,13 +14,13 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/Modules.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/data/ObjectDesc.h"
 #include "engine/data/Registry.h"
 #include "engine/data/TiledLevel.h"
 #include "engine/data/TiledMap.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Modules.h"
 #include "game/Register.h"
 
 namespace {
@@ -58,7 +58,8 @@ public:
         paths_.emplace(path, d.node);
     }
     engine::LoadContext Context(const std::string& objectPath) override {
-        engine::LoadContext ctx{engine_.assets(), engine_.templates(), engine_.layers(), "map", objectPath, {}, {}, {}};
+        engine::LoadContext ctx{
+            engine_.assets(), engine_.templates(), engine_.layers(), "map", objectPath, {}, {}, {}};
         ctx.findNode = [this](const std::string& p) {
             auto it = paths_.find(p);
             return it == paths_.end() ? -1 : it->second;

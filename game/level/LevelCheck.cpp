@@ -4,11 +4,11 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/data/SceneFile.h"
 #include "engine/data/TiledMap.h"
+#include "engine/runtime/Engine.h"
 #include "game/progress/Checkpoint.h"
 #include "game/progress/CheckpointManager.h"
 

@@ -2,9 +2,9 @@
 // file, object and field; a sound level passes; an unreadable one is told apart.
 #include <gtest/gtest.h>
 
-#include "engine/Modules.h"
-#include "engine/core/Engine.h"
 #include "engine/data/SceneFile.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Modules.h"
 #include "game/Register.h"
 #include "game/level/LevelCheck.h"
 #include "tests/support/SceneRunner.h"

@@ -1,8 +1,7 @@
-#include "engine/render/RenderModule.h"
+#include "engine/runtime/RenderModule.h"
 
 #include <memory>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Registry.h"
 #include "engine/render/AnimationSystem.h"
@@ -16,6 +15,7 @@
 #include "engine/render/SpriteSheet.h"
 #include "engine/render/TilemapRenderer.h"
 #include "engine/render/TilemapSystem.h"
+#include "engine/runtime/Engine.h"
 
 namespace engine {
 
