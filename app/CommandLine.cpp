@@ -10,7 +10,9 @@ const char* Usage() {
            "       fruitrun --headless --scene NAME --frames N [--data-dir DIR] [--screenshot FILE.png]\n"
            "       fruitrun --check-level FILE   (a level scene .json or map .tmj; exit 0 clean, 1 "
            "problems,\n"
-           "                                      2 unreadable)\n";
+           "                                      2 unreadable)\n"
+           "       fruitrun --level-guide [--assets DIR]   (the custom properties of every template and "
+           "class)\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& error) {
@@ -35,6 +37,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
             if (!value(cl.dataDir)) return std::nullopt;
         } else if (arg == "--assets") {
             if (!value(cl.assetsDir)) return std::nullopt;
+        } else if (arg == "--level-guide") {
+            cl.levelGuide = true;
         } else if (arg == "--check-level") {
             if (!value(cl.checkLevel)) return std::nullopt;
         } else if (arg == "--screenshot") {

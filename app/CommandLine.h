@@ -13,7 +13,8 @@ struct CommandLine {
     std::string assetsDir;   // empty: the assets folder next to the program or the source tree
     std::string screenshot;  // PNG written after the last frame
     bool help = false;
-    std::string checkLevel;  // a level scene or map to check without running it
+    std::string checkLevel;   // a level scene or map to check without running it
+    bool levelGuide = false;  // print the generated tables of docs/level-design.md
 };
 
 /// Parses argv; on a bad argument returns nothing and sets `error`.

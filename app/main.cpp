@@ -7,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/GameWindow.h"
 #include "engine/core/Scene.h"
+#include "engine/data/LevelGuide.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareRasterizer.h"
@@ -128,6 +129,13 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!cl->checkLevel.empty()) return CheckLevel(*cl);
+    if (cl->levelGuide) {
+        engine::Engine engine({FindAssets(*cl, argv[0]), {}, false});
+        engine::InstallEngineModules(engine, engine::Backend::Headless);
+        game::RegisterGame(engine);
+        std::printf("%s", engine::LevelGuideTables(engine.registry(), engine.templates()).c_str());
+        return 0;
+    }
     if (!cl->headless && !app::GameWindow::DisplayPossible(error)) {
         std::fprintf(stderr,
                      "fruitrun: %s; to run without one: fruitrun --headless --scene NAME --frames N\n",

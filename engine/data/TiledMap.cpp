@@ -39,6 +39,11 @@ namespace {
 constexpr long kMaxCells = 1 << 22;
 constexpr int kMaxDepth = 16;
 
+/// A whole number from 0 to 2³² − 1: a tile id with its flip bits.
+bool IsGid(const json& j) {
+    return j.is_number_integer() && j.get<int64_t>() >= 0 && j.get<int64_t>() <= int64_t(0xFFFFFFFFll);
+}
+
 /// Reads one file's JSON; every problem is "FILE: where: what".
 class MapReader {
 public:
@@ -125,8 +130,7 @@ public:
             !Bool(j, "point", o.point, where) || !Bool(j, "ellipse", o.ellipse, where))
             return false;
         if (auto g = j.find("gid"); g != j.end()) {
-            if (!g->is_number_unsigned() || g->get<uint64_t>() > 0xFFFFFFFFull)
-                return Fail(where, "\"gid\" must be a tile id");
+            if (!IsGid(*g)) return Fail(where, "\"gid\" must be a tile id");
             o.gid = uint32_t(g->get<uint64_t>());
         }
         for (const char* key : {"polygon", "polyline"}) {
@@ -166,8 +170,7 @@ public:
                 return Fail(where, "\"data\" must list width × height tile ids");
             l.gids.reserve(size_t(cells));
             for (const auto& g : *data) {
-                if (!g.is_number_unsigned() || g.get<uint64_t>() > 0xFFFFFFFFull)
-                    return Fail(where, "\"data\" holds something that is not a tile id");
+                if (!IsGid(g)) return Fail(where, "\"data\" holds something that is not a tile id");
                 l.gids.push_back(uint32_t(g.get<uint64_t>()));
             }
             return true;
@@ -362,7 +365,8 @@ bool TiledMap::FromJson(const json& doc, const std::filesystem::path& path, Tile
     out = TiledMap{};
     out.file = path;
     MapReader r(path, error);
-    if (!doc.is_object() || doc.value("type", std::string()) != "map")
+    auto type = doc.is_object() ? doc.find("type") : doc.end();
+    if (type == doc.end() || !type->is_string() || type->get<std::string>() != "map")
         return r.Fail("", "not a Tiled map (a JSON object with \"type\": \"map\")");
     std::string orientation = "orthogonal";
     bool infinite = false;
@@ -391,7 +395,13 @@ bool TiledMap::FromJson(const json& doc, const std::filesystem::path& path, Tile
                     return r.Fail("tilesets", "tileset \"" + src->get<std::string>() +
                                                   "\" is not a JSON tileset; save it as .tsj in Tiled");
                 json tsDoc;
-                if (!ReadJsonFile(tsFile, tsDoc, error)) return false;
+                std::error_code ec;
+                std::string why;
+                if (!std::filesystem::is_regular_file(tsFile, ec))
+                    return r.Fail("tilesets", "tileset \"" + src->get<std::string>() + "\": no such file " +
+                                                  tsFile.string());
+                if (!ReadJsonFile(tsFile, tsDoc, why))
+                    return r.Fail("tilesets", "tileset \"" + src->get<std::string>() + "\": " + why);
                 MapReader tr(tsFile, error);
                 ts.file = tsFile;
                 if (!tr.Tileset(tsDoc, ts)) return false;
