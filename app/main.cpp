@@ -102,10 +102,15 @@ int CheckLevel(const app::CommandLine& cl) {
                     file.string().c_str());
         return game::LevelCheck::kUnreadable;
     }
+    // Messages name files as the designer wrote them: a file given relative to where the check
+    // runs is named so.
+    if (std::filesystem::path rel = std::filesystem::relative(assets, ec);
+        file.is_relative() && !ec && !rel.empty())
+        assets = rel;
     engine::Engine engine({assets, {}, false});
     engine::InstallEngineModules(engine, engine::Backend::Headless);
     game::RegisterGame(engine);
-    game::LevelCheck check = game::CheckLevel(engine, std::filesystem::absolute(file, ec));
+    game::LevelCheck check = game::CheckLevel(engine, file);
     for (const auto& p : check.problems) std::printf("%s\n", p.c_str());
     if (check.result == game::LevelCheck::kClean)
         std::printf("%s: no problems\n", file.string().c_str());

@@ -76,14 +76,11 @@ void TiledLevel::Walk(const std::vector<TiledLayer>& layers, Vector2 offset, std
 
 namespace {
 
-class NumberNodes {
-public:
-    static void Add(ObjectDesc& d, const std::string& parentPath, NodeTable& nodes) {
-        std::string path = parentPath.empty() ? d.name : parentPath + "/" + d.name;
-        nodes.Add(d, path);
-        for (auto& c : d.children) Add(c, path, nodes);
-    }
-};
+void NumberNodes(ObjectDesc& d, const std::string& parentPath, NodeTable& nodes) {
+    std::string path = parentPath.empty() ? d.name : parentPath + "/" + d.name;
+    nodes.Add(d, path);
+    for (auto& c : d.children) NumberNodes(c, path, nodes);
+}
 
 void CollectIds(const std::vector<TiledLayer>& layers, std::unordered_map<int, const TiledObject*>& out) {
     for (const auto& l : layers) {
@@ -105,7 +102,7 @@ void TiledLevel::Build(const TiledMap& map, NodeTable& nodes, std::vector<Object
     int order = 0;
     bool objectsSeen = false;
     Walk(map.layers, {0, 0}, roots, order, objectsSeen);
-    for (size_t i = first; i < roots.size(); ++i) NumberNodes::Add(roots[i], "", nodes);
+    for (size_t i = first; i < roots.size(); ++i) NumberNodes(roots[i], "", nodes);
     for (auto& p : placed_) nodesById_[p.object->id] = p.desc->node;
     for (auto& p : placed_) FillObject(p, nodes);
 }
