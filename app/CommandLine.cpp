@@ -12,7 +12,8 @@ const char* Usage() {
            "problems,\n"
            "                                      2 unreadable)\n"
            "       fruitrun --level-guide [--assets DIR]   (the custom properties of every template and "
-           "class)\n";
+           "class)\n"
+           "       fruitrun --list-classes[=json] [--assets DIR]\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& error) {
@@ -29,6 +30,10 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
         };
         if (arg == "--headless") {
             cl.headless = true;
+        } else if (arg == "--list-classes" || arg == "--list-classes=markdown") {
+            cl.listClasses = "markdown";
+        } else if (arg == "--list-classes=json") {
+            cl.listClasses = "json";
         } else if (arg == "--help" || arg == "-h") {
             cl.help = true;
         } else if (arg == "--scene") {

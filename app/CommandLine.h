@@ -15,6 +15,8 @@ struct CommandLine {
     bool help = false;
     std::string checkLevel;   // a level scene or map to check without running it
     bool levelGuide = false;  // print the generated tables of docs/level-design.md
+    /// Print every component class with its fields and stop: "markdown" or "json"; empty runs the game.
+    std::string listClasses;
 };
 
 /// Parses argv; on a bad argument returns nothing and sets `error`.

@@ -116,12 +116,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (!NamesFile(problem, file.string())) std::abort();
         }
     if (level.places().size() != scene.roots.size()) std::abort();
-    engine.scene().SetName(scene.name);
-    engine.scene().Populate(scene);
+    engine.PopulateScene(scene.name, scene);
     engine.RunFrames(2);
     if (kShow)
         for (const auto& line : engine.log().Lines()) std::fprintf(stderr, "  log: %s\n", line.text.c_str());
-    engine.scene().Clear();
+    engine.ClearScene();
     engine.RunFrames(1);
     engine.log().Clear();
     game::ResetSharedState();

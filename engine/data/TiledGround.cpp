@@ -282,18 +282,17 @@ void TiledLevel::DrawTiles(const TiledLayer& layer, ObjectDesc& root, int order)
     const std::string where = file_ + ": layer \"" + layer.name + "\"";
     // One renderer per tileset the layer uses.
     for (const TiledTileset& ts : map.tilesets) {
-        json cells = json::array();
+        int local = 0;
         bool any = false;
-        for (uint32_t gid : layer.gids) {
-            int local = 0;
-            if (map.TilesetOf(gid, local) != &ts) {
-                cells.push_back(-1);
-                continue;
-            }
-            any = true;
-            cells.push_back(int32_t(((gid & ~TiledMap::kGidMask) >> 29) << 24) | local);
-        }
+        for (uint32_t gid : layer.gids) any = any || map.TilesetOf(gid, local) == &ts;
         if (!any) continue;
+        json cells = json::array();
+        for (uint32_t gid : layer.gids) {
+            if (map.TilesetOf(gid, local) != &ts)
+                cells.push_back(-1);
+            else
+                cells.push_back(int32_t(((gid & ~TiledMap::kGidMask) >> 29) << 24) | local);
+        }
         std::string sheet = AssetName(ts.image, "sprites");
         if (sheet.empty()) {
             Error(where + ": tileset \"" + ts.name + "\": its picture " + ts.image.string() +

@@ -36,7 +36,7 @@ const TiledTileset* TiledMap::TilesetOf(uint32_t gid, int& localId) const {
 namespace {
 
 // Bounds that keep a damaged file from asking for more memory than any level needs.
-constexpr long kMaxCells = 1 << 22;
+constexpr long kMaxCells = 1 << 20;  // 60,000 × 17 tiles; a four-minute level has 25,000
 constexpr int kMaxDepth = 16;
 
 /// A whole number from 0 to 2³² − 1: a tile id with its flip bits.

@@ -62,6 +62,12 @@ public:
     void LoadSceneAsync(const std::string& name);
     /// Reads and checks a scene file without loading it.
     bool ReadScene(const std::string& name, SceneDesc& out, std::string& error);
+    /// Makes the objects of a checked description in place of the scene's, as a load does, but
+    /// at once and without a frame: nothing starts (the level checker looks at what a level
+    /// makes).
+    void PopulateScene(const std::string& name, const SceneDesc& desc);
+    /// Destroys every object of the scene now.
+    void ClearScene();
     bool HasScene(const std::string& name) const;
     std::vector<std::string> SceneNames() const;
     const std::string& activeSceneName() const;

@@ -137,8 +137,7 @@ LevelCheck CheckLevel(engine::Engine& engine, const fs::path& file) {
     if (!mapFile.empty()) CheckStrip(map, check.problems);
 
     engine::Scene& scene = engine.scene();
-    scene.Clear();
-    scene.Populate(desc);
+    engine.PopulateScene("level check", desc);
     // Where each made root is written: its place in the map, or the scene file.
     std::vector<engine::GameObject*> roots = scene.Roots();
     auto placeOf = [&](engine::GameObject& o) {
@@ -194,7 +193,7 @@ LevelCheck CheckLevel(engine::Engine& engine, const fs::path& file) {
                                      std::to_string(index) + "] and targetYPos[" + std::to_string(index) +
                                      "]");
     }
-    scene.Clear();
+    engine.ClearScene();
     check.result = check.problems.empty() ? LevelCheck::kClean : LevelCheck::kProblems;
     return check;
 }

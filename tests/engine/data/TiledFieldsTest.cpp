@@ -31,18 +31,18 @@ public:
 
     static void Register(engine::Registry& registry) {
         registry.Register<LevelProbe>("LevelProbe")
-            .Field("flag", &LevelProbe::flag)
-            .Field("count", &LevelProbe::count)
-            .Field("speed", &LevelProbe::speed)
-            .Field("label", &LevelProbe::label)
-            .Field("tint", &LevelProbe::tint)
-            .Field("offset", &LevelProbe::offset)
-            .Field("peer", &LevelProbe::peer)
-            .Field("camera", &LevelProbe::camera)
-            .Field("spawn", &LevelProbe::spawn)
-            .Field("path", &LevelProbe::path)
-            .Field("points", &LevelProbe::points)
-            .Field("mask", &LevelProbe::mask);
+            .Field("flag", &LevelProbe::flag, "test value")
+            .Field("count", &LevelProbe::count, "test value")
+            .Field("speed", &LevelProbe::speed, "test value")
+            .Field("label", &LevelProbe::label, "test value")
+            .Field("tint", &LevelProbe::tint, "test value")
+            .Field("offset", &LevelProbe::offset, "test value")
+            .Field("peer", &LevelProbe::peer, "test value")
+            .Field("camera", &LevelProbe::camera, "test value")
+            .Field("spawn", &LevelProbe::spawn, "test value")
+            .Field("path", &LevelProbe::path, "test value")
+            .Field("points", &LevelProbe::points, "test value")
+            .Field("mask", &LevelProbe::mask, "test value");
     }
 };
 
