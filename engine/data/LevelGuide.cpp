@@ -68,6 +68,9 @@ std::string LevelGuideTables(const Registry& registry, TemplateLibrary& template
         const Template* tpl = templates.Load(name, &error);
         out << "#### " << name << "\n\n";
         if (!tpl) {
+            // Named from the templates folder, so the text is the same wherever the assets lie.
+            for (size_t at; (at = error.find(templates.folder().string())) != std::string::npos;)
+                error.replace(at, templates.folder().string().size(), "templates");
             out << "Refused: " << Cell(error) << "\n\n";
             continue;
         }
