@@ -6,14 +6,18 @@
 namespace app {
 
 const char* Usage() {
-    return "usage: fruitrun [--scene NAME] [--data-dir DIR] [--assets DIR]\n"
-           "       fruitrun --headless --scene NAME --frames N [--data-dir DIR] [--screenshot FILE.png]\n"
+    return "usage: fruitrun [--scene S] [--data-dir DIR] [--assets DIR] [--record FILE | --input FILE]\n"
+           "                [--trace FILE]\n"
+           "       fruitrun --headless --scene S --frames N [--data-dir DIR] [--screenshot FILE.png]\n"
+           "                [--input FILE] [--trace FILE]\n"
+           "       fruitrun --list-classes[=json] [--assets DIR]\n"
            "       fruitrun --check-level FILE   (a level scene .json or map .tmj; exit 0 clean, 1 "
            "problems,\n"
            "                                      2 unreadable)\n"
            "       fruitrun --level-guide [--assets DIR]   (the custom properties of every template and "
            "class)\n"
-           "       fruitrun --list-classes[=json] [--assets DIR]\n";
+           "S is a scene name or a path to a scene file (.json); see docs/scripted-input.md for\n"
+           "the input and trace files.\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& error) {
@@ -48,6 +52,12 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
             if (!value(cl.checkLevel)) return std::nullopt;
         } else if (arg == "--screenshot") {
             if (!value(cl.screenshot)) return std::nullopt;
+        } else if (arg == "--input") {
+            if (!value(cl.input)) return std::nullopt;
+        } else if (arg == "--trace") {
+            if (!value(cl.trace)) return std::nullopt;
+        } else if (arg == "--record") {
+            if (!value(cl.record)) return std::nullopt;
         } else if (arg == "--frames") {
             std::string n;
             if (!value(n)) return std::nullopt;
@@ -60,6 +70,14 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
             error = "unknown argument " + arg;
             return std::nullopt;
         }
+    }
+    if (!cl.record.empty() && cl.headless) {
+        error = "--record writes what the player does in the window; it cannot go with --headless";
+        return std::nullopt;
+    }
+    if (!cl.record.empty() && !cl.input.empty()) {
+        error = "--record and --input cannot go together";
+        return std::nullopt;
     }
     return cl;
 }

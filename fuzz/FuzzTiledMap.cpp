@@ -116,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (!NamesFile(problem, file.string())) std::abort();
         }
     if (level.places().size() != scene.roots.size()) std::abort();
-    engine.PopulateScene(scene.name, scene);
+    engine.ReplaceScene(scene.name, scene);
     engine.RunFrames(2);
     if (kShow)
         for (const auto& line : engine.log().Lines()) std::fprintf(stderr, "  log: %s\n", line.text.c_str());

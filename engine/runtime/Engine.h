@@ -58,14 +58,17 @@ public:
     /// objects are all made, then woken; they start in the next Start phase. A broken or
     /// unknown scene is refused (logged, false) and the old scene stays.
     bool LoadScene(const std::string& name);
+    /// Like LoadScene, for a scene file anywhere (a tester's own scene, using the project's
+    /// templates and assets); the scene is named after the file without its extension.
+    bool LoadSceneFile(const std::filesystem::path& file);
     /// Asks for a switch at the end of this frame; the new scene starts in the next frame.
     void LoadSceneAsync(const std::string& name);
     /// Reads and checks a scene file without loading it.
     bool ReadScene(const std::string& name, SceneDesc& out, std::string& error);
-    /// Makes the objects of a checked description in place of the scene's, as a load does, but
+    /// The old scene's objects go, the new ones of a checked description are made and woken,
     /// at once and without a frame: nothing starts (the level checker looks at what a level
-    /// makes).
-    void PopulateScene(const std::string& name, const SceneDesc& desc);
+    /// makes this way).
+    void ReplaceScene(const std::string& name, const SceneDesc& desc);
     /// Destroys every object of the scene now.
     void ClearScene();
     bool HasScene(const std::string& name) const;

@@ -137,7 +137,7 @@ LevelCheck CheckLevel(engine::Engine& engine, const fs::path& file) {
     if (!mapFile.empty()) CheckStrip(map, check.problems);
 
     engine::Scene& scene = engine.scene();
-    engine.PopulateScene("level check", desc);
+    engine.ReplaceScene("level check", desc);
     // Where each made root is written: its place in the map, or the scene file.
     std::vector<engine::GameObject*> roots = scene.Roots();
     auto placeOf = [&](engine::GameObject& o) {
