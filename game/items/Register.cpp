@@ -1,9 +1,13 @@
 #include "game/items/Register.h"
 
 #include "engine/runtime/Engine.h"
+#include "game/items/Egg.h"
+#include "game/items/EggSpawn.h"
 #include "game/items/Eggplant.h"
+#include "game/items/ExtraLife.h"
 #include "game/items/Fairy.h"
 #include "game/items/Flower.h"
+#include "game/items/Hammer.h"
 #include "game/items/Key.h"
 #include "game/items/Pot.h"
 #include "game/items/Ring.h"
@@ -11,7 +15,17 @@
 namespace game {
 
 void RegisterItems(engine::Engine& engine) {
-    (void)engine;
+    engine::Registry& registry = engine.registry();
+    Egg::Register(registry);
+    EggSpawn::Register(registry);
+    Fairy::Register(registry);
+    Eggplant::Register(registry);
+    Flower::Register(registry);
+    ExtraLife::Register(registry);
+    Key::Register(registry);
+    Ring::Register(registry);
+    Pot::Register(registry);
+    Hammer::Register(registry);
 }
 
 void ResetItemsShared() {
