@@ -9,6 +9,8 @@
 #include "engine/Modules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/input/Key.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareRasterizer.h"
@@ -47,8 +49,9 @@ int StartScene(engine::Engine& engine, const app::CommandLine& cl) {
     return engine.LoadScene(scene) ? 0 : 1;
 }
 
-// Draws the frame the run ended on with the software rasteriser (no window needed).
-int WriteScreenshot(engine::Engine& engine, const std::string& file) {
+// Draws the frame the run ended on with the software rasteriser (no window needed), each
+// logical pixel as `scale` × `scale` pixels.
+int WriteScreenshot(engine::Engine& engine, const std::string& file, int scale = 1) {
     auto* rs = engine.scene().System<engine::RenderSystem>();
     if (!rs) {
         std::fprintf(stderr, "fruitrun: no renderer installed; cannot write %s\n", file.c_str());
@@ -57,7 +60,7 @@ int WriteScreenshot(engine::Engine& engine, const std::string& file) {
     engine::SoftwareRasterizer raster;
     raster.Render(rs->drawList());
     std::string error;
-    if (!raster.SavePng(file, error)) {
+    if (!raster.SavePng(file, error, scale)) {
         std::fprintf(stderr, "fruitrun: %s\n", error.c_str());
         return 1;
     }
@@ -65,9 +68,32 @@ int WriteScreenshot(engine::Engine& engine, const std::string& file) {
 }
 
 int RunHeadless(engine::Engine& engine, const app::CommandLine& cl) {
+    std::vector<std::pair<int, engine::Key>> presses;
+    for (const auto& press : cl.presses) {
+        engine::Key key = engine::KeyFromName(press.key);
+        if (key == engine::Key::None) {
+            std::fprintf(stderr, "fruitrun: --press: no key named \"%s\"\n", press.key.c_str());
+            return 2;
+        }
+        presses.emplace_back(press.frame, key);
+    }
+    // The window the run pretends to fill gives the logical screen, as a real window would.
+    int scale = 1;
+    auto* rs = engine.scene().System<engine::RenderSystem>();
+    if (rs && cl.windowWidth > 0) {
+        engine::RenderConfig::Screen screen = rs->config().ScreenFor(cl.windowWidth, cl.windowHeight);
+        rs->SetScreenSize(screen.width, screen.height);
+        scale = screen.scale;
+    }
     if (int rc = StartScene(engine, cl)) return rc;
-    engine.RunFrames(cl.frames < 0 ? 60 : cl.frames);
-    return cl.screenshot.empty() ? 0 : WriteScreenshot(engine, cl.screenshot);
+    int frames = cl.frames < 0 ? 60 : cl.frames;
+    auto* input = engine.scene().System<engine::Input>();
+    for (int frame = 1; frame <= frames && !engine.quitRequested(); ++frame) {
+        for (const auto& [at, key] : presses)
+            if (at == frame && input) input->device().Tap(key);
+        engine.RunFrames(1);
+    }
+    return cl.screenshot.empty() ? 0 : WriteScreenshot(engine, cl.screenshot, scale);
 }
 
 int RunWindow(engine::Engine& engine, const app::CommandLine& cl) {

@@ -117,6 +117,7 @@ bool Engine::LoadScene(const std::string& name) {
         return false;
     }
     scene_->Clear();
+    for (auto& s : scene_->systems()) s->OnSceneLoad();
     scene_->SetName(name);
     scene_->Populate(desc);
     log_.Info("scene \"" + name + "\" loaded");

@@ -60,7 +60,9 @@ void RegisterClasses(Registry& registry) {
         .Field("orthographicSize", &Camera::orthographicSize)
         .Field("nearClipPlane", &Camera::nearClipPlane)
         .Field("farClipPlane", &Camera::farClipPlane)
-        .Field("backgroundColor", &Camera::backgroundColor);
+        .Field("backgroundColor", &Camera::backgroundColor)
+        .Field("viewAspect", &Camera::viewAspect,
+               "width over height the view keeps on any screen (bars beside it); 0 follows the screen");
     registry.Register<CameraRig>("CameraRig")
         .Field("target", &CameraRig::target)
         .Field("offset", &CameraRig::offset)
