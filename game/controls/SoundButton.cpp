@@ -9,6 +9,14 @@
 
 namespace game {
 
+// The toggle sits on the pause screen, which appears in the frame it is asked for: a tap
+// may reach it before its Start, and its first frame on screen must already show the
+// volume as it is.
+void SoundButton::Awake() {
+    Start();
+    Update();
+}
+
 void SoundButton::Start() {
     image = gameObject().GetComponent<engine::Image>();
     button = gameObject().GetComponent<engine::Button>();

@@ -24,6 +24,7 @@ public:
     engine::Ref<engine::Button> button;
     engine::Ref<engine::Image> image;
 
+    void Awake() override;
     void Start() override;
     void Update() override;
     /// Does what the picture shown says: sound off turns it on, sound on turns it off.

@@ -51,7 +51,8 @@ struct LevelTest : ::testing::Test {
     bool Shown(const std::string& path) { return runner.Find(path) != nullptr; }
     /// Where the middle of a widget is on the screen now.
     engine::Vector2 Centre(const std::string& path) {
-        auto frame = Object(path).GetComponent<engine::RectTransform>()->Frame();
+        auto* rect = Object(path).GetComponent<engine::RectTransform>();
+        auto frame = rect ? rect->Frame() : std::nullopt;
         if (!frame) return {-1000, -1000};
         return frame->origin + engine::Vector2{frame->scale.x * (frame->min.x + frame->size.x * 0.5f),
                                                frame->scale.y * (frame->min.y + frame->size.y * 0.5f)};
