@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <exception>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/RoutineScheduler.h"
+#include "engine/runtime/Engine.h"
 
 namespace engine {
 

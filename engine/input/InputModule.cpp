@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/runtime/Engine.h"
 
 namespace engine {
 

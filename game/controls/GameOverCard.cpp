@@ -1,10 +1,10 @@
 #include "game/controls/GameOverCard.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Registry.h"
 #include "engine/input/Input.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Text.h"
 #include "game/player/PlayerController.h"
 

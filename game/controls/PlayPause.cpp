@@ -1,11 +1,11 @@
 #include "game/controls/PlayPause.h"
 
 #include "engine/audio/AudioListener.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Registry.h"
 #include "engine/input/Input.h"
+#include "engine/runtime/Engine.h"
 #include "game/player/PlayerController.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/controls/Register.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "game/controls/ButtonPosition.h"
 #include "game/controls/ControllerManager.h"
 #include "game/controls/Controls.h"

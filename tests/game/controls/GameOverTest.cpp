@@ -1,7 +1,7 @@
 // The game-over card: the score, and the way back to the title menu.
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "game/player/PlayerController.h"
 #include "tests/game/controls/LevelStage.h"
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "engine/core/Engine.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Image.h"
 #include "game/controls/Controls.h"
 #include "game/controls/PlayPause.h"

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "game/player/PlayerController.h"
 #include "game/progress/SaveData.h"
 #include "game/progress/SaveFile.h"

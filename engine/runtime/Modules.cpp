@@ -1,10 +1,10 @@
-#include "engine/Modules.h"
+#include "engine/runtime/Modules.h"
 
 #include "engine/audio/AudioModule.h"
-#include "engine/core/Engine.h"
 #include "engine/input/InputModule.h"
 #include "engine/physics/InstallPhysics.h"
 #include "engine/render/RenderModule.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/UiModule.h"
 
 namespace engine {
