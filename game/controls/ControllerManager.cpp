@@ -50,6 +50,10 @@ void ControllerManager::Update() {
     if (engine::GameObject* screen = pauseScreen.Get(); screen && screen->activeSelf() != PlayPause::paused)
         screen->SetActive(PlayPause::paused);
     ShowHud();
+    // The shoot button takes its stored place in its own Start, which may come after this
+    // object's: the hint follows it for as long as it shows.
+    if (engine::GameObject* hint = tutorial.Get(); hint && hint->activeSelf() && tut && shoot)
+        tut->anchoredPosition = shoot->anchoredPosition;
 
     if (PlayerController::isDead) {
         if (SaveManager* record = save_.Get()) {

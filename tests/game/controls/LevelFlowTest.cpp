@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "engine/platform/Settings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Image.h"
@@ -117,6 +118,17 @@ TEST_F(LevelFlowTest, TheHintBlinks29TimesOverTheShootButtonAndVanishesInTheFirs
     EXPECT_EQ(blinks, 29);
     EXPECT_FALSE(Shown("Canvas/Tutorial"));
     EXPECT_NEAR(frames / 60.0f, 5.7f, 0.05f);
+}
+
+TEST_F(LevelFlowTest, TheHintStandsOverTheShootButtonWhereverThePlayerPutIt) {
+    runner.engine().settings().SetInt("buttonDefault", 1);
+    runner.engine().settings().SetFloat("shootPosX", -100);
+    runner.engine().settings().SetFloat("shootPosY", 90);
+    Open("1-1");
+    runner.Frames(1);
+    auto hint = Object("Canvas/Tutorial").GetComponent<engine::RectTransform>()->anchoredPosition;
+    EXPECT_FLOAT_EQ(hint.x, -100);
+    EXPECT_FLOAT_EQ(hint.y, 90);
 }
 
 TEST_F(LevelFlowTest, OtherLevelsNeverShowTheHint) {
