@@ -229,20 +229,42 @@ TEST_F(LevelFlowTest, TheBossZoneFindsTheHudPartsByName) {
         EXPECT_NE(runner.Find(name), nullptr) << name;
 }
 
-TEST_F(LevelFlowTest, OnAPhonesWideScreenTheViewKeepsItsShapeAndTheButtonsMoveOutToTheEdges) {
-    // 2400 x 1080 at 4 pixels per logical pixel: a logical screen of 600 x 270.
-    runner.scene().System<engine::RenderSystem>()->SetScreenSize(600, 270);
+struct ScreenCase {
+    int width, height;
+    engine::ScreenRect view;
+};
+
+class OtherScreens : public LevelFlowTest, public ::testing::WithParamInterface<ScreenCase> {};
+
+// The logical screens of a 2400 x 1080 phone (600 x 270 at scale 4) and of a 4:3 window
+// (480 x 360 at scale 3): the world keeps its 4.8 x 2.7 units, the buttons stand at the
+// screen's own corners, and a thumb beside the play area reaches them.
+TEST_P(OtherScreens, TheViewKeepsItsShapeAndTheButtonsStandAtTheScreensCorners) {
+    const ScreenCase& c = GetParam();
+    runner.scene().System<engine::RenderSystem>()->SetScreenSize(c.width, c.height);
     Open();
+    float w = float(c.width);
     EXPECT_NEAR(Centre("Canvas/Left").x, 60, 0.01f);
     EXPECT_NEAR(Centre("Canvas/Right").x, 180, 0.01f);
-    EXPECT_NEAR(Centre("Canvas/Jump").x, 600 - 180, 0.01f);
-    EXPECT_NEAR(Centre("Canvas/Shoot").x, 600 - 60, 0.01f);
+    EXPECT_NEAR(Centre("Canvas/Jump").x, w - 180, 0.01f);
+    EXPECT_NEAR(Centre("Canvas/Shoot").x, w - 60, 0.01f);
     EXPECT_NEAR(Centre("Canvas/Jump").y, 60, 0.01f);
-    auto view = runner.scene().System<engine::RenderSystem>()->drawList().view.viewport;
-    EXPECT_EQ(view, (engine::ScreenRect{60, 0, 480, 270})) << "the world still shows 4.8 x 2.7 units";
+    EXPECT_NEAR(Centre("Canvas/PauseButton").y, float(c.height) - 27, 0.01f);
+    EXPECT_EQ(runner.scene().System<engine::RenderSystem>()->drawList().view.viewport, c.view);
     Touch(1, "Canvas/Shoot");
+    Touch(2, "Canvas/Right");
     runner.Frames(1);
-    EXPECT_TRUE(Controls::shoot) << "a thumb beside the play area reaches the button";
+    EXPECT_TRUE(Controls::shoot);
+    EXPECT_TRUE(Controls::dirRight);
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, OtherScreens,
+                         ::testing::Values(ScreenCase{600, 270, {60, 0, 480, 270}},
+                                           ScreenCase{480, 360, {0, 45, 480, 270}},
+                                           ScreenCase{480, 270, {0, 0, 480, 270}}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
 
 }  // namespace
