@@ -1,11 +1,11 @@
 #include "engine/runtime/Modules.h"
 
-#include "engine/audio/AudioModule.h"
-#include "engine/input/InputModule.h"
-#include "engine/physics/InstallPhysics.h"
-#include "engine/render/RenderModule.h"
+#include "engine/runtime/AudioModule.h"
 #include "engine/runtime/Engine.h"
-#include "engine/ui/UiModule.h"
+#include "engine/runtime/InputModule.h"
+#include "engine/runtime/InstallPhysics.h"
+#include "engine/runtime/RenderModule.h"
+#include "engine/runtime/UiModule.h"
 
 namespace engine {
 

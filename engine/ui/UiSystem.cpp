@@ -31,8 +31,8 @@ const Canvas* EnabledCanvas(const GameObject& object) {
 
 }  // namespace
 
-UiSystem::UiSystem(Scene& scene, const PixelFont* font)
-    : scene_(scene), font_(font), router_(std::make_unique<PointerRouter>(*this)) {}
+UiSystem::UiSystem(Scene& scene, const PixelFont* font, const Registry& registry)
+    : scene_(scene), font_(font), registry_(registry), router_(std::make_unique<PointerRouter>(*this)) {}
 
 UiSystem::~UiSystem() = default;
 

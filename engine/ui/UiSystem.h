@@ -18,6 +18,7 @@ class GameObject;
 class Canvas;
 class Selectable;
 class PixelFont;
+class Registry;
 class DrawList;
 
 /// The scene's user interface: its canvases, the layout of their widgets on the screen,
@@ -32,7 +33,8 @@ class DrawList;
 /// needed, so a change shows at once; nothing is cached between frames.
 class UiSystem final : public SceneSystem {
 public:
-    UiSystem(Scene& scene, const PixelFont* font);
+    /// `registry` names the component methods widget events call (UiBinding).
+    UiSystem(Scene& scene, const PixelFont* font, const Registry& registry);
     ~UiSystem() override;
 
     /// Where tests and tools put pointer events for the next UI phase (the window's pointers
@@ -56,6 +58,8 @@ public:
     /// The widget last pressed (shown in its selected state), or null.
     GameObject* selected() const { return selected_.Get(); }
     void SetSelected(GameObject* object) { selected_ = ObjectRef(object); }
+
+    const Registry& registry() const { return registry_; }
 
     /// The engine's pixel font (texts without a font of their own use it).
     const PixelFont* font() const { return font_; }
@@ -82,6 +86,7 @@ private:
 
     Scene& scene_;
     const PixelFont* font_;
+    const Registry& registry_;
     PointerQueue queue_;
     std::vector<PointerEvent> taking_;
     std::unique_ptr<PointerRouter> router_;

@@ -1,4 +1,4 @@
-#include "engine/physics/InstallPhysics.h"
+#include "engine/runtime/InstallPhysics.h"
 
 #include "engine/core/Scene.h"
 #include "engine/data/Registry.h"
@@ -17,7 +17,10 @@ void InstallPhysics(Engine& engine) {
     BoxCollider2D::Register(registry);
     CircleCollider2D::Register(registry);
     PolygonCollider2D::Register(registry);
-    engine.AddSystemInstaller([](Scene& scene) { scene.AddSystem(std::make_unique<PhysicsWorld>(scene)); });
+    PhysicsSettings settings = PhysicsSettings::FromProject(
+        engine.project(), (engine.assetsDir() / "project.json").string(), engine.log());
+    engine.AddSystemInstaller(
+        [settings](Scene& scene) { scene.AddSystem(std::make_unique<PhysicsWorld>(scene, settings)); });
 }
 
 }  // namespace engine

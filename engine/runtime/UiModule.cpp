@@ -1,4 +1,4 @@
-#include "engine/ui/UiModule.h"
+#include "engine/runtime/UiModule.h"
 
 #include <memory>
 
@@ -81,7 +81,7 @@ void InstallUi(Engine& engine, Backend backend) {
         .Field("onValueChanged", &Slider::onValueChanged);
 
     engine.AddSystemInstaller(
-        [font](Scene& scene) { scene.AddSystem(std::make_unique<UiSystem>(scene, font)); });
+        [font, &r](Scene& scene) { scene.AddSystem(std::make_unique<UiSystem>(scene, font, r)); });
 }
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-#include "engine/audio/AudioModule.h"
+#include "engine/runtime/AudioModule.h"
 
 #include <filesystem>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "engine/render/RenderModule.h"
+#include "engine/runtime/RenderModule.h"
 
 #include <memory>
 
