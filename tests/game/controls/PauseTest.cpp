@@ -156,7 +156,11 @@ TEST_P(FocusLoss, PausesAtOnceAndComingBackLeavesItPausedUntilThePlayerResumes) 
 INSTANTIATE_TEST_SUITE_P(Events, FocusLoss,
                          ::testing::Values(FocusCase{AppEvent::FocusLost, AppEvent::FocusGained},
                                            FocusCase{AppEvent::EnteredBackground,
-                                                     AppEvent::EnteredForeground}));
+                                                     AppEvent::EnteredForeground}),
+                         [](const auto& info) {
+                             return std::string(info.param.lost == AppEvent::FocusLost ? "Focus"
+                                                                                       : "Background");
+                         });
 
 TEST_F(PauseTest, AnAdvertHoldsGameTimeWithoutThePauseScreenAndItsFocusPausesNothing) {
     double clock = runner.scene().time().time;
