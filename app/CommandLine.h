@@ -24,6 +24,8 @@ struct CommandLine {
     };
     std::vector<Press> presses;
     bool help = false;
+    /// Print every component class with its fields and stop: "markdown" or "json"; empty runs the game.
+    std::string listClasses;
 };
 
 /// Parses argv; on a bad argument returns nothing and sets `error`.
