@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(Stored, ButtonOpacity,
 
 TEST_F(ButtonPlaceTest, TheTouchButtonsAreBigEnoughForAThumb) {
     Open();
-    // 56 canvas units: about 11 mm on a 5-inch phone of 20:9, 13 mm at 16:9.
+    // 64 canvas units: about 12 mm on a 5-inch phone of 20:9, 15 mm at 16:9.
     for (const LayoutCase& c : kLayout) {
         Vector2 size = Object(c.button).GetComponent<engine::RectTransform>()->sizeDelta;
         EXPECT_GE(size.x, 48) << c.button;

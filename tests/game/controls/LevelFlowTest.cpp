@@ -249,7 +249,7 @@ TEST_P(OtherScreens, TheViewKeepsItsShapeAndTheButtonsStandAtTheScreensCorners) 
     EXPECT_NEAR(Centre("Canvas/Jump").x, w - 180, 0.01f);
     EXPECT_NEAR(Centre("Canvas/Shoot").x, w - 60, 0.01f);
     EXPECT_NEAR(Centre("Canvas/Jump").y, 60, 0.01f);
-    EXPECT_NEAR(Centre("Canvas/PauseButton").y, float(c.height) - 27, 0.01f);
+    EXPECT_NEAR(Centre("Canvas/PauseButton").y, float(c.height) - 26, 0.01f);
     EXPECT_EQ(runner.scene().System<engine::RenderSystem>()->drawList().view.viewport, c.view);
     Touch(1, "Canvas/Shoot");
     Touch(2, "Canvas/Right");

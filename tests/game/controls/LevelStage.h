@@ -24,7 +24,7 @@ public:
         fs::create_directories(dir() / "templates");
         fs::copy_file(source / "assets/templates/LevelHud.json", dir() / "templates/LevelHud.json");
         fs::create_directories(dir() / "sprites");
-        for (const char* file : {"hud.png", "hud.json", "heart.png", "heart.json"})
+        for (const char* file : {"ui.png", "ui.json"})
             fs::copy_file(source / "assets/sprites" / file, dir() / "sprites" / file);
     }
     const std::filesystem::path& dir() const { return folder_.path(); }
