@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/InputModule.h"
 #include "engine/physics/InstallPhysics.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/render/RenderModule.h"
 #include "engine/ui/UiModule.h"
 
@@ -15,6 +16,7 @@ void InstallEngineModules(Engine& engine, Backend backend) {
     InstallInput(engine, backend);
     InstallAudio(engine, backend);
     InstallUi(engine, backend);
+    InstallPlatform(engine, backend);
 }
 
 }  // namespace engine

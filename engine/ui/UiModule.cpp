@@ -42,7 +42,9 @@ void InstallUi(Engine& engine, Backend backend) {
         .Field("referenceResolution", &Canvas::referenceResolution)
         .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
         .Field("scaleFactor", &Canvas::scaleFactor)
-        .Field("sortingOrder", &Canvas::sortingOrder);
+        .Field("sortingOrder", &Canvas::sortingOrder)
+        .Field("navigation", &Canvas::navigation, "the keyboard and pad move a focus over its widgets")
+        .Field("onCancel", &Canvas::onCancel, "Escape or the pad's B: back");
     r.Register<RectTransform>("RectTransform")
         .Field("anchorMin", &RectTransform::anchorMin)
         .Field("anchorMax", &RectTransform::anchorMax)
