@@ -56,14 +56,26 @@ bool FocusNavigator::Reachable(const Selectable& s) const {
     if (!s.IsInteractable()) return false;
     const Canvas* root = ui_.RootCanvasOf(s.gameObject());
     if (!root || !root->navigation || !ui_.FrameOf(s.gameObject())) return false;
-    // What a tap on its middle would hit: the widget itself, or a panel over it.
-    return IsAncestorOrSelf(s.gameObject(), ui_.Raycast(Centre(s)));
+    // What a tap on its middle would hit: the widget itself (or, for a slider between its
+    // parts, nothing), or a panel over it.
+    GameObject* hit = ui_.Raycast(Centre(s));
+    return !hit || IsAncestorOrSelf(s.gameObject(), hit);
 }
 
 Selectable* FocusNavigator::FirstReachable(const std::vector<Selectable*>& selectables) const {
-    for (Selectable* s : selectables)
-        if (s && Reachable(*s)) return s;
-    return nullptr;
+    // In reading order: the highest row, and in it the leftmost widget.
+    Selectable* best = nullptr;
+    Vector2 bestAt;
+    for (Selectable* s : selectables) {
+        if (!s || !Reachable(*s)) continue;
+        Vector2 at = Centre(*s);
+        bool higher = at.y > bestAt.y + 1, sameRow = std::fabs(at.y - bestAt.y) <= 1;
+        if (!best || higher || (sameRow && at.x < bestAt.x)) {
+            best = s;
+            bestAt = at;
+        }
+    }
+    return best;
 }
 
 Selectable* FocusNavigator::Nearest(const Selectable& from, Vector2 direction,

@@ -45,6 +45,7 @@ public:
 
 private:
     bool Reachable(const Selectable& s) const;
+    /// The widget the focus starts on: the top-left one that can take it.
     Selectable* FirstReachable(const std::vector<Selectable*>& selectables) const;
     Selectable* Nearest(const Selectable& from, Vector2 direction,
                         const std::vector<Selectable*>& selectables) const;

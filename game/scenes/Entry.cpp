@@ -12,6 +12,12 @@
 
 namespace game {
 
+// Menus run at full speed: set before the title's first frame, so not even that frame runs at
+// a level's assist speed; Start below also clears a pause.
+void Entry::Awake() {
+    scene().time().timeScale = 1;
+}
+
 void Entry::Start() {
     // A level left through the pause menu arrives here still paused.
     PlayPause::paused = false;

@@ -31,6 +31,7 @@ public:
     /// All four buttons are up; the new-game handler works only from then on.
     bool canClick = false;
 
+    void Awake() override;
     void Start() override;
     void Update() override;
 

@@ -63,6 +63,11 @@ std::string NumberText(float value) {
 
 }  // namespace
 
+// The settings screen runs at full speed whatever a level before chose.
+void SettingsManager::Awake() {
+    scene().time().timeScale = 1;
+}
+
 void SettingsManager::Start() {
     saved = true;
     SetActive(privacy, false);

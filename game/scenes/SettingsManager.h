@@ -41,6 +41,7 @@ public:
     /// Game speed in levels, percent, as shown (stored on saving).
     int32_t assistSpeed = 100;
 
+    void Awake() override;
     void Start() override;
     void Update() override;
 
