@@ -1,13 +1,18 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 
 namespace app {
 
 const char* Usage() {
-    return "usage: fruitrun [--scene NAME] [--data-dir DIR] [--assets DIR]\n"
-           "       fruitrun --headless --scene NAME --frames N [--data-dir DIR] [--screenshot FILE.png]\n";
+    return "usage: fruitrun [--scene NAME] [--data-dir DIR] [--assets DIR] [--timing]\n"
+           "       fruitrun --headless --scene NAME --frames N [--data-dir DIR] [--screenshot FILE.png] "
+           "[--screen WxH] [--timing]\n"
+           "  --screen   a headless run's logical screen in pixels, as in 2400x1080 (default: the "
+           "project's)\n"
+           "  --timing  prints the time from the program's start to its first frame\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& error) {
@@ -24,6 +29,20 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
         };
         if (arg == "--headless") {
             cl.headless = true;
+        } else if (arg == "--screen") {
+            std::string size;
+            if (!value(size)) return std::nullopt;
+            int w = 0, h = 0;
+            char x = 0, rest = 0;
+            if (std::sscanf(size.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || x != 'x' || w < 16 ||
+                h < 16 || w > 8192 || h > 8192) {
+                error = "--screen needs WIDTHxHEIGHT in pixels, 16 to 8192 each (as in 2400x1080)";
+                return std::nullopt;
+            }
+            cl.screenWidth = w;
+            cl.screenHeight = h;
+        } else if (arg == "--timing") {
+            cl.timing = true;
         } else if (arg == "--help" || arg == "-h") {
             cl.help = true;
         } else if (arg == "--scene") {

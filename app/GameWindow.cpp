@@ -44,7 +44,8 @@ bool GameWindow::DisplayPossible(std::string& error) {
 
 bool GameWindow::Create(std::string& error) {
     if (!DisplayPossible(error)) return false;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
+    // Gamepads wait for StartGamepads: the first frame does not need them.
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("no display to open the window on (") + SDL_GetError() + ")";
         return false;
     }
@@ -101,7 +102,16 @@ GameWindow::~GameWindow() {
     backend_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
-    if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
+    if (padsStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void GameWindow::StartGamepads() {
+    if (padsStarted_) return;
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
+        padsStarted_ = true;
+    else
+        engine_.log().Error(std::string("gamepads: not available (") + SDL_GetError() + ")");
 }
 
 void GameWindow::ToggleFullscreen() {
@@ -158,7 +168,7 @@ void GameWindow::Pace(uint64_t frameStart) {
     }
 }
 
-int GameWindow::Run(int frames) {
+int GameWindow::Run(int frames, const std::function<void()>& afterFirstFrame) {
     auto* rs = engine_.scene().System<engine::RenderSystem>();
     const uint64_t freq = SDL_GetPerformanceFrequency();
     uint64_t last = SDL_GetPerformanceCounter();
@@ -173,6 +183,11 @@ int GameWindow::Run(int frames) {
         engine_.Frame(seconds);
         if (engine_.quitRequested()) break;
         backend_->Present(rs->drawList());
+        if (n == 0 && afterFirstFrame) {
+            afterFirstFrame();
+            // What was put off until now is not the game's time: the next frame is not longer for it.
+            last = SDL_GetPerformanceCounter();
+        }
         ChooseVsync();
         Pace(frameStart);
         uint64_t now = SDL_GetPerformanceCounter();

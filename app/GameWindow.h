@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,7 +32,10 @@ public:
 
     /// Runs frames until the player closes the window or the game quits; `frames` ≥ 0 stops
     /// after that many. Returns the process's exit code.
-    int Run(int frames);
+    int Run(int frames, const std::function<void()>& afterFirstFrame = {});
+    /// Starts the gamepads (SDL's scan for them takes a while): the app does it after the
+    /// first frame. Pads already plugged in arrive as events in the next frames.
+    void StartGamepads();
 
 private:
     GameWindow(engine::Engine& engine, const engine::RenderConfig& config);
@@ -51,6 +55,7 @@ private:
     std::unique_ptr<engine::SdlInputFeed> feed_;
     bool quit_ = false;
     bool sdlStarted_ = false;
+    bool padsStarted_ = false;
     int appliedFrameRate_ = -2;  // the target frame rate the vsync choice was made for
     bool vsyncOn_ = false;
     int displayHz_ = 60;

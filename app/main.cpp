@@ -1,5 +1,6 @@
 // fruitrun: the game's entry point. Headless runs drive frames of exactly 1/60 s without a
 // window or sound; the windowed game runs the real frame loop.
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -7,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "app/GameWindow.h"
 #include "engine/Modules.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/DataFolder.h"
@@ -15,6 +17,18 @@
 #include "game/Register.h"
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// When main began: the start of the program as far as the game can tell.
+Clock::time_point gStart;
+
+double MsSinceStart() {
+    return std::chrono::duration<double, std::milli>(Clock::now() - gStart).count();
+}
+
+// Milestones on the way to the first frame, for --timing.
+double gEngineReady = 0, gWindowReady = 0, gSceneReady = 0;
 
 std::filesystem::path FindAssets(const app::CommandLine& cl, const char* argv0) {
     if (!cl.assetsDir.empty()) return cl.assetsDir;
@@ -65,14 +79,23 @@ int WriteScreenshot(engine::Engine& engine, const std::string& file) {
 }
 
 int RunHeadless(engine::Engine& engine, const app::CommandLine& cl) {
+    if (cl.screenWidth > 0)
+        if (auto* rs = engine.scene().System<engine::RenderSystem>())
+            rs->SetScreenSize(cl.screenWidth, cl.screenHeight);
     if (int rc = StartScene(engine, cl)) return rc;
-    engine.RunFrames(cl.frames < 0 ? 60 : cl.frames);
+    int frames = cl.frames < 0 ? 60 : cl.frames;
+    if (frames > 0) {
+        engine.RunFrames(1);
+        if (cl.timing) std::printf("fruitrun: first frame %.1f ms after start (headless)\n", MsSinceStart());
+        engine.RunFrames(frames - 1);
+    }
     return cl.screenshot.empty() ? 0 : WriteScreenshot(engine, cl.screenshot);
 }
 
 int RunWindow(engine::Engine& engine, const app::CommandLine& cl) {
     std::string error;
     auto window = app::GameWindow::Open(engine, error);
+    gWindowReady = MsSinceStart();
     if (!window) {
         std::fprintf(stderr,
                      "fruitrun: %s; to run without one: fruitrun --headless --scene NAME --frames N\n",
@@ -80,7 +103,19 @@ int RunWindow(engine::Engine& engine, const app::CommandLine& cl) {
         return 1;
     }
     if (int rc = StartScene(engine, cl)) return rc;
-    int rc = window->Run(cl.frames);
+    gSceneReady = MsSinceStart();
+    // Sound and gamepads are set up just after the first picture is on the screen: the
+    // title shows at once, and a click a few milliseconds in is all that could be missed.
+    int rc = window->Run(cl.frames, [&] {
+        double shown = MsSinceStart();
+        if (auto* audio = engine.scene().System<engine::AudioSystem>()) audio->backend().Open();
+        window->StartGamepads();
+        if (cl.timing)
+            std::printf(
+                "fruitrun: first frame %.1f ms after start (engine ready %.1f, window %.1f, scene %.1f); "
+                "sound and gamepads ready at %.1f ms\n",
+                shown, gEngineReady, gWindowReady, gSceneReady, MsSinceStart());
+    });
     if (rc == 0 && !cl.screenshot.empty()) rc = WriteScreenshot(engine, cl.screenshot);
     return rc;
 }
@@ -88,6 +123,7 @@ int RunWindow(engine::Engine& engine, const app::CommandLine& cl) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    gStart = Clock::now();
     std::string error;
     auto cl = app::ParseCommandLine(argc, argv, error);
     if (!cl) {
@@ -114,5 +150,6 @@ int main(int argc, char** argv) {
     engine::Engine engine({FindAssets(*cl, argv[0]), dataDir, true});
     engine::InstallEngineModules(engine, cl->headless ? engine::Backend::Headless : engine::Backend::Window);
     game::RegisterGame(engine);
+    gEngineReady = MsSinceStart();
     return cl->headless ? RunHeadless(engine, *cl) : RunWindow(engine, *cl);
 }

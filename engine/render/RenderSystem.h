@@ -32,6 +32,12 @@ public:
     /// canvas are in these pixels, (0, 0) at the bottom-left.
     int screenWidth() const { return config_.width; }
     int screenHeight() const { return config_.height; }
+    /// Another logical screen (headless screenshots of a phone's screen): the camera and the
+    /// canvases lay out for it from the next frame.
+    void SetScreenSize(int width, int height) {
+        config_.width = drawList_.width = width;
+        config_.height = drawList_.height = height;
+    }
 
     /// The camera of the object tagged "MainCamera" (active, with an enabled Camera), or null.
     Camera* mainCamera() const;
