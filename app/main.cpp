@@ -7,13 +7,13 @@
 
 #include "app/CommandLine.h"
 #include "app/GameWindow.h"
-#include "engine/Modules.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareRasterizer.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Modules.h"
 #include "game/Register.h"
 
 namespace {

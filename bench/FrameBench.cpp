@@ -2,9 +2,9 @@
 // routine; and finding objects by tag among many.
 #include <benchmark/benchmark.h>
 
-#include "engine/Modules.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Modules.h"
 
 namespace {
 

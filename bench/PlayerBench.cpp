@@ -1,9 +1,9 @@
 // One move of the raycast box in a level of 500 colliders, and one save of the record.
 #include <benchmark/benchmark.h>
 
-#include "engine/Modules.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Modules.h"
 #include "game/Register.h"
 #include "game/player/Controller2D.h"
 #include "game/progress/SaveData.h"

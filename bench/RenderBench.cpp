@@ -6,8 +6,6 @@
 
 #include <memory>
 
-#include "engine/Modules.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
@@ -15,6 +13,8 @@
 #include "engine/render/SoftwareRasterizer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Modules.h"
 
 namespace {
 

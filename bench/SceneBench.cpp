@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/Modules.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Modules.h"
 #include "game/Register.h"
 
 namespace {

@@ -5,12 +5,12 @@
 
 #include <memory>
 
-#include "engine/Modules.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/render/DrawList.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Modules.h"
 #include "engine/ui/UiSystem.h"
 
 namespace {

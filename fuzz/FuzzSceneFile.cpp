@@ -14,12 +14,12 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "engine/Modules.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/data/ObjectDesc.h"
 #include "engine/data/SceneFile.h"
 #include "engine/data/TemplateLibrary.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Modules.h"
 #include "game/Register.h"
 
 namespace {

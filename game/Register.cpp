@@ -1,6 +1,6 @@
 #include "game/Register.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "game/ads/Register.h"
 #include "game/controls/Register.h"
 #include "game/enemies/Register.h"

@@ -88,7 +88,4 @@ private:
     std::vector<struct RoutineState*> routines_;
 };
 
-/// The usual base of game behaviours (kept as its own name so game code reads naturally).
-using Behaviour = Component;
-
 }  // namespace engine

@@ -97,7 +97,6 @@ private:
     bool activeSelf_ = true;
     bool destroyed_ = false;
     bool movedNoted_ = false;
-    bool awakeDone_ = false;
     double destroyAt_ = -1;  // scaled time of a requested destruction, -1 for none
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;

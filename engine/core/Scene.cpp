@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <exception>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/RoutineScheduler.h"
 
@@ -16,7 +15,8 @@ Component* ResolveComponent(const Scene* scene, SlotId id) {
     return scene->ResolveComponent(id);
 }
 
-Scene::Scene(Engine& engine) : engine_(engine), routines_(std::make_unique<RoutineScheduler>(*this)) {}
+Scene::Scene(const SceneServices& services)
+    : services_(services), routines_(std::make_unique<RoutineScheduler>(*this)) {}
 
 Scene::~Scene() {
     Clear();
@@ -24,19 +24,6 @@ Scene::~Scene() {
     componentGraveyard_.clear();
     graveyard_.clear();
     systems_.clear();
-}
-
-Time& Scene::time() const {
-    return engine_.time();
-}
-Log& Scene::log() const {
-    return engine_.log();
-}
-Settings& Scene::settings() const {
-    return engine_.settings();
-}
-const LayerTable& Scene::layers() const {
-    return engine_.layers();
 }
 
 GameObject* Scene::Resolve(SlotId id) const {
@@ -316,17 +303,23 @@ void Scene::RunStart() {
     pendingStart_.clear();
 }
 
-void Scene::RunUpdate() {
+template <void (Component::*Hook)()>
+void Scene::RunEachUpdatable(const char* phase) {
+    // Those made during the phase wait for the next frame (they have not started anyway).
     size_t count = updatable_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = updatable_[i];
         if (c->destroyed_ || !c->started_ || !c->enabled_ || !c->object_->activeInHierarchy()) continue;
         try {
-            c->Update();
+            (c->*Hook)();
         } catch (const std::exception& e) {
-            log().Error("Update of \"" + c->object_->name() + "\" failed: " + e.what());
+            log().Error(std::string(phase) + " of \"" + c->object_->name() + "\" failed: " + e.what());
         }
     }
+}
+
+void Scene::RunUpdate() {
+    RunEachUpdatable<&Component::Update>("Update");
 }
 
 void Scene::RunRoutines() {
@@ -334,16 +327,7 @@ void Scene::RunRoutines() {
 }
 
 void Scene::RunLateUpdate() {
-    size_t count = updatable_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = updatable_[i];
-        if (c->destroyed_ || !c->started_ || !c->enabled_ || !c->object_->activeInHierarchy()) continue;
-        try {
-            c->LateUpdate();
-        } catch (const std::exception& e) {
-            log().Error("LateUpdate of \"" + c->object_->name() + "\" failed: " + e.what());
-        }
-    }
+    RunEachUpdatable<&Component::LateUpdate>("LateUpdate");
 }
 
 void Scene::RunEndOfFrame() {

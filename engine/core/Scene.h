@@ -15,6 +15,17 @@ class Engine;
 class Log;
 class Settings;
 class LayerTable;
+
+/// What a scene is given by the engine that runs it. Core knows `Engine` and `Settings` only by
+/// name (they live in engine/runtime and engine/platform): it hands them on to the code above
+/// it and never looks inside.
+struct SceneServices {
+    Engine& engine;
+    Time& time;
+    Log& log;
+    Settings& settings;
+    const LayerTable& layers;
+};
 struct Template;
 struct SceneDesc;
 class RoutineScheduler;
@@ -24,16 +35,18 @@ class RoutineScheduler;
 /// and destroys objects at the end of the frame. A scene load clears it and fills it anew.
 class Scene {
 public:
-    explicit Scene(Engine& engine);
+    explicit Scene(const SceneServices& services);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
-    Engine& engine() const { return engine_; }
-    Time& time() const;
-    Log& log() const;
-    Settings& settings() const;
-    const LayerTable& layers() const;
+    /// The engine that runs this scene (engine/runtime/Engine.h).
+    Engine& engine() const { return services_.engine; }
+    Time& time() const { return services_.time; }
+    Log& log() const { return services_.log; }
+    /// Stored settings (engine/platform/Settings.h).
+    Settings& settings() const { return services_.settings; }
+    const LayerTable& layers() const { return services_.layers; }
     /// Name of the loaded scene file.
     const std::string& name() const { return name_; }
 
@@ -121,6 +134,9 @@ private:
     static inline size_t nextSystemIndex_ = 0;
     void InsertSystem(std::unique_ptr<SceneSystem> system);
 
+    /// Calls `Hook` on every started, enabled, active component with per-frame calls.
+    template <void (Component::*Hook)()>
+    void RunEachUpdatable(const char* phase);
     void RegisterComponent(Component& component, bool awake);
     void DeliverEnable(Component& component);
     void Rename(GameObject& object, const std::string& oldName);
@@ -144,7 +160,7 @@ private:
         double at;
     };
 
-    Engine& engine_;
+    SceneServices services_;
     std::string name_;
     std::vector<ObjectSlot> objects_;
     std::vector<uint32_t> freeObjects_;

@@ -340,7 +340,8 @@ void ForEachReceiver(Collider2D& own, GameObject* ownBody, Log& log, F&& call) {
         for (size_t i = 0; i < o->components().size(); ++i) {
             if (o->destroyed()) break;
             Component* c = o->components()[i].get();
-            if (c->destroyed()) continue;
+            // One added by a handler of this very contact waits for its Start like any other.
+            if (c->destroyed() || !c->started()) continue;
             try {
                 call(*c);
             } catch (const std::exception& ex) {

@@ -2,9 +2,6 @@
 
 #include <box2d/box2d.h>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -15,55 +12,7 @@
 
 namespace engine {
 
-namespace {
-struct PhysicsSettings {
-    Vector2 gravity{0, -9.81f};
-    bool queriesHitTriggers = true;
-    bool allowSleeping = true;
-    int velocityIterations = 8;
-    int positionIterations = 3;
-};
-
-// The "physics" section of project.json; a wrong entry is reported and keeps its default.
-PhysicsSettings ReadSettings(const nlohmann::json& project, const std::string& file, Log& log) {
-    PhysicsSettings s;
-    auto section = project.find("physics");
-    if (section == project.end()) return s;
-    if (!section->is_object()) {
-        log.Error(file + ": \"physics\" must be an object");
-        return s;
-    }
-    for (const auto& [key, value] : section->items()) {
-        std::string where = file + ": physics." + key;
-        if (key == "gravity") {
-            if (value.is_array() && value.size() == 2 && value[0].is_number() && value[1].is_number())
-                s.gravity = {value[0].get<float>(), value[1].get<float>()};
-            else
-                log.Error(where + " must be [x, y] in units/s², got " + value.dump());
-        } else if (key == "queriesHitTriggers" || key == "allowSleeping") {
-            if (!value.is_boolean())
-                log.Error(where + " must be true or false, got " + value.dump());
-            else
-                (key == "allowSleeping" ? s.allowSleeping : s.queriesHitTriggers) = value.get<bool>();
-        } else if (key == "velocityIterations" || key == "positionIterations") {
-            if (!value.is_number_integer() || value.get<int64_t>() < 1 || value.get<int64_t>() > 100)
-                log.Error(where + " must be a whole number from 1 to 100, got " + value.dump());
-            else
-                (key == "velocityIterations" ? s.velocityIterations : s.positionIterations) =
-                    value.get<int>();
-        } else {
-            log.Error(where +
-                      ": unknown setting (known: gravity, queriesHitTriggers, allowSleeping, "
-                      "velocityIterations, positionIterations)");
-        }
-    }
-    return s;
-}
-}  // namespace
-
-PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene), layers_(scene.layers()) {
-    PhysicsSettings s = ReadSettings(scene.engine().project(),
-                                     (scene.engine().assetsDir() / "project.json").string(), scene.log());
+PhysicsWorld::PhysicsWorld(Scene& scene, const PhysicsSettings& s) : scene_(scene), layers_(scene.layers()) {
     world_ = std::make_unique<b2World>(ToB2(s.gravity));
     contacts_ = std::make_unique<ContactTracker>(layers_, scene.log());
     world_->SetContactListener(contacts_.get());

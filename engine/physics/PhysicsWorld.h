@@ -9,6 +9,7 @@
 #include "engine/core/LayerTable.h"
 #include "engine/core/Math.h"
 #include "engine/core/SceneSystem.h"
+#include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/RaycastHit2D.h"
 
 class b2World;
@@ -35,10 +36,8 @@ public:
     static constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
     static constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 
-    /// Reads the "physics" section of project.json: "gravity": [x, y] (default [0, -9.81]),
-    /// "queriesHitTriggers" (default true), "allowSleeping" (default true),
-    /// "velocityIterations" (8), "positionIterations" (3).
-    explicit PhysicsWorld(Scene& scene);
+    /// A world stepping as `settings` say (the engine reads them from project.json "physics").
+    explicit PhysicsWorld(Scene& scene, const PhysicsSettings& settings = {});
     ~PhysicsWorld() override;
 
     /// World gravity, units/s².

@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include "engine/Modules.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
@@ -34,16 +32,6 @@ bool UrlService::Open(Scene& scene, const std::string& url) {
         return false;
     }
     return service->Open(url);
-}
-
-void InstallPlatform(Engine& engine, Backend backend) {
-    std::shared_ptr<UrlOpener> opener;
-    if (backend == Backend::Window)
-        opener = std::make_shared<SdlUrlOpener>();
-    else
-        opener = std::make_shared<RecordingUrlOpener>();
-    engine.AddSystemInstaller(
-        [opener](Scene& scene) { scene.AddSystem(std::make_unique<UrlService>(scene, opener)); });
 }
 
 }  // namespace engine

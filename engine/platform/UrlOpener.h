@@ -8,9 +8,7 @@
 
 namespace engine {
 
-class Engine;
 class Scene;
-enum class Backend;
 
 /// Opens a web address in the device's browser. The window's opener hands it to the
 /// system through SDL; headless runs and tests use the recording one, which opens nothing.
@@ -51,8 +49,5 @@ private:
     Scene& scene_;
     std::shared_ptr<UrlOpener> opener_;
 };
-
-/// Adds the URL opener to every scene: SDL's with a window, the recording one headless.
-void InstallPlatform(Engine& engine, Backend backend);
 
 }  // namespace engine

@@ -31,9 +31,10 @@ const Canvas* EnabledCanvas(const GameObject& object) {
 
 }  // namespace
 
-UiSystem::UiSystem(Scene& scene, const PixelFont* font)
+UiSystem::UiSystem(Scene& scene, const PixelFont* font, const Registry& registry)
     : scene_(scene),
       font_(font),
+      registry_(registry),
       router_(std::make_unique<PointerRouter>(*this)),
       navigator_(std::make_unique<FocusNavigator>(*this)) {}
 

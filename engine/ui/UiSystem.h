@@ -19,6 +19,7 @@ class GameObject;
 class Canvas;
 class Selectable;
 class PixelFont;
+class Registry;
 class DrawList;
 
 /// The scene's user interface: its canvases, the layout of their widgets on the screen,
@@ -33,7 +34,8 @@ class DrawList;
 /// needed, so a change shows at once; nothing is cached between frames.
 class UiSystem final : public SceneSystem {
 public:
-    UiSystem(Scene& scene, const PixelFont* font);
+    /// `registry` names the component methods widget events call (UiBinding).
+    UiSystem(Scene& scene, const PixelFont* font, const Registry& registry);
     ~UiSystem() override;
 
     /// Where tests and tools put pointer events for the next UI phase (the window's pointers
@@ -61,6 +63,8 @@ public:
     /// Keyboard and pad focus of the menus.
     FocusNavigator& navigator() { return *navigator_; }
     const Canvas* RootCanvasOf(const GameObject& object) const;
+    const Registry& registry() const { return registry_; }
+
     /// The engine's pixel font (texts without a font of their own use it).
     const PixelFont* font() const { return font_; }
 
@@ -85,6 +89,7 @@ private:
 
     Scene& scene_;
     const PixelFont* font_;
+    const Registry& registry_;
     PointerQueue queue_;
     std::vector<PointerEvent> taking_;
     std::unique_ptr<PointerRouter> router_;

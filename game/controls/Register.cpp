@@ -1,6 +1,6 @@
 #include "game/controls/Register.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "game/controls/Controls.h"
 #include "game/controls/PlayPause.h"
 

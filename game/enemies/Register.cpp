@@ -1,6 +1,6 @@
 #include "game/enemies/Register.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "game/enemies/BossHead.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/items/Register.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "game/items/Eggplant.h"
 #include "game/items/Fairy.h"
 #include "game/items/Flower.h"

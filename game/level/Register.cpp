@@ -1,6 +1,6 @@
 #include "game/level/Register.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "game/level/Jumper.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/player/Register.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "game/player/Controller2D.h"
 #include "game/player/PlayerController.h"
 #include "game/player/RaycastController.h"

@@ -1,6 +1,6 @@
 #include "game/progress/Register.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "game/progress/Checkpoint.h"
 #include "game/progress/CheckpointManager.h"
 #include "game/progress/SaveManager.h"

@@ -1,7 +1,7 @@
 #include "game/progress/SaveFileCache.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/runtime/Engine.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/progress/SaveFileFormat.h"
 
-#include "game/progress/NrbfReader.h"
-#include "game/progress/NrbfWriter.h"
+#include "game/progress/nrbf/NrbfReader.h"
+#include "game/progress/nrbf/NrbfWriter.h"
 
 namespace game {
 namespace {

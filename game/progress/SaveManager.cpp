@@ -35,30 +35,17 @@ void SaveManager::Start() {
 }
 
 GameData SaveManager::ToGameData() const {
-    return {stageNo, levelNo, lifeCount, score, checkPoint, potCollected, projectileNo, ringCount};
+    return *this;
 }
 
 void SaveManager::CopyFrom(const GameData& d) {
-    stageNo = d.stageNo;
-    levelNo = d.levelNo;
-    lifeCount = d.lifeCount;
-    score = d.score;
-    checkPoint = d.checkPoint;
-    potCollected = d.potCollected;
-    projectileNo = d.projectileNo;
-    ringCount = d.ringCount;
+    static_cast<GameData&>(*this) = d;
 }
 
 void SaveManager::Register(engine::Registry& registry) {
-    registry.Register<SaveManager>("SaveManager")
-        .Field("stageNo", &SaveManager::stageNo)
-        .Field("levelNo", &SaveManager::levelNo)
-        .Field("lifeCount", &SaveManager::lifeCount)
-        .Field("score", &SaveManager::score)
-        .Field("checkPoint", &SaveManager::checkPoint)
-        .Field("potCollected", &SaveManager::potCollected)
-        .Field("projectileNo", &SaveManager::projectileNo)
-        .Field("ringCount", &SaveManager::ringCount);
+    auto saveManager = registry.Register<SaveManager>("SaveManager");
+    for (const GameDataField& f : GameDataFields())
+        saveManager.Field(f.name, static_cast<int32_t SaveManager::*>(f.member), f.description);
 }
 
 }  // namespace game

@@ -11,20 +11,12 @@ class Registry;
 
 namespace game {
 
-/// A scene's working copy of the save record. When it starts it takes the file's record, or
-/// writes its own scene-set values when there is no file yet. Writers change some fields
-/// and call SaveData::SaveGame, which writes all eight.
-class SaveManager : public engine::Component {
+/// A scene's working copy of the save record (its fields are the record's, set from the
+/// scene file under the same names). When it starts it takes the file's record, or writes its
+/// own scene-set values when there is no file yet. Writers change some fields and call
+/// SaveData::SaveGame, which writes all eight.
+class SaveManager : public engine::Component, public GameData {
 public:
-    int32_t stageNo = 0;
-    int32_t levelNo = 0;
-    int32_t lifeCount = 0;
-    int32_t score = 0;
-    int32_t checkPoint = 0;
-    int32_t potCollected = 0;
-    int32_t projectileNo = 0;
-    int32_t ringCount = 0;
-
     SaveManager() { receivesUpdates_ = false; }
     void Start() override;
 

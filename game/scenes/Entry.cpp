@@ -1,10 +1,10 @@
 #include "game/scenes/Entry.h"
 
 #include "engine/audio/AudioListener.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Registry.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/RectTransform.h"
 #include "game/controls/PlayPause.h"
 #include "game/progress/SaveData.h"

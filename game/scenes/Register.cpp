@@ -1,6 +1,6 @@
 #include "game/scenes/Register.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "game/scenes/AssistSpeed.h"
 #include "game/scenes/DragButtonHover.h"
 #include "game/scenes/EndScene.h"

@@ -1,9 +1,9 @@
 #include "game/scenes/SceneLoader.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Registry.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Text.h"
 #include "game/progress/SaveData.h"
 #include "game/scenes/MenuText.h"

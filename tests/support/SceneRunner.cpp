@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Modules.h"
 #include "engine/input/Input.h"
+#include "engine/runtime/Modules.h"
 #include "game/Register.h"
 
 namespace testing_support {

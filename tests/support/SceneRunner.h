@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputDevice.h"
+#include "engine/runtime/Engine.h"
 #include "tests/support/TestEnv.h"
 
 namespace testing_support {

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/data/ObjectDesc.h"
 #include "engine/data/Registry.h"
+#include "engine/runtime/Engine.h"
 
 namespace core_tests {
 

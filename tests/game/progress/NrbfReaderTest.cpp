@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/progress/NrbfReader.h"
+#include "game/progress/nrbf/NrbfReader.h"
 #include "tests/game/progress/RecordBytes.h"
 
 namespace game::nrbf {

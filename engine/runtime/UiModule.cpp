@@ -1,10 +1,10 @@
-#include "engine/ui/UiModule.h"
+#include "engine/runtime/UiModule.h"
 
 #include <memory>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Registry.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -83,7 +83,7 @@ void InstallUi(Engine& engine, Backend backend) {
         .Field("onValueChanged", &Slider::onValueChanged);
 
     engine.AddSystemInstaller(
-        [font](Scene& scene) { scene.AddSystem(std::make_unique<UiSystem>(scene, font)); });
+        [font, &r](Scene& scene) { scene.AddSystem(std::make_unique<UiSystem>(scene, font, r)); });
 }
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 
 #include <algorithm>
 #include <fstream>
@@ -27,7 +27,7 @@ Engine::Engine(Options options)
     settings_ = std::make_unique<Settings>(settingsFile, log_);
     templates_ =
         std::make_unique<TemplateLibrary>(options_.assetsDir / "templates", *registry_, layers_, assets_);
-    NewScene();
+    scene_ = std::make_unique<Scene>(SceneServices{*this, time_, log_, *settings_, layers_});
 }
 
 Engine::~Engine() {
@@ -70,14 +70,8 @@ void Engine::ReadProject() {
     }
 }
 
-void Engine::AddSystemInstaller(std::function<void(Scene&)> installer) {
+void Engine::AddSystemInstaller(const std::function<void(Scene&)>& installer) {
     installer(*scene_);
-    installers_.push_back(std::move(installer));
-}
-
-void Engine::NewScene() {
-    scene_ = std::make_unique<Scene>(*this);
-    for (auto& install : installers_) install(*scene_);
 }
 
 bool Engine::HasScene(const std::string& name) const {
@@ -148,6 +142,9 @@ void Engine::Frame(float seconds) {
                 fixedAccumulator_ = 0;
                 break;
             }
+            // What was made since the last step (by a button, an Update, a contact handler)
+            // starts first: nothing meets a contact before its Start.
+            scene.RunStart();
             for (auto& s : scene.systems()) s->OnFixedStep(time_.fixedDeltaTime);
         }
     }

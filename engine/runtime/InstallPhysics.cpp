@@ -1,6 +1,5 @@
-#include "engine/physics/InstallPhysics.h"
+#include "engine/runtime/InstallPhysics.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Registry.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -8,6 +7,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/runtime/Engine.h"
 
 namespace engine {
 
@@ -17,7 +17,10 @@ void InstallPhysics(Engine& engine) {
     BoxCollider2D::Register(registry);
     CircleCollider2D::Register(registry);
     PolygonCollider2D::Register(registry);
-    engine.AddSystemInstaller([](Scene& scene) { scene.AddSystem(std::make_unique<PhysicsWorld>(scene)); });
+    PhysicsSettings settings = PhysicsSettings::FromProject(
+        engine.project(), (engine.assetsDir() / "project.json").string(), engine.log());
+    engine.AddSystemInstaller(
+        [settings](Scene& scene) { scene.AddSystem(std::make_unique<PhysicsWorld>(scene, settings)); });
 }
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-#include "engine/audio/AudioModule.h"
+#include "engine/runtime/AudioModule.h"
 
 #include <filesystem>
 #include <memory>
@@ -9,9 +9,9 @@
 #include "engine/audio/ClipFile.h"
 #include "engine/audio/HeadlessAudio.h"
 #include "engine/audio/MixerAudio.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Registry.h"
+#include "engine/runtime/Engine.h"
 
 namespace engine {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Modules.h"
+#include "engine/runtime/Modules.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "game/progress/NrbfReader.h"
+#include "game/progress/nrbf/NrbfReader.h"
 
 // The reader's field-level half: raw numbers, strings, primitive values and array records.
 namespace game::nrbf {
@@ -100,16 +100,20 @@ std::vector<Value> NrbfReader::ReadElements(size_t count, const MemberType& type
             ++i;
             continue;
         }
-        size_t at = pos_;
-        size_t run = 0;
-        values.push_back(ReadRecordValue(depth, &run));
-        if (run > count - i)
-            FailAt(at, "a run of " + std::to_string(run) + " nulls covers more than the " +
-                           std::to_string(count - i) + " elements left");
-        values.resize(values.size() + (run > 0 ? run - 1 : 0));
-        i += run > 0 ? run : 1;
+        i += ReadRecordValues(depth, count - i, "elements", values);
     }
     return values;
+}
+
+size_t NrbfReader::ReadRecordValues(int depth, size_t left, const char* slots, std::vector<Value>& out) {
+    size_t at = pos_;
+    size_t run = 0;
+    out.push_back(ReadRecordValue(depth, &run));
+    if (run > left)
+        FailAt(at, "a run of " + std::to_string(run) + " nulls covers more than the " + std::to_string(left) +
+                       " " + slots + " left");
+    if (run > 1) out.resize(out.size() + run - 1);
+    return run > 0 ? run : 1;
 }
 
 Value NrbfReader::ReadPrimitive(PrimitiveType type) {

@@ -1,4 +1,4 @@
-#include "game/progress/NrbfWriter.h"
+#include "game/progress/nrbf/NrbfWriter.h"
 
 namespace game::nrbf {
 

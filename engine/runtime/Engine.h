@@ -49,8 +49,9 @@ public:
     /// The whole of assets/project.json (engine modules read their own sections).
     const nlohmann::json& project() const { return *project_; }
 
-    /// Called for the scene whenever it is made, so each module adds its systems.
-    void AddSystemInstaller(std::function<void(Scene&)> installer);
+    /// Runs `installer` on the scene at once, so a module adds its systems (the scene lives as
+    /// long as the engine: a scene load clears it and fills it anew).
+    void AddSystemInstaller(const std::function<void(Scene&)>& installer);
 
     // --- Scenes. ---
     /// Switches to the scene now: the old scene's objects and routines go, the new scene's
@@ -78,7 +79,6 @@ public:
 
 private:
     void ReadProject();
-    void NewScene();
     Options options_;
     Log log_;
     Time time_;
@@ -88,7 +88,6 @@ private:
     std::unique_ptr<Registry> registry_;
     std::unique_ptr<Settings> settings_;
     std::unique_ptr<TemplateLibrary> templates_;
-    std::vector<std::function<void(Scene&)>> installers_;
     std::unique_ptr<Scene> scene_;
     double fixedAccumulator_ = 0;
     std::string pendingScene_;

@@ -1,8 +1,7 @@
-#include "engine/render/RenderModule.h"
+#include "engine/runtime/RenderModule.h"
 
 #include <memory>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Registry.h"
 #include "engine/render/AnimationSystem.h"
@@ -14,6 +13,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteSheet.h"
+#include "engine/runtime/Engine.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "game/progress/NrbfReader.h"
+#include "game/progress/nrbf/NrbfReader.h"
 
 #include <algorithm>
 #include <iterator>
@@ -287,37 +287,31 @@ MemberType NrbfReader::ReadTypeInfo(BinaryType binary) {
     return t;
 }
 
+const MemberType* NrbfReader::MemberTypeOf(size_t classIndex, size_t member) const {
+    // Looked up anew each time: nested records may add classes and move the table.
+    const auto& types = doc_.classes[classIndex].memberTypes;
+    return types.empty() ? nullptr : &types[member];
+}
+
 std::vector<Value> NrbfReader::ReadMemberValues(size_t classIndex, int depth) {
     const size_t count = doc_.classes[classIndex].memberNames.size();
     Spend(count);
     std::vector<Value> values;
     values.reserve(count);
-    size_t nulls = 0;
-    for (size_t i = 0; i < count; ++i) {
-        // Copy what is needed: nested records may add classes and move the table.
-        const auto& types = doc_.classes[classIndex].memberTypes;
-        bool raw = !types.empty() && types[i].binary == BinaryType::Primitive;
-        PrimitiveType primitive = raw ? types[i].primitive : PrimitiveType::Null;
-        if (nulls > 0) {
-            // A primitive member is always written raw: it cannot be one of a run of nulls.
-            if (raw)
+    for (size_t i = 0; i < count;) {
+        const MemberType* type = MemberTypeOf(classIndex, i);
+        if (type && type->binary == BinaryType::Primitive) {
+            values.push_back(ReadPrimitive(type->primitive));
+            ++i;
+            continue;
+        }
+        size_t filled = ReadRecordValues(depth, count - i, "members", values);
+        // A primitive member is always written raw: it cannot be one of a run of nulls.
+        for (size_t j = i + 1; j < i + filled; ++j)
+            if (const MemberType* t = MemberTypeOf(classIndex, j); t && t->binary == BinaryType::Primitive)
                 Fail("a run of nulls runs into the primitive member " +
-                     Quote(doc_.classes[classIndex].memberNames[i]));
-            --nulls;
-            values.emplace_back();
-            continue;
-        }
-        if (raw) {
-            values.push_back(ReadPrimitive(primitive));
-            continue;
-        }
-        size_t at = pos_;
-        size_t run = 0;
-        values.push_back(ReadRecordValue(depth, &run));
-        if (run > count - i)
-            FailAt(at, "a run of " + std::to_string(run) + " nulls covers more than the " +
-                           std::to_string(count - i) + " members left");
-        if (run > 0) nulls = run - 1;
+                     Quote(doc_.classes[classIndex].memberNames[j]));
+        i += filled;
     }
     return values;
 }

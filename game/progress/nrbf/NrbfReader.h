@@ -167,6 +167,12 @@ private:
     std::vector<Value> ReadMemberValues(size_t classIndex, int depth);
     std::vector<Value> ReadElements(size_t count, const MemberType& type, int depth);
     Value ReadRecordValue(int depth, size_t* nullRun);
+    /// Reads one record into a list with `left` places (of `slots`, "members" or "elements")
+    /// still to fill, and returns how many it fills: a run of nulls as many as it counts (they
+    /// are added to `out`), anything else one.
+    size_t ReadRecordValues(int depth, size_t left, const char* slots, std::vector<Value>& out);
+    /// The declared type of a member, or null when the class lists no member types.
+    const MemberType* MemberTypeOf(size_t classIndex, size_t member) const;
     Value ReadPrimitive(PrimitiveType type);
     int32_t ReadBinaryArray(int depth);
     int32_t ReadSingleArray(RecordType type, int depth);

@@ -1,10 +1,10 @@
-#include "engine/input/InputModule.h"
+#include "engine/runtime/InputModule.h"
 
 #include <memory>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/runtime/Engine.h"
 
 namespace engine {
 
