@@ -36,6 +36,8 @@ public:
     /// Starts the gamepads (SDL's scan for them takes a while): the app does it after the
     /// first frame. Pads already plugged in arrive as events in the next frames.
     void StartGamepads();
+    /// SDL's name of the renderer drawing into the window ("opengl", "software").
+    const std::string& rendererName() const { return rendererName_; }
 
 private:
     GameWindow(engine::Engine& engine, const engine::RenderConfig& config);
@@ -58,6 +60,8 @@ private:
     bool padsStarted_ = false;
     int appliedFrameRate_ = -2;  // the target frame rate the vsync choice was made for
     bool vsyncOn_ = false;
+    bool vsyncCapable_ = false;  // the renderer waits for the display itself
+    std::string rendererName_;
     int displayHz_ = 60;
 };
 

@@ -113,8 +113,9 @@ int RunWindow(engine::Engine& engine, const app::CommandLine& cl) {
         if (cl.timing)
             std::printf(
                 "fruitrun: first frame %.1f ms after start (engine ready %.1f, window %.1f, scene %.1f); "
-                "sound and gamepads ready at %.1f ms\n",
-                shown, gEngineReady, gWindowReady, gSceneReady, MsSinceStart());
+                "sound and gamepads ready at %.1f ms; renderer \"%s\"\n",
+                shown, gEngineReady, gWindowReady, gSceneReady, MsSinceStart(),
+                window->rendererName().c_str());
     });
     if (rc == 0 && !cl.screenshot.empty()) rc = WriteScreenshot(engine, cl.screenshot);
     return rc;
