@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "tests/support/TestEnv.h"
@@ -42,6 +43,36 @@ TEST(HeadlessRunner, AnUnknownSceneListsTheScenesAndExitsTwo) {
 TEST(HeadlessRunner, BadArgumentsExitTwo) {
     EXPECT_EQ(RunApp("--headless --frames lots").exitCode, 2);
     EXPECT_EQ(RunApp("--bogus").exitCode, 2);
+    for (const char* screen : {"2400", "2400x", "x1080", "10x10", "2400x1080x3", "99999x1080", "wide"})
+        EXPECT_EQ(RunApp(std::string("--headless --screen ") + screen).exitCode, 2) << screen;
+}
+
+TEST(HeadlessRunner, TimingTellsWhenTheFirstFrameCameAndStartsOnTheTitle) {
+    testing_support::TempFolder data;
+    Result r = RunApp("--headless --frames 2 --timing --data-dir " + data.path().string());
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("first frame "), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("ms after start"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("scene \"Entry\" loaded"), std::string::npos) << r.output;
+}
+
+TEST(HeadlessRunner, AScreenshotTakesTheScreenAskedFor) {
+    testing_support::TempFolder data;
+    std::filesystem::path png = data.path() / "phone.png";
+    Result r = RunApp("--headless --scene Settings --frames 2 --screen 2400x1080 --data-dir " +
+                      data.path().string() + " --screenshot " + png.string());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    // A PNG's width and height stand big-endian at bytes 16 to 23.
+    std::FILE* f = std::fopen(png.string().c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    unsigned char header[24] = {};
+    ASSERT_EQ(std::fread(header, 1, sizeof header, f), sizeof header);
+    std::fclose(f);
+    auto be = [&](int at) {
+        return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3];
+    };
+    EXPECT_EQ(be(16), 2400);
+    EXPECT_EQ(be(20), 1080);
 }
 
 }  // namespace
