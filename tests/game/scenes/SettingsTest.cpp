@@ -58,6 +58,14 @@ TEST_F(SettingsTest, StoredLayoutAndOpacityAreShown) {
     EXPECT_TRUE(SettingsManager::saved);
 }
 
+TEST_F(SettingsTest, ADamagedStoredOpacityShowsAsTheDefaultAndSaysSo) {
+    stored().SetString(keys::sliderValue, "lots");
+    Open();
+    EXPECT_EQ(slider().value(), 60);
+    EXPECT_TRUE(SettingsManager::saved);
+    EXPECT_TRUE(r.engine().log().ContainsError("\"sliderValue\" \"lots\""));
+}
+
 TEST_F(SettingsTest, ASliderMovedAndBackIsStillAChangeAndBackAsks) {
     Open();
     slider().SetValue(80);
