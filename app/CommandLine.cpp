@@ -10,9 +10,10 @@ const char* Usage() {
     return "usage: fruitrun [--scene NAME] [--data-dir DIR] [--assets DIR] [--timing]\n"
            "       fruitrun --headless --scene NAME --frames N [--data-dir DIR] [--screenshot FILE.png] "
            "[--screen WxH] [--timing]\n"
+           "       fruitrun --list-classes[=json] [--assets DIR]\n"
            "  --screen   a headless run's logical screen in pixels, as in 2400x1080 (default: the "
            "project's)\n"
-           "  --timing  prints the time from the program's start to its first frame\n";
+           "  --timing   prints the time from the program's start to its first frame\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& error) {
@@ -43,6 +44,10 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
             cl.screenHeight = h;
         } else if (arg == "--timing") {
             cl.timing = true;
+        } else if (arg == "--list-classes" || arg == "--list-classes=markdown") {
+            cl.listClasses = "markdown";
+        } else if (arg == "--list-classes=json") {
+            cl.listClasses = "json";
         } else if (arg == "--help" || arg == "-h") {
             cl.help = true;
         } else if (arg == "--scene") {

@@ -13,9 +13,11 @@ struct CommandLine {
     std::string assetsDir;   // empty: the assets folder next to the program or the source tree
     std::string screenshot;  // PNG written after the last frame
     bool help = false;
-    bool timing = false;
-    int screenWidth = 0;   // 0: the project's logical screen (headless runs may set another)
-    int screenHeight = 0;  // print how long the first frame took to show
+    bool timing = false;  // print how long the first frame took to show
+    int screenWidth = 0;  // 0: the project's logical screen (headless runs may set another)
+    int screenHeight = 0;
+    /// Print every component class with its fields and stop: "markdown" or "json"; empty runs the game.
+    std::string listClasses;
 };
 
 /// Parses argv; on a bad argument returns nothing and sets `error`.
