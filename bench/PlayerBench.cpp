@@ -1,11 +1,15 @@
-// One move of the raycast box in a level of 500 colliders, and one save of the record.
+// One move of the raycast box and one frame of the hero in a level of 500 colliders, and one
+// save of the record.
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Scene.h"
+#include "engine/data/TemplateLibrary.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Modules.h"
 #include "game/Register.h"
+#include "game/controls/Controls.h"
 #include "game/player/Controller2D.h"
+#include "game/player/PlayerController.h"
 #include "game/progress/SaveData.h"
 #include "game/progress/SaveManager.h"
 
@@ -34,6 +38,63 @@ void BM_Controller2DMove(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Controller2DMove)->Unit(benchmark::kMicrosecond);
+
+/// The hero of the player fixtures, running to and fro over the level of 500 colliders.
+game::PlayerController* AddHero(engine::Engine& engine) {
+    const engine::Template* hero = engine.templates().Load("Hero");
+    if (!hero) return nullptr;
+    engine::GameObject& object = engine.scene().Instantiate(*hero, {20, 1.2f, 0});
+    engine.RunFrames(2);
+    return object.GetComponent<game::PlayerController>();
+}
+
+void RunToAndFro(game::PlayerController& hero) {
+    float x = hero.transform().position().x;
+    if (x > 390) game::Controls::dirRight = false, game::Controls::dirLeft = true;
+    if (x < 10) game::Controls::dirLeft = false, game::Controls::dirRight = true;
+    game::PlayerController::vitalityCount = 11;  // he never runs out here
+}
+
+// The hero's own per-frame step: input, movement settings, jump and springboard checks, the
+// eased run speed, gravity, the raycast move, animation flags, the throw check, vitality and
+// lives.
+void BM_HeroFrame(benchmark::State& state) {
+    auto engine = MakeEngine("player", {});
+    engine->LoadScene("Level500");
+    game::PlayerController* hero = AddHero(*engine);
+    if (!hero) {
+        state.SkipWithError("no Hero template");
+        return;
+    }
+    game::Controls::dirRight = true;
+    int grounded = 0;
+    for (auto _ : state) {
+        hero->Update();
+        RunToAndFro(*hero);
+        grounded += hero->controller->collisions.below;
+    }
+    // Shows the run was a run over the ground, not a fall out of the level.
+    state.counters["grounded"] = benchmark::Counter(double(grounded), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_HeroFrame)->Unit(benchmark::kMicrosecond);
+
+// A whole engine frame of that level with the hero in it (physics step, trigger pass, every
+// phase), for comparison.
+void BM_EngineFrameWithHero(benchmark::State& state) {
+    auto engine = MakeEngine("player", {});
+    engine->LoadScene("Level500");
+    game::PlayerController* hero = AddHero(*engine);
+    if (!hero) {
+        state.SkipWithError("no Hero template");
+        return;
+    }
+    game::Controls::dirRight = true;
+    for (auto _ : state) {
+        engine->RunFrames(1);
+        RunToAndFro(*hero);
+    }
+}
+BENCHMARK(BM_EngineFrameWithHero)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveGame(benchmark::State& state) {
     std::filesystem::path data = std::filesystem::temp_directory_path() / "fruitrun-bench-save";

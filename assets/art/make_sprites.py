@@ -309,7 +309,7 @@ def single(name, rows, pivot, ppu=100):
 
 if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
-    sheet("hero", HERO, [0.5, 0])
+    sheet("hero", HERO, [0.5, 0.5])
     sheet("tiles", TILES, [0, 0])
     sheet("items", ITEMS, [0.5, 0.5])
     single("pig", PIG, [0.5, 0])

@@ -64,6 +64,8 @@ public:
     /// The first active object with the tag; costs in proportion to the objects with that tag.
     GameObject* FindWithTag(std::string_view tag) const;
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    /// How many active objects carry the tag, without making a list (cheap each frame).
+    size_t CountWithTag(std::string_view tag) const;
     /// Root objects in creation order.
     std::vector<GameObject*> Roots() const;
 

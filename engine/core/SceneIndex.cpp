@@ -60,6 +60,15 @@ std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) con
     return out;
 }
 
+size_t Scene::CountWithTag(std::string_view tag) const {
+    auto it = byTag_.find(std::string(tag));
+    if (it == byTag_.end()) return 0;
+    size_t count = 0;
+    for (GameObject* o : it->second)
+        if (o->activeInHierarchy()) ++count;
+    return count;
+}
+
 std::vector<GameObject*> Scene::Roots() const {
     std::vector<GameObject*> out;
     for (GameObject* o : creationOrder_)

@@ -1,8 +1,10 @@
 #include "game/player/Register.h"
 
 #include "engine/runtime/Engine.h"
+#include "game/player/CameraTarget.h"
 #include "game/player/Controller2D.h"
 #include "game/player/PlayerController.h"
+#include "game/player/Projectile.h"
 #include "game/player/RaycastController.h"
 
 namespace game {
@@ -10,6 +12,9 @@ namespace game {
 void RegisterPlayer(engine::Engine& engine) {
     RaycastController::Register(engine.registry());
     Controller2D::Register(engine.registry());
+    PlayerController::Register(engine.registry());
+    Projectile::Register(engine.registry());
+    CameraTarget::Register(engine.registry());
 }
 
 void ResetPlayerShared() {
