@@ -196,7 +196,7 @@ void GameWindow::Pace(uint64_t frameStart) {
     }
 }
 
-int GameWindow::Run(int frames, const std::function<void()>& afterFirstFrame) {
+int GameWindow::Run(int frames, const FrameHooks& hooks) {
     auto* rs = engine_.scene().System<engine::RenderSystem>();
     const uint64_t freq = SDL_GetPerformanceFrequency();
     uint64_t last = SDL_GetPerformanceCounter();
@@ -208,11 +208,13 @@ int GameWindow::Run(int frames, const std::function<void()>& afterFirstFrame) {
             if (!HandleWindowEvent(e)) feed_->Handle(e);
         }
         if (quit_) break;
-        engine_.Frame(seconds);
+        if (hooks.before) hooks.before(n);
+        engine_.Frame(hooks.fixedFrames ? engine::Engine::kHeadlessFrame : seconds);
+        if (hooks.after) hooks.after(n);
         if (engine_.quitRequested()) break;
         backend_->Present(rs->drawList());
-        if (n == 0 && afterFirstFrame) {
-            afterFirstFrame();
+        if (n == 0 && hooks.afterFirstFrame) {
+            hooks.afterFirstFrame();
             // What was put off until now is not the game's time: the next frame is not longer for it.
             last = SDL_GetPerformanceCounter();
         }

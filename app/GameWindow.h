@@ -30,9 +30,21 @@ public:
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
 
+    /// What runs around each frame: `before` after the frame's events reached the input and
+    /// before the frame, `after` once it has run (both with the frame's number from 0).
+    /// With `fixedFrames` every frame is 1/60 s of game time, as headless, whatever time
+    /// really passed, so what was recorded replays headless frame for frame.
+    struct FrameHooks {
+        std::function<void(int frame)> before;
+        std::function<void(int frame)> after;
+        bool fixedFrames = false;
+        /// Once, just after the first frame is on the screen (what the first frame does not
+        /// need is set up here).
+        std::function<void()> afterFirstFrame;
+    };
     /// Runs frames until the player closes the window or the game quits; `frames` ≥ 0 stops
     /// after that many. Returns the process's exit code.
-    int Run(int frames, const std::function<void()>& afterFirstFrame = {});
+    int Run(int frames, const FrameHooks& hooks);
     /// Starts the gamepads (SDL's scan for them takes a while): the app does it after the
     /// first frame. Pads already plugged in arrive as events in the next frames.
     void StartGamepads();

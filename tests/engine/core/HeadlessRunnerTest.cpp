@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tests/support/TestEnv.h"
 
@@ -45,6 +46,30 @@ TEST(HeadlessRunner, BadArgumentsExitTwo) {
     EXPECT_EQ(RunApp("--bogus").exitCode, 2);
     for (const char* screen : {"2400", "2400x", "x1080", "10x10", "2400x1080x3", "99999x1080", "wide"})
         EXPECT_EQ(RunApp(std::string("--headless --screen ") + screen).exitCode, 2) << screen;
+}
+
+TEST(HeadlessRunner, AScriptedTapTakesANewGameFromTheTitleThroughTheIntroCardInto1_1) {
+    testing_support::TempFolder data;
+    std::filesystem::path trace = data.path() / "trace.jsonl";
+    Result r = RunApp("--headless --frames 240 --data-dir " + data.path().string() + " --input " +
+                      (testing_support::SourceDir() / "tests/fixtures/scenes/NewGameTo1-1.input").string() +
+                      " --trace " + trace.string());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    std::FILE* f = std::fopen(trace.string().c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    std::string lines;
+    std::array<char, 4096> buf;
+    while (std::fgets(buf.data(), int(buf.size()), f)) lines += buf.data();
+    std::fclose(f);
+    // The scenes the trace names, in the order they first appear.
+    std::vector<std::string> scenes;
+    const std::string key = "\"scene\": \"";
+    for (size_t at = lines.find(key); at != std::string::npos; at = lines.find(key, at + 1)) {
+        size_t open = at + key.size() - 1, close = lines.find('"', open + 1);
+        std::string name = lines.substr(open + 1, close - open - 1);
+        if (scenes.empty() || scenes.back() != name) scenes.push_back(name);
+    }
+    EXPECT_EQ(scenes, (std::vector<std::string>{"Entry", "SceneLoader", "1-1"})) << lines.substr(0, 400);
 }
 
 TEST(HeadlessRunner, TimingTellsWhenTheFirstFrameCameAndStartsOnTheTitle) {
