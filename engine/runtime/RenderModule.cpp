@@ -9,6 +9,7 @@
 #include "engine/render/AnimatorController.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraRig.h"
+#include "engine/render/ParallaxLayer.h"
 #include "engine/render/RenderConfig.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -68,6 +69,16 @@ void RegisterClasses(Registry& registry) {
                "added to the target's position, world units (z keeps the camera in front)")
         .Field("smoothTime", &CameraRig::smoothTime, "seconds to catch up with the target; 0 follows exactly")
         .Field("snapOnStart", &CameraRig::snapOnStart, "jumps onto the target when the scene starts");
+    registry.Register<ParallaxLayer>("ParallaxLayer")
+        .Field("sprite", &ParallaxLayer::sprite, "the background picture")
+        .Field("color", &ParallaxLayer::color, "multiplies the picture's colours")
+        .Field("factorX", &ParallaxLayer::factorX,
+               "share of the camera's sideways movement shown: 1 like the world, 0 fixed on screen")
+        .Field("factorY", &ParallaxLayer::factorY, "the same for up-down movement")
+        .Field("origin", &ParallaxLayer::origin,
+               "camera position at which the picture stands where it is placed")
+        .Field("repeatX", &ParallaxLayer::repeatX, "repeat the picture sideways to fill the view")
+        .Field("sortingOrder", &ParallaxLayer::sortingOrder, "draw order; backgrounds use low orders");
     registry.Register<Animator>("Animator")
         .Field("controller", &Animator::controller,
                "animation state machine (file in animations/); null leaves the sprite alone")
