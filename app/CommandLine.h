@@ -19,6 +19,8 @@ struct CommandLine {
     bool timing = false;  // print how long the first frame took to show
     int screenWidth = 0;  // 0: the project's logical screen (headless runs may set another)
     int screenHeight = 0;
+    std::string checkLevel;   // a level scene or map to check without running it
+    bool levelGuide = false;  // print the generated tables of docs/level-design.md
     /// Print every component class with its fields and stop: "markdown" or "json"; empty runs the game.
     std::string listClasses;
 };
