@@ -1,15 +1,17 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 
 namespace app {
 
 const char* Usage() {
     return "usage: fruitrun [--scene S] [--data-dir DIR] [--assets DIR] [--record FILE | --input FILE]\n"
-           "                [--trace FILE]\n"
+           "                [--trace FILE] [--timing]\n"
            "       fruitrun --headless --scene S --frames N [--data-dir DIR] [--screenshot FILE.png]\n"
            "                [--input FILE] [--trace FILE] [--window WIDTHxHEIGHT] [--press KEY@FRAME]...\n"
+           "                [--timing]\n"
            "       fruitrun --list-classes[=json] [--assets DIR]\n"
            "       fruitrun --check-level FILE   (a level scene .json or map .tmj; exit 0 clean, 1 "
            "problems,\n"
@@ -17,7 +19,10 @@ const char* Usage() {
            "       fruitrun --level-guide [--assets DIR]   (the custom properties of every template and "
            "class)\n"
            "S is a scene name or a path to a scene file (.json); see docs/scripted-input.md for\n"
-           "the input and trace files.\n";
+           "the input and trace files.\n"
+           "  --window   the window size a headless run pretends to fill, as in 2400x1080; the\n"
+           "             screenshot is written at that size\n"
+           "  --timing   prints the time from the program's start to its first frame\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& error) {
@@ -34,6 +39,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
         };
         if (arg == "--headless") {
             cl.headless = true;
+        } else if (arg == "--timing") {
+            cl.timing = true;
         } else if (arg == "--list-classes" || arg == "--list-classes=markdown") {
             cl.listClasses = "markdown";
         } else if (arg == "--list-classes=json") {
