@@ -7,7 +7,8 @@ namespace app {
 
 const char* Usage() {
     return "usage: fruitrun [--scene NAME] [--data-dir DIR] [--assets DIR]\n"
-           "       fruitrun --headless --scene NAME --frames N [--data-dir DIR] [--screenshot FILE.png]\n";
+           "       fruitrun --headless --scene NAME --frames N [--data-dir DIR] [--screenshot FILE.png]\n"
+           "       fruitrun --list-classes[=json] [--assets DIR]\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& error) {
@@ -24,6 +25,10 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
         };
         if (arg == "--headless") {
             cl.headless = true;
+        } else if (arg == "--list-classes" || arg == "--list-classes=markdown") {
+            cl.listClasses = "markdown";
+        } else if (arg == "--list-classes=json") {
+            cl.listClasses = "json";
         } else if (arg == "--help" || arg == "-h") {
             cl.help = true;
         } else if (arg == "--scene") {

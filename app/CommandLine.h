@@ -13,6 +13,8 @@ struct CommandLine {
     std::string assetsDir;   // empty: the assets folder next to the program or the source tree
     std::string screenshot;  // PNG written after the last frame
     bool help = false;
+    /// Print every component class with its fields and stop: "markdown" or "json"; empty runs the game.
+    std::string listClasses;
 };
 
 /// Parses argv; on a bad argument returns nothing and sets `error`.

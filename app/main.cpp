@@ -7,6 +7,8 @@
 #include "app/CommandLine.h"
 #include "app/GameWindow.h"
 #include "engine/core/Scene.h"
+#include "engine/data/ClassList.h"
+#include "engine/data/Registry.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareRasterizer.h"
@@ -85,6 +87,32 @@ int RunWindow(engine::Engine& engine, const app::CommandLine& cl) {
     return rc;
 }
 
+// Installs every engine module and the game's classes. A registration that would lose fields
+// stops the program here, before any scene, with the reason.
+bool InstallAll(engine::Engine& engine, engine::Backend backend) {
+    try {
+        engine::InstallEngineModules(engine, backend);
+        game::RegisterGame(engine);
+    } catch (const engine::RegistrationError& e) {
+        std::fprintf(stderr, "fruitrun: %s\n", e.what());
+        return false;
+    }
+    auto problems = engine.registry().Problems();
+    for (const auto& p : problems) std::fprintf(stderr, "fruitrun: %s\n", p.c_str());
+    return problems.empty();
+}
+
+// Prints every component class with its fields, as docs/classes.md holds them.
+int ListClasses(const app::CommandLine& cl, const char* argv0) {
+    engine::Engine engine({FindAssets(cl, argv0), {}, false});
+    if (!InstallAll(engine, engine::Backend::Headless)) return 1;
+    if (cl.listClasses == "json")
+        std::printf("%s\n", engine::ClassListJson(engine.registry(), engine.layers()).dump(2).c_str());
+    else
+        std::printf("%s", engine::ClassListMarkdown(engine.registry(), engine.layers()).c_str());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -98,6 +126,7 @@ int main(int argc, char** argv) {
         std::printf("%s", app::Usage());
         return 0;
     }
+    if (!cl->listClasses.empty()) return ListClasses(*cl, argv[0]);
     if (!cl->headless && !app::GameWindow::DisplayPossible(error)) {
         std::fprintf(stderr,
                      "fruitrun: %s; to run without one: fruitrun --headless --scene NAME --frames N\n",
@@ -112,7 +141,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::Engine engine({FindAssets(*cl, argv[0]), dataDir, true});
-    engine::InstallEngineModules(engine, cl->headless ? engine::Backend::Headless : engine::Backend::Window);
-    game::RegisterGame(engine);
+    if (!InstallAll(engine, cl->headless ? engine::Backend::Headless : engine::Backend::Window)) return 1;
     return cl->headless ? RunHeadless(engine, *cl) : RunWindow(engine, *cl);
 }

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "engine/core/Scene.h"
+#include "engine/core/SceneInternals.h"
 #include "engine/data/ObjectDesc.h"
 #include "engine/data/SceneFile.h"
 #include "engine/data/TemplateLibrary.h"
@@ -84,8 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     tpl.ready = true;
 
     if (sceneRead) {
-        engine.scene().SetName(scene.name);
-        engine.scene().Populate(scene);
+        engine::SceneInternals::Load(engine.scene(), scene.name, scene);
         engine.RunFrames(2);
     }
     if (templateRead) {
@@ -97,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (const auto& line : engine.log().Lines()) std::fprintf(stderr, "  log: %s\n", line.text.c_str());
 
     // Back to an empty world for the next input.
-    engine.scene().Clear();
+    engine::SceneInternals::Clear(engine.scene());
     engine.RunFrames(1);
     engine.log().Clear();
     game::ResetSharedState();

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/TextFile.h"
 
 namespace engine {
 
@@ -25,12 +26,8 @@ constexpr double kMaxSeconds = 60.0 * 60.0;
 }  // namespace
 
 bool ClipFile::Read(const std::filesystem::path& file, AudioClip& clip, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = file.string() + ": cannot be opened";
-        return false;
-    }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bytes;
+    if (!ReadTextFile(file, bytes, error)) return false;
     clip.file = file;
     if (!Parse(bytes, clip, error)) {
         error = file.string() + ": " + error;

@@ -39,7 +39,9 @@ public:
         if (auto c = e.cache.find(name); c != e.cache.end()) return static_cast<const T*>(c->second.get());
         // Asset names become file names inside the assets folder; none may lead out of it.
         if (!SafeName(name)) {
-            if (error) *error = "bad asset name \"" + name + "\" (no \"..\" and no leading \"/\")";
+            if (error)
+                *error = "bad asset name \"" + Shown(name) +
+                         "\" (no \"..\", no leading \"/\", no control characters)";
             return nullptr;
         }
         if (!e.load) {  // a kind whose assets were only ever added in code
@@ -65,9 +67,12 @@ public:
         return result;
     }
 
-    /// A name that stays inside the assets folder: not empty, not absolute, no ".." part.
+    /// A name that stays inside the assets folder: not empty, not absolute, no ".." part, and
+    /// no control character (a "\u0000" would cut the file name short to the folder itself).
     static bool SafeName(const std::string& name) {
         if (name.empty() || name.front() == '/' || name.front() == '\\') return false;
+        for (char c : name)
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
         size_t start = 0;
         while (start <= name.size()) {
             size_t end = name.find_first_of("/\\", start);
@@ -76,6 +81,23 @@ public:
             start = end + 1;
         }
         return true;
+    }
+
+    /// `name` as a message shows it: control characters written as \u00XX.
+    static std::string Shown(const std::string& name) {
+        static const char kHex[] = "0123456789abcdef";
+        std::string out;
+        for (char c : name) {
+            auto u = static_cast<unsigned char>(c);
+            if (u < 0x20 || u == 0x7f) {
+                out += "\\u00";
+                out += kHex[u >> 4];
+                out += kHex[u & 15];
+            } else {
+                out += c;
+            }
+        }
+        return out;
     }
 
 private:

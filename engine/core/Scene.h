@@ -50,31 +50,15 @@ public:
     /// Name of the loaded scene file.
     const std::string& name() const { return name_; }
 
-    // --- Objects. ---
+    // --- Objects and their components (SceneObjects.cpp). ---
     /// Creates an empty object (awake at once); use Instantiate for templates.
     GameObject& CreateObject(std::string name, Transform* parent = nullptr);
     /// Creates a deep copy of a template at a world position: children, components and
     /// field values, with references inside the template pointing at the copy's own parts.
     GameObject& Instantiate(const Template& tpl, Vector3 position, Transform* parent = nullptr);
+    size_t ObjectCount() const { return liveObjects_; }
 
-    /// Makes every object of a scene description; all exist before any is awake.
-    void Populate(const SceneDesc& desc);
-
-    /// Destroys at the end of this frame.
-    void Destroy(GameObject& object) { Destroy(object, 0); }
-    /// Destroys when `delay` seconds of scaled time have passed (at the end of that frame).
-    /// The earliest requested time counts: a later request never postpones it.
-    void Destroy(GameObject& object, float delay);
-    /// Destroys now: handles read empty and OnDestroy has run when this returns.
-    void DestroyImmediate(GameObject& object);
-    /// Removes one component now (its memory goes at the end of the frame).
-    void DestroyComponent(Component& component);
-    /// Destroys every object (a scene load does this).
-    void Clear();
-    /// True while Clear runs: the objects going are told nothing about each other (no contact
-    /// ends), so no handler can act on a scene that is being torn down.
-    bool clearing() const { return clearing_; }
-
+    // --- Finding objects by name and tag (SceneIndex.cpp). ---
     /// An active object by name, or by a path of names ("Canvas/Score").
     GameObject* Find(std::string_view nameOrPath) const;
     /// The first active object with the tag; costs in proportion to the objects with that tag.
@@ -84,12 +68,22 @@ public:
     size_t CountWithTag(std::string_view tag) const;
     /// Root objects in creation order.
     std::vector<GameObject*> Roots() const;
-    size_t ObjectCount() const { return liveObjects_; }
 
-    GameObject* Resolve(SlotId id) const;
-    Component* ResolveComponent(SlotId id) const;
+    // --- Destruction (SceneDestruction.cpp). ---
+    /// Destroys at the end of this frame.
+    void Destroy(GameObject& object) { Destroy(object, 0); }
+    /// Destroys when `delay` seconds of scaled time have passed (at the end of that frame).
+    /// The earliest requested time counts: a later request never postpones it.
+    void Destroy(GameObject& object, float delay);
+    /// Destroys now: handles read empty and OnDestroy has run when this returns.
+    void DestroyImmediate(GameObject& object);
+    /// Removes one component now (its memory goes at the end of the frame).
+    void DestroyComponent(Component& component);
+    /// True while a scene load clears the scene: the objects going are told nothing about each
+    /// other (no contact ends), so no handler can act on a scene that is being torn down.
+    bool clearing() const { return clearing_; }
 
-    // --- Systems. ---
+    // --- Systems (Scene.cpp): one per kind, added by the modules when a scene is made. ---
     template <class T>
     T* System() const {
         size_t i = SystemIndex<T>();
@@ -104,30 +98,63 @@ public:
         InsertSystem(std::move(system));
         return ref;
     }
-    const std::vector<std::unique_ptr<SceneSystem>>& systems() const { return systems_; }
 
-    // --- Frame phases, called by the engine in order. ---
+private:
+    // What follows is for the engine's own parts only, each named here with what it uses;
+    // game code reaches the scene through the public section above.
+    friend class Engine;          // loads and clears scenes, runs the frame phases
+    friend class GameObject;      // activity, names, tags and components of its own object
+    friend class Component;       // its routines
+    friend class Transform;       // moved and re-parented objects
+    friend class PhysicsWorld;    // syncs moved transforms, drops handles of destroyed colliders
+    friend class SceneInternals;  // the engine's tools that fill a scene themselves (fuzzing)
+    friend GameObject* ResolveObject(const Scene* scene, SlotId id);
+    friend Component* ResolveComponent(const Scene* scene, SlotId id);
+
+    // Loading and clearing (Populate is in engine/data/Instantiate.cpp).
+    /// Makes every object of a scene description; all exist before any is awake.
+    void Populate(const SceneDesc& desc);
+    void SetName(std::string name) { name_ = std::move(name); }
+    /// Destroys every object (a scene load does this).
+    void Clear();
+
+    // Frame phases, called by the engine in order (SceneLifecycle.cpp, SceneDestruction.cpp).
     void RunStart();
     void RunUpdate();
     void RunRoutines();
     void RunLateUpdate();
     void RunEndOfFrame();
+    /// Calls `Hook` on every started, enabled, active component with per-frame calls.
+    template <void (Component::*Hook)()>
+    void RunEachUpdatable(const char* phase);
 
-    // --- Used by the engine's own parts. ---
+    // Life cycle (SceneLifecycle.cpp).
+    /// Calls Awake and OnEnable on the active components of `root` and its descendants that
+    /// have not had them; the loader calls this once every object of a batch exists.
+    void AwakeTree(GameObject& root);
+    void HierarchyActivityChanged(GameObject& root, bool wasActive);
+    void RegisterComponent(Component& component, bool awake);
+    void DeliverEnable(Component& component);
+    RoutineScheduler& routines() { return *routines_; }
+
     /// Objects whose transform was written since the last call (physics syncs them).
     std::vector<GameObject*>& MovedObjects() { return moved_; }
     void ClearMoved();
     void NoteMoved(GameObject& object);
-    void HierarchyActivityChanged(GameObject& root, bool wasActive);
-    void SetName(std::string name) { name_ = std::move(name); }
-    /// Calls Awake and OnEnable on the active components of `root` and its descendants that
-    /// have not had them; the loader calls this once every object of a batch exists.
-    void AwakeTree(GameObject& root);
-    RoutineScheduler& routines() { return *routines_; }
 
-private:
-    friend class GameObject;
-    friend class Component;
+    // Slots and indices (Scene.cpp, SceneIndex.cpp).
+    GameObject* Resolve(SlotId id) const;
+    Component* ResolveComponent(SlotId id) const;
+    void Rename(GameObject& object, const std::string& oldName);
+    void Retag(GameObject& object, const std::string& oldTag);
+    static void Unindex(std::unordered_map<std::string, std::vector<GameObject*>>& index,
+                        const std::string& key, GameObject* object);
+
+    // Destruction (SceneDestruction.cpp).
+    void DestroyTree(GameObject& object);
+    void DestroyComponentNow(Component& component);
+
+    // Systems (Scene.cpp).
     template <class T>
     static size_t SystemIndex() {
         static const size_t index = nextSystemIndex_++;
@@ -135,19 +162,8 @@ private:
     }
     static inline size_t nextSystemIndex_ = 0;
     void InsertSystem(std::unique_ptr<SceneSystem> system);
-
-    /// Calls `Hook` on every started, enabled, active component with per-frame calls.
-    template <void (Component::*Hook)()>
-    void RunEachUpdatable(const char* phase);
-    void RegisterComponent(Component& component, bool awake);
-    void DeliverEnable(Component& component);
-    void Rename(GameObject& object, const std::string& oldName);
-    void Retag(GameObject& object, const std::string& oldTag);
-    void DestroyTree(GameObject& object);
-    void DestroyComponentNow(Component& component);
-    void Activate(GameObject& object, bool active);
-    static void Unindex(std::unordered_map<std::string, std::vector<GameObject*>>& index,
-                        const std::string& key, GameObject* object);
+    /// In the order they run in each phase.
+    const std::vector<std::unique_ptr<SceneSystem>>& systems() const { return systems_; }
 
     struct ObjectSlot {
         std::unique_ptr<GameObject> object;

@@ -1,6 +1,8 @@
 #include "engine/data/FieldCodec.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace engine {
@@ -124,6 +126,51 @@ bool FieldCodec<LayerMask>::Parse(const json& j, LoadContext& ctx, LayerMask& ou
         out.value |= 1u << unsigned(layer);
     }
     return true;
+}
+
+namespace {
+
+// A float as the shortest decimal that reads back as it (0.05, not 0.0500000007).
+double Shortest(float value) {
+    if (!std::isfinite(value)) return double(value);
+    char text[32];
+    auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+    if (ec != std::errc()) return double(value);
+    *end = 0;
+    return std::strtod(text, nullptr);
+}
+
+}  // namespace
+
+json FieldCodec<bool>::Write(const bool& value, const LayerTable&) {
+    return value;
+}
+json FieldCodec<int32_t>::Write(const int32_t& value, const LayerTable&) {
+    return value;
+}
+json FieldCodec<float>::Write(const float& value, const LayerTable&) {
+    return Shortest(value);
+}
+json FieldCodec<std::string>::Write(const std::string& value, const LayerTable&) {
+    return value;
+}
+json FieldCodec<Vector2>::Write(const Vector2& value, const LayerTable&) {
+    return {Shortest(value.x), Shortest(value.y)};
+}
+json FieldCodec<Vector3>::Write(const Vector3& value, const LayerTable&) {
+    return {Shortest(value.x), Shortest(value.y), Shortest(value.z)};
+}
+json FieldCodec<Color>::Write(const Color& value, const LayerTable&) {
+    return {Shortest(value.r), Shortest(value.g), Shortest(value.b), Shortest(value.a)};
+}
+json FieldCodec<LayerMask>::Write(const LayerMask& value, const LayerTable& layers) {
+    json out = json::array();
+    for (int layer = 0; layer < LayerTable::kMaxLayers; ++layer) {
+        if (!value.Contains(layer)) continue;
+        const std::string& name = layers.LayerToName(layer);
+        out.push_back(name.empty() ? "#" + std::to_string(layer) : name);
+    }
+    return out;
 }
 
 }  // namespace engine

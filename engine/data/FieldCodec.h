@@ -63,8 +63,9 @@ GameObject* ResolveNode(const ResolveContext& ctx, const NodeRef& ref);
 bool ReadFloat(const nlohmann::json& j, float& out);
 Component* FindComponentOf(GameObject& object, std::type_index type);
 
-/// How values of type T are written in files. Specialisations give TypeName, Parse and
-/// Resolve; `Parsed` is what Parse keeps until the objects exist.
+/// How values of type T are written in files. Specialisations give TypeName, Parse, Resolve
+/// and Write (a value as a file would write it: the class list shows defaults with it);
+/// `Parsed` is what Parse keeps until the objects exist.
 template <class T, class Enable = void>
 struct FieldCodec;
 
@@ -76,6 +77,7 @@ struct FieldCodec;
         static const char* TypeName() { return Name; }                                                 \
         static bool Parse(const nlohmann::json& j, LoadContext& ctx, Parsed& out, std::string& error); \
         static void Resolve(const Parsed& p, const ResolveContext&, Type& out) { out = p; }            \
+        static nlohmann::json Write(const Type& value, const LayerTable& layers);                      \
     };
 ENGINE_PLAIN_CODEC(bool, "bool")
 ENGINE_PLAIN_CODEC(int32_t, "int")
@@ -100,6 +102,7 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
         return true;
     }
     static void Resolve(const Parsed& p, const ResolveContext&, E& out) { out = p; }
+    static nlohmann::json Write(const E& value, const LayerTable&) { return int32_t(value); }
 };
 
 /// A reference to an object or component of the same file, written as its object path
@@ -136,6 +139,10 @@ struct FieldCodec<Ref<T>> {
             out = o ? Ref<T>(static_cast<T*>(FindComponentOf(*o, std::type_index(typeid(T))))) : Ref<T>();
         }
     }
+    /// Only the empty reference has a text of its own: an object path belongs to a file.
+    static nlohmann::json Write(const Ref<T>& value, const LayerTable&) {
+        return value ? nlohmann::json("(an object)") : nlohmann::json(nullptr);
+    }
 };
 
 /// A list of values: a JSON array.
@@ -162,6 +169,11 @@ struct FieldCodec<std::vector<T>> {
         out.resize(p.size());
         for (size_t i = 0; i < p.size(); ++i) FieldCodec<T>::Resolve(p[i], ctx, out[i]);
     }
+    static nlohmann::json Write(const std::vector<T>& value, const LayerTable& layers) {
+        nlohmann::json out = nlohmann::json::array();
+        for (const T& v : value) out.push_back(FieldCodec<T>::Write(v, layers));
+        return out;
+    }
 };
 
 /// A named asset (sprite, clip, animation controller), written as its name (null for none).
@@ -183,6 +195,13 @@ struct FieldCodec<const T*> {
         return out != nullptr;
     }
     static void Resolve(const Parsed& p, const ResolveContext&, const T*& out) { out = p; }
+    static nlohmann::json Write(const T* value, const LayerTable&) {
+        if (!value) return nullptr;
+        if constexpr (requires { value->name; })
+            return value->name;
+        else
+            return "(an asset)";
+    }
 };
 
 /// A template, written as its name; templates may refer to themselves or to each other.
@@ -193,6 +212,7 @@ struct FieldCodec<const Template*> {
     static const char* TypeName() { return "template"; }
     static bool Parse(const nlohmann::json& j, LoadContext& ctx, Parsed& out, std::string& error);
     static void Resolve(const Parsed& p, const ResolveContext&, const Template*& out) { out = p; }
+    static nlohmann::json Write(const Template* value, const LayerTable& layers);
 };
 
 /// The value of one field of class C, as read from a file.

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/core/LayerTable.h"
+#include "engine/core/TextFile.h"
 #include "engine/data/Registry.h"
 #include "engine/data/TemplateLibrary.h"
 
@@ -235,12 +236,9 @@ private:
 };
 
 bool ParseFile(const std::filesystem::path& path, json& doc, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path.string() + ": cannot be opened";
-        return false;
-    }
-    doc = json::parse(in, nullptr, false);
+    std::string text;
+    if (!ReadTextFile(path, text, error)) return false;
+    doc = json::parse(text, nullptr, false);
     if (doc.is_discarded()) {
         error = path.string() + ": not valid JSON";
         return false;

@@ -1,5 +1,6 @@
 #include "engine/data/TemplateLibrary.h"
 
+#include "engine/core/AssetStore.h"
 #include "engine/data/Registry.h"
 #include "engine/data/SceneFile.h"
 
@@ -11,8 +12,8 @@ TemplateLibrary::TemplateLibrary(std::filesystem::path folder, Registry& registr
 
 const Template* TemplateLibrary::Load(const std::string& name, std::string* error) {
     if (auto it = templates_.find(name); it != templates_.end()) return it->second.get();
-    if (name.empty() || name.find("..") != std::string::npos || name.front() == '/') {
-        if (error) *error = "bad template name \"" + name + "\"";
+    if (!AssetStore::SafeName(name)) {
+        if (error) *error = "bad template name \"" + AssetStore::Shown(name) + "\"";
         return nullptr;
     }
     std::filesystem::path path = folder_ / (name + ".json");
@@ -54,6 +55,10 @@ bool FieldCodec<const Template*>::Parse(const nlohmann::json& j, LoadContext& ct
     }
     out = ctx.templates.Load(j.get<std::string>(), &error);
     return out != nullptr;
+}
+
+nlohmann::json FieldCodec<const Template*>::Write(const Template* value, const LayerTable&) {
+    return value ? nlohmann::json(value->name) : nlohmann::json(nullptr);
 }
 
 }  // namespace engine

@@ -2,8 +2,16 @@
 
 namespace engine {
 
+namespace {
+constexpr const char* kNames[] = {"dynamic", "kinematic", "static"};
+}  // namespace
+
+nlohmann::json FieldCodec<BodyType>::Write(const BodyType& value, const LayerTable&) {
+    int i = int(value);
+    return i >= 0 && i <= 2 ? nlohmann::json(kNames[i]) : nlohmann::json(i);
+}
+
 bool FieldCodec<BodyType>::Parse(const nlohmann::json& j, LoadContext&, Parsed& out, std::string& error) {
-    static constexpr const char* kNames[] = {"dynamic", "kinematic", "static"};
     if (j.is_string()) {
         for (int i = 0; i < 3; ++i)
             if (j.get<std::string>() == kNames[i]) {

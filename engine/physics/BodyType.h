@@ -18,6 +18,7 @@ struct FieldCodec<BodyType> {
     static const char* TypeName() { return "body type"; }
     static bool Parse(const nlohmann::json& j, LoadContext& ctx, Parsed& out, std::string& error);
     static void Resolve(const Parsed& p, const ResolveContext&, BodyType& out) { out = p; }
+    static nlohmann::json Write(const BodyType& value, const LayerTable& layers);
 };
 
 }  // namespace engine

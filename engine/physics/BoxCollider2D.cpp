@@ -35,8 +35,9 @@ void BoxCollider2D::CheckFields() {
 }
 
 void BoxCollider2D::Register(Registry& registry) {
-    auto builder = registry.Register<BoxCollider2D>("BoxCollider2D");
-    RegisterCommonFields(builder).Field("size", &BoxCollider2D::size_);
+    registry.Register<BoxCollider2D>("BoxCollider2D")
+        .Inherit<Collider2D>()
+        .Field("size", &BoxCollider2D::size_, "width and height of the box, units (both above 0)");
 }
 
 }  // namespace engine

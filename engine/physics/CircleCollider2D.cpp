@@ -29,8 +29,9 @@ void CircleCollider2D::CheckFields() {
 }
 
 void CircleCollider2D::Register(Registry& registry) {
-    auto builder = registry.Register<CircleCollider2D>("CircleCollider2D");
-    RegisterCommonFields(builder).Field("radius", &CircleCollider2D::radius_);
+    registry.Register<CircleCollider2D>("CircleCollider2D")
+        .Inherit<Collider2D>()
+        .Field("radius", &CircleCollider2D::radius_, "radius of the circle, units (above 0)");
 }
 
 }  // namespace engine

@@ -111,4 +111,11 @@ Transform& RaycastHit2D::transform() const {
     return collider->transform();
 }
 
+void Collider2D::Register(Registry& registry) {
+    registry.Abstract<Collider2D>("Collider2D")
+        .Field("isTrigger", &Collider2D::isTrigger_,
+               "reports overlaps as trigger events instead of pushing bodies apart")
+        .Field("offset", &Collider2D::offset_, "shape centre relative to the object, units");
+}
+
 }  // namespace engine

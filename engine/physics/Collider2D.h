@@ -58,6 +58,9 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    /// Declares the fields every collider shares (as an abstract class the shapes inherit).
+    static void Register(Registry& registry);
+
     /// The outline in local space; false when the collider's data gives no usable shape.
     virtual bool BuildLocalShape(LocalShape& out) const = 0;
     /// Why the data gives no usable shape (for the log), or empty.
@@ -71,14 +74,6 @@ protected:
     virtual void CheckFields() {}
     /// "Path/To/Object" for messages.
     std::string Where() const;
-
-    template <class C>
-    static ClassBuilder<C>& RegisterCommonFields(ClassBuilder<C>& builder) {
-        builder.template Inherit<Collider2D>();
-        builder.template Field<bool>("isTrigger", &Collider2D::isTrigger_);
-        builder.template Field<Vector2>("offset", &Collider2D::offset_);
-        return builder;
-    }
 
     bool isTrigger_ = false;
     Vector2 offset_;

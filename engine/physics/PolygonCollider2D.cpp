@@ -54,8 +54,10 @@ std::string PolygonCollider2D::ShapeProblem() const {
 }
 
 void PolygonCollider2D::Register(Registry& registry) {
-    auto builder = registry.Register<PolygonCollider2D>("PolygonCollider2D");
-    RegisterCommonFields(builder).Field("points", &PolygonCollider2D::points_);
+    registry.Register<PolygonCollider2D>("PolygonCollider2D")
+        .Inherit<Collider2D>()
+        .Field("points", &PolygonCollider2D::points_,
+               "corners of a convex outline in local space, units (3 to 8 of them)");
 }
 
 }  // namespace engine

@@ -113,16 +113,18 @@ Vector2 Rigidbody2D::position() const {
 
 void Rigidbody2D::Register(Registry& registry) {
     registry.Register<Rigidbody2D>("Rigidbody2D")
-        .Field("bodyType", &Rigidbody2D::bodyType_)
-        .Field("velocity", &Rigidbody2D::velocity_)
-        .Field("angularVelocity", &Rigidbody2D::angularVelocity_)
-        .Field("gravityScale", &Rigidbody2D::gravityScale_)
-        .Field("mass", &Rigidbody2D::mass_)
-        .Field("linearDrag", &Rigidbody2D::linearDrag_)
-        .Field("angularDrag", &Rigidbody2D::angularDrag_)
-        .Field("freezeX", &Rigidbody2D::freezeX_)
-        .Field("freezeY", &Rigidbody2D::freezeY_)
-        .Field("freezeRotation", &Rigidbody2D::freezeRotation_);
+        .Field("bodyType", &Rigidbody2D::bodyType_,
+               "\"dynamic\" falls and is pushed, \"kinematic\" moves only as told, \"static\" stays")
+        .Field("velocity", &Rigidbody2D::velocity_, "starting velocity, units/s")
+        .Field("angularVelocity", &Rigidbody2D::angularVelocity_,
+               "starting spin, degrees/s counter-clockwise")
+        .Field("gravityScale", &Rigidbody2D::gravityScale_, "multiplies the world's gravity on this body")
+        .Field("mass", &Rigidbody2D::mass_, "mass units; the inertia follows the shapes")
+        .Field("linearDrag", &Rigidbody2D::linearDrag_, "slows the body's motion, per second")
+        .Field("angularDrag", &Rigidbody2D::angularDrag_, "slows the body's spin, per second")
+        .Field("freezeX", &Rigidbody2D::freezeX_, "holds the body's x against gravity, forces and pushes")
+        .Field("freezeY", &Rigidbody2D::freezeY_, "holds the body's y against gravity, forces and pushes")
+        .Field("freezeRotation", &Rigidbody2D::freezeRotation_, "holds the body's rotation");
 }
 
 }  // namespace engine

@@ -112,9 +112,11 @@ void Animator::Enter(int state) {
 void Animator::ShowFrame() {
     const AnimationState& s = controller->states[size_t(state_)];
     if (s.frames.empty()) return;
-    int n = int(s.frames.size());
-    int f = int(std::floor(time_ * s.fps));
-    frame_ = s.loop ? f % n : std::min(f, n - 1);
+    // In double and before any cast to int, so no speed, frame rate or time overflows the index.
+    double n = double(s.frames.size());
+    double f = std::floor(double(time_) * double(s.fps));
+    if (!(f >= 0)) f = 0;
+    frame_ = int(s.loop ? std::fmod(f, n) : std::min(f, n - 1));
     // Looked up again when missing: code may add the renderer after the animator.
     if (!renderer_) renderer_ = gameObject().GetComponent<SpriteRenderer>();
     if (SpriteRenderer* r = renderer_.Get()) r->sprite = s.frames[size_t(frame_)];
@@ -149,9 +151,9 @@ bool Animator::Holds(const AnimatorTransition& t) const {
 
 void Animator::Advance(float deltaTime) {
     if (!controller || state_ < 0) return;
-    float step = deltaTime * speed * controller->states[size_t(state_)].speed;
+    float step = deltaTime * std::min(speed, kMaxSpeed) * controller->states[size_t(state_)].speed;
     if (!(step > 0)) return;
-    time_ += step;
+    time_ = std::min(time_ + step, kMaxTime);
 
     const AnimatorTransition* taken = nullptr;
     for (int i : controller->TransitionsFromAny()) {

@@ -25,8 +25,11 @@ public:
 
     /// The state machine; null leaves the sprite alone.
     const AnimatorController* controller = nullptr;
-    /// Playback speed: 1 normal, 2 twice as fast, 0 frozen.
+    /// Playback speed: 1 normal, 2 twice as fast, 0 frozen; taken as at most kMaxSpeed.
     float speed = 1;
+    static constexpr float kMaxSpeed = 100.0f;
+    /// Time in a state stops growing here (over eleven days), so it never overflows.
+    static constexpr float kMaxTime = 1.0e6f;
 
     void SetBool(std::string_view name, bool value);
     bool GetBool(std::string_view name) const;

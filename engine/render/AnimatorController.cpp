@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/AssetStore.h"
+#include "engine/core/TextFile.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -252,17 +253,19 @@ void AnimatorController::Index() {
 std::unique_ptr<AnimatorController> AnimatorController::Load(const std::filesystem::path& folder,
                                                              const std::string& name, AssetStore& assets,
                                                              std::string& error) {
-    if (name.empty() || name.find("..") != std::string::npos) {
-        error = "\"" + name + "\" is not an animation name";
+    if (!AssetStore::SafeName(name)) {
+        error = "\"" + AssetStore::Shown(name) + "\" is not an animation name";
         return nullptr;
     }
     std::filesystem::path file = folder / (name + ".json");
-    std::ifstream in(file);
-    if (!in) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) {
         error = "no animation \"" + name + "\" (" + file.string() + ")";
         return nullptr;
     }
-    json doc = json::parse(in, nullptr, false);
+    std::string text;
+    if (!ReadTextFile(file, text, error)) return nullptr;
+    json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded()) {
         error = file.string() + ": not valid JSON";
         return nullptr;

@@ -3,6 +3,9 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/AssetStore.h"
+#include "engine/core/TextFile.h"
+
 namespace engine {
 
 namespace {
@@ -75,8 +78,8 @@ bool SpriteSheet::Add(std::string_view spriteName, PixelRect rect, Vector2 pivot
 
 std::unique_ptr<SpriteSheet> SpriteSheet::Load(const std::filesystem::path& folder, const std::string& name,
                                                std::string& error) {
-    if (name.empty() || name.find("..") != std::string::npos || name.find('/') != std::string::npos) {
-        error = "\"" + name + "\" is not a sprite sheet name";
+    if (!AssetStore::SafeName(name) || name.find('/') != std::string::npos) {
+        error = "\"" + AssetStore::Shown(name) + "\" is not a sprite sheet name";
         return nullptr;
     }
     std::filesystem::path png = folder / (name + ".png");
@@ -89,10 +92,11 @@ std::unique_ptr<SpriteSheet> SpriteSheet::Load(const std::filesystem::path& fold
     }
     auto sheet = std::make_unique<SpriteSheet>(name, std::move(texture));
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(desc, ec)) return sheet;
+    if (!std::filesystem::exists(desc, ec)) return sheet;
 
-    std::ifstream in(desc);
-    json doc = json::parse(in, nullptr, false);
+    std::string text;
+    if (!ReadTextFile(desc, text, error)) return nullptr;
+    json doc = json::parse(text, nullptr, false);
     auto fail = [&](const std::string& where, const std::string& what) {
         error = desc.string() + ": " + where + (where.empty() ? "" : ": ") + what;
         return nullptr;

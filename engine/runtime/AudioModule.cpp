@@ -9,6 +9,7 @@
 #include "engine/audio/ClipFile.h"
 #include "engine/audio/HeadlessAudio.h"
 #include "engine/audio/MixerAudio.h"
+#include "engine/core/AssetStore.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Registry.h"
 #include "engine/runtime/Engine.h"
@@ -19,8 +20,8 @@ namespace {
 
 std::unique_ptr<AudioClip> LoadClip(const std::filesystem::path& folder, AudioBackend& backend,
                                     const std::string& name, std::string& error) {
-    if (name.empty() || name.find("..") != std::string::npos || name.find('\\') != std::string::npos) {
-        error = "\"" + name + "\" is not a sound name";
+    if (!AssetStore::SafeName(name) || name.find('\\') != std::string::npos) {
+        error = "\"" + AssetStore::Shown(name) + "\" is not a sound name";
         return nullptr;
     }
     std::error_code ec;
@@ -52,10 +53,11 @@ void InstallAudio(Engine& engine, Backend backend) {
 
     engine.registry()
         .Register<AudioSource>("AudioSource")
-        .Field("clip", &AudioSource::clip)
-        .Field("loop", &AudioSource::loop)
-        .Field("volume", &AudioSource::volume)
-        .Field("playOnEnable", &AudioSource::playOnEnable)
+        .Field("clip", &AudioSource::clip, "the sound Play starts; null plays nothing")
+        .Field("loop", &AudioSource::loop, "Play repeats the clip until stopped")
+        .Field("volume", &AudioSource::volume, "loudness, 0 to 1")
+        .Field("playOnEnable", &AudioSource::playOnEnable,
+               "starts the clip each time the source is switched on (also when its scene loads)")
         .Method("Play", &AudioSource::Play)
         .Method("Stop", &AudioSource::Stop);
 

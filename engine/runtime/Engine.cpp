@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Scene.h"
+#include "engine/core/TextFile.h"
 #include "engine/data/Registry.h"
 #include "engine/data/SceneFile.h"
 #include "engine/data/TemplateLibrary.h"
@@ -37,9 +38,14 @@ Engine::~Engine() {
 
 void Engine::ReadProject() {
     std::filesystem::path file = options_.assetsDir / "project.json";
-    std::ifstream in(file);
-    if (!in) return;
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return;
+    std::string text, why;
+    if (!ReadTextFile(file, text, why)) {
+        log_.Error(why + "; using the default layers");
+        return;
+    }
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         log_.Error(file.string() + ": not a JSON object; using the default layers");
         return;

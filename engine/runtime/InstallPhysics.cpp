@@ -14,6 +14,7 @@ namespace engine {
 void InstallPhysics(Engine& engine) {
     Registry& registry = engine.registry();
     Rigidbody2D::Register(registry);
+    Collider2D::Register(registry);
     BoxCollider2D::Register(registry);
     CircleCollider2D::Register(registry);
     PolygonCollider2D::Register(registry);

@@ -51,24 +51,27 @@ void RegisterLoaders(Engine& engine) {
 
 void RegisterClasses(Registry& registry) {
     registry.Register<SpriteRenderer>("SpriteRenderer")
-        .Field("sprite", &SpriteRenderer::sprite)
-        .Field("color", &SpriteRenderer::color)
-        .Field("flipX", &SpriteRenderer::flipX)
-        .Field("flipY", &SpriteRenderer::flipY)
-        .Field("sortingOrder", &SpriteRenderer::sortingOrder);
+        .Field("sprite", &SpriteRenderer::sprite, "picture drawn at the object's place; null draws nothing")
+        .Field("color", &SpriteRenderer::color, "multiplies the sprite's colours; alpha 0 is invisible")
+        .Field("flipX", &SpriteRenderer::flipX, "mirrors the picture left-right about its pivot")
+        .Field("flipY", &SpriteRenderer::flipY, "mirrors the picture up-down about its pivot")
+        .Field("sortingOrder", &SpriteRenderer::sortingOrder, "higher orders draw in front");
     registry.Register<Camera>("Camera")
-        .Field("orthographicSize", &Camera::orthographicSize)
-        .Field("nearClipPlane", &Camera::nearClipPlane)
-        .Field("farClipPlane", &Camera::farClipPlane)
-        .Field("backgroundColor", &Camera::backgroundColor);
+        .Field("orthographicSize", &Camera::orthographicSize, "half the view's height, world units")
+        .Field("nearClipPlane", &Camera::nearClipPlane,
+               "distance in front of the camera where the view begins, world units")
+        .Field("farClipPlane", &Camera::farClipPlane, "distance where the view ends, world units")
+        .Field("backgroundColor", &Camera::backgroundColor, "fills the screen behind every sprite");
     registry.Register<CameraRig>("CameraRig")
-        .Field("target", &CameraRig::target)
-        .Field("offset", &CameraRig::offset)
-        .Field("smoothTime", &CameraRig::smoothTime)
-        .Field("snapOnStart", &CameraRig::snapOnStart);
+        .Field("target", &CameraRig::target, "object followed; null stays put")
+        .Field("offset", &CameraRig::offset,
+               "added to the target's position, world units (z keeps the camera in front)")
+        .Field("smoothTime", &CameraRig::smoothTime, "seconds to catch up with the target; 0 follows exactly")
+        .Field("snapOnStart", &CameraRig::snapOnStart, "jumps onto the target when the scene starts");
     registry.Register<Animator>("Animator")
-        .Field("controller", &Animator::controller)
-        .Field("speed", &Animator::speed);
+        .Field("controller", &Animator::controller,
+               "animation state machine (file in animations/); null leaves the sprite alone")
+        .Field("speed", &Animator::speed, "playback speed: 1 normal, 0 frozen, at most 100");
 }
 
 }  // namespace

@@ -16,16 +16,6 @@
 
 namespace engine {
 
-namespace {
-
-template <class G>
-ClassBuilder<G>& GraphicFields(ClassBuilder<G>& b) {
-    return b.Field("color", static_cast<Color G::*>(&Graphic::color))
-        .Field("raycastTarget", static_cast<bool G::*>(&Graphic::raycastTarget));
-}
-
-}  // namespace
-
 void InstallUi(Engine& engine, Backend backend) {
     (void)backend;  // the window and headless engines lay out and draw alike
     AssetStore& assets = engine.assets();
@@ -38,47 +28,67 @@ void InstallUi(Engine& engine, Backend backend) {
 
     Registry& r = engine.registry();
     r.Register<Canvas>("Canvas")
-        .Field("scaleMode", &Canvas::scaleMode)
-        .Field("referenceResolution", &Canvas::referenceResolution)
-        .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
-        .Field("scaleFactor", &Canvas::scaleFactor)
-        .Field("sortingOrder", &Canvas::sortingOrder);
+        .Field("scaleMode", &Canvas::scaleMode,
+               "0: scaleFactor pixels per unit; 1: scaled by the screen against referenceResolution")
+        .Field("referenceResolution", &Canvas::referenceResolution, "screen the layout was made for, pixels")
+        .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight,
+               "0 scales by the screen's width, 1 by its height, between a blend")
+        .Field("scaleFactor", &Canvas::scaleFactor, "pixels per canvas unit with scaleMode 0")
+        .Field("sortingOrder", &Canvas::sortingOrder, "canvases with a higher order draw over lower ones");
     r.Register<RectTransform>("RectTransform")
-        .Field("anchorMin", &RectTransform::anchorMin)
-        .Field("anchorMax", &RectTransform::anchorMax)
-        .Field("pivot", &RectTransform::pivot)
-        .Field("anchoredPosition", &RectTransform::anchoredPosition)
-        .Field("sizeDelta", &RectTransform::sizeDelta);
-    auto image = r.Register<Image>("Image").Inherit<Graphic>();
-    GraphicFields(image).Field("sprite", &Image::sprite).Field("preserveAspect", &Image::preserveAspect);
-    auto text = r.Register<Text>("Text").Inherit<Graphic>();
-    GraphicFields(text)
-        .Field("text", &Text::text)
-        .Field("fontSize", &Text::fontSize)
-        .Field("alignment", &Text::alignment)
-        .Field("lineSpacing", &Text::lineSpacing)
-        .Field("font", &Text::font);
+        .Field("anchorMin", &RectTransform::anchorMin,
+               "lower-left anchor as a fraction of the parent's rectangle (0,0 its lower left)")
+        .Field("anchorMax", &RectTransform::anchorMax,
+               "upper-right anchor as a fraction of the parent's rectangle (1,1 its upper right)")
+        .Field("pivot", &RectTransform::pivot,
+               "point of the widget, as a fraction of itself, placed by the anchors")
+        .Field("anchoredPosition", &RectTransform::anchoredPosition,
+               "pivot's offset from the anchors' reference point, canvas units")
+        .Field("sizeDelta", &RectTransform::sizeDelta,
+               "size beyond the anchors' span (the size itself for equal anchors), canvas units");
+    r.Abstract<Graphic>("Graphic")
+        .Field("color", &Graphic::color,
+               "multiplies the picture; alpha 0 is invisible but still catches pointers")
+        .Field("raycastTarget", &Graphic::raycastTarget, "whether pointers over it reach its widget");
+    r.Register<Image>("Image")
+        .Inherit<Graphic>()
+        .Field("sprite", &Image::sprite, "picture stretched over the rectangle; null draws a plain rectangle")
+        .Field("preserveAspect", &Image::preserveAspect,
+               "keeps the sprite's proportions, fitted inside the rectangle and centred");
+    r.Register<Text>("Text")
+        .Inherit<Graphic>()
+        .Field("text", &Text::text, "the words shown, one line per \\n")
+        .Field("fontSize", &Text::fontSize, "height of one line, canvas units (multiples of 10 stay crisp)")
+        .Field("alignment", &Text::alignment,
+               "where the lines sit: 0-2 upper left/centre/right, 3-5 middle, 6-8 lower")
+        .Field("lineSpacing", &Text::lineSpacing, "multiplies the distance between lines")
+        .Field("font", &Text::font, "null: the engine's pixel font");
     r.Register<Selectable>("Selectable")
-        .Field("interactable", &Selectable::interactable)
-        .Field("transition", &Selectable::transition)
-        .Field("targetGraphic", &Selectable::targetGraphic)
-        .Field("spriteState", &Selectable::spriteState)
-        .Field("colors", &Selectable::colors);
+        .Field("interactable", &Selectable::interactable,
+               "false ignores pointers and shows the disabled state")
+        .Field("transition", &Selectable::transition,
+               "how states show: 0 not at all, 1 colour tint, 2 sprite swap")
+        .Field("targetGraphic", &Selectable::targetGraphic,
+               "graphic that shows the state; null: the first on the widget's own object")
+        .Field("spriteState", &Selectable::spriteState, "pictures of the states other than normal")
+        .Field("colors", &Selectable::colors, "tint of each state over the target graphic's colour");
     r.Register<Button>("Button")
         .Inherit<Selectable>()
-        .Field("onClick", &Button::onClick)
-        .Field("onPress", &Button::onPress)
-        .Field("onRelease", &Button::onRelease);
+        .Field("onClick", &Button::onClick, "called when a pointer presses and lets go over the button")
+        .Field("onPress", &Button::onPress, "called when a pointer goes down on the button")
+        .Field("onRelease", &Button::onRelease,
+               "called when a pointer that pressed it lets go or is cancelled");
     r.Register<Slider>("Slider")
         .Inherit<Selectable>()
-        .Field("fillRect", &Slider::fillRect)
-        .Field("handleRect", &Slider::handleRect)
-        .Field("direction", &Slider::direction)
-        .Field("minValue", &Slider::minValue)
-        .Field("maxValue", &Slider::maxValue)
-        .Field("wholeNumbers", &Slider::wholeNumbers)
-        .Field("value", &Slider::value_)
-        .Field("onValueChanged", &Slider::onValueChanged);
+        .Field("fillRect", &Slider::fillRect, "rectangle stretched from the start to the handle")
+        .Field("handleRect", &Slider::handleRect, "rectangle moved along the slide area to the value")
+        .Field("direction", &Slider::direction,
+               "0 left to right, 1 right to left, 2 bottom to top, 3 top to bottom")
+        .Field("minValue", &Slider::minValue, "value at the start")
+        .Field("maxValue", &Slider::maxValue, "value at the end")
+        .Field("wholeNumbers", &Slider::wholeNumbers, "rounds values to whole numbers")
+        .Field("value", &Slider::value_, "the value at start, between minValue and maxValue")
+        .Field("onValueChanged", &Slider::onValueChanged, "called with the new value when it changes");
 
     engine.AddSystemInstaller(
         [font, &r](Scene& scene) { scene.AddSystem(std::make_unique<UiSystem>(scene, font, r)); });

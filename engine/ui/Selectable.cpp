@@ -151,4 +151,23 @@ bool FieldCodec<Selectable::ColorBlock>::Parse(const nlohmann::json& j, LoadCont
     return true;
 }
 
+nlohmann::json FieldCodec<Selectable::SpriteState>::Write(const Selectable::SpriteState& value,
+                                                          const LayerTable& layers) {
+    using Pictures = FieldCodec<const Sprite*>;
+    return {{"highlightedSprite", Pictures::Write(value.highlightedSprite, layers)},
+            {"pressedSprite", Pictures::Write(value.pressedSprite, layers)},
+            {"selectedSprite", Pictures::Write(value.selectedSprite, layers)},
+            {"disabledSprite", Pictures::Write(value.disabledSprite, layers)}};
+}
+
+nlohmann::json FieldCodec<Selectable::ColorBlock>::Write(const Selectable::ColorBlock& value,
+                                                         const LayerTable& layers) {
+    using Colors = FieldCodec<Color>;
+    return {{"normalColor", Colors::Write(value.normalColor, layers)},
+            {"highlightedColor", Colors::Write(value.highlightedColor, layers)},
+            {"pressedColor", Colors::Write(value.pressedColor, layers)},
+            {"selectedColor", Colors::Write(value.selectedColor, layers)},
+            {"disabledColor", Colors::Write(value.disabledColor, layers)}};
+}
+
 }  // namespace engine

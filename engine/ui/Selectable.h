@@ -80,6 +80,7 @@ struct FieldCodec<Selectable::SpriteState> {
     static const char* TypeName() { return "state pictures"; }
     static bool Parse(const nlohmann::json& j, LoadContext& ctx, Parsed& out, std::string& error);
     static void Resolve(const Parsed& p, const ResolveContext&, Selectable::SpriteState& out) { out = p; }
+    static nlohmann::json Write(const Selectable::SpriteState& value, const LayerTable& layers);
 };
 
 /// Scene files write the state tints as an object of colours: {"pressedColor": [0.7, 0.7, 0.7]}.
@@ -90,6 +91,7 @@ struct FieldCodec<Selectable::ColorBlock> {
     static const char* TypeName() { return "state colours"; }
     static bool Parse(const nlohmann::json& j, LoadContext& ctx, Parsed& out, std::string& error);
     static void Resolve(const Parsed& p, const ResolveContext&, Selectable::ColorBlock& out) { out = p; }
+    static nlohmann::json Write(const Selectable::ColorBlock& value, const LayerTable& layers);
 };
 
 }  // namespace engine

@@ -93,6 +93,12 @@ struct FieldCodec<UiEvent<Args...>> {
         for (const auto& [node, method] : p.calls)
             out.bindings.push_back({ObjectRef(ResolveNode(ctx, node)), method});
     }
+    /// The handlers' objects belong to a file; a fresh event has none.
+    static nlohmann::json Write(const UiEvent<Args...>& value, const LayerTable&) {
+        nlohmann::json out = nlohmann::json::array();
+        for (const auto& b : value.bindings) out.push_back({{"method", b.method}});
+        return value.bindings.empty() ? nlohmann::json(nullptr) : out;
+    }
 };
 
 }  // namespace engine

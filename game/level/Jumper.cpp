@@ -32,9 +32,9 @@ void Jumper::Update() {
 
 void Jumper::Register(engine::Registry& registry) {
     registry.Register<Jumper>("Jumper")
-        .Field("squeeze", &Jumper::squeeze)
-        .Field("release", &Jumper::release)
-        .Field("clip", &Jumper::clip);
+        .Field("squeeze", &Jumper::squeeze, "the pressed spring: the board's resting look")
+        .Field("release", &Jumper::release, "the extended spring, shown for a moment when it throws the hero")
+        .Field("clip", &Jumper::clip, "sound played when it throws the hero");
 }
 
 }  // namespace game

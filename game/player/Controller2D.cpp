@@ -153,8 +153,8 @@ void Controller2D::VerticalCollisions(Vector3& velocity) {
 void Controller2D::Register(engine::Registry& registry) {
     registry.Register<Controller2D>("Controller2D")
         .Inherit<RaycastController>()
-        .Field("maxClimbAngle", &Controller2D::maxClimbAngle)
-        .Field("maxDescendAngle", &Controller2D::maxDescendAngle);
+        .Field("maxClimbAngle", &Controller2D::maxClimbAngle, "steepest slope walked up, degrees")
+        .Field("maxDescendAngle", &Controller2D::maxDescendAngle, "steepest slope followed down, degrees");
 }
 
 }  // namespace game

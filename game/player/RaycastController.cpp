@@ -58,9 +58,11 @@ RaycastController::Hit RaycastController::Cast(engine::Vector2 origin, engine::V
 
 void RaycastController::Register(engine::Registry& registry) {
     registry.Register<RaycastController>("RaycastController")
-        .Field("collisionMask", &RaycastController::collisionMask)
-        .Field("horizontalRayCount", &RaycastController::horizontalRayCount)
-        .Field("verticalRayCount", &RaycastController::verticalRayCount);
+        .Field("collisionMask", &RaycastController::collisionMask, "layers the rays hit")
+        .Field("horizontalRayCount", &RaycastController::horizontalRayCount,
+               "rays cast sideways from each side edge (at least 2)")
+        .Field("verticalRayCount", &RaycastController::verticalRayCount,
+               "rays cast up or down from the top and bottom edges (at least 2)");
 }
 
 }  // namespace game

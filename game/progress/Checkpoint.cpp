@@ -81,10 +81,14 @@ engine::Routine Checkpoint::DisableSprite(engine::ObjectRef player) {
 
 void Checkpoint::Register(engine::Registry& registry) {
     registry.Register<Checkpoint>("Checkpoint")
-        .Field("checkPointNo", &Checkpoint::checkPointNo)
-        .Field("exit", &Checkpoint::exit)
-        .Field("disableSprite", &Checkpoint::disableSprite)
-        .Field("levelClearedClip", &Checkpoint::levelClearedClip);
+        .Field("checkPointNo", &Checkpoint::checkPointNo,
+               "number written into the save record when the hero first crosses it")
+        .Field("exit", &Checkpoint::exit,
+               "clears the level: pays the level-end bonus and leaves for the tally")
+        .Field("disableSprite", &Checkpoint::disableSprite,
+               "hides the hero's sprite 0.4 s after the checkpoint is reached")
+        .Field("levelClearedClip", &Checkpoint::levelClearedClip,
+               "sound played when an exit checkpoint clears the level");
 }
 
 }  // namespace game

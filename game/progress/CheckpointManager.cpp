@@ -44,10 +44,12 @@ void CheckpointManager::Start() {
 
 void CheckpointManager::Register(engine::Registry& registry) {
     registry.Register<CheckpointManager>("CheckpointManager")
-        .Field("player", &CheckpointManager::player)
-        .Field("target", &CheckpointManager::target)
-        .Field("childs", &CheckpointManager::childs)
-        .Field("targetYPos", &CheckpointManager::targetYPos);
+        .Field("player", &CheckpointManager::player, "the hero, put at the saved checkpoint's start position")
+        .Field("target", &CheckpointManager::target, "object placed with the hero (raised to targetYPos)")
+        .Field("childs", &CheckpointManager::childs,
+               "start positions for saved checkpoints 0, 2, 3 and 4, in that order")
+        .Field("targetYPos", &CheckpointManager::targetYPos,
+               "height of target for each start position, world units");
 }
 
 }  // namespace game

@@ -45,11 +45,11 @@ public:
 
     static void Register(engine::Registry& registry) {
         registry.Register<Probe>("Probe")
-            .Field("label", &Probe::label)
-            .Field("peer", &Probe::peer)
-            .Field("partner", &Probe::partner)
-            .Field("speed", &Probe::speed)
-            .Field("spawn", &Probe::spawn);
+            .Field("label", &Probe::label, "name written in the journal")
+            .Field("peer", &Probe::peer, "another object of the file")
+            .Field("partner", &Probe::partner, "another probe of the file")
+            .Field("speed", &Probe::speed, "a number, units/s")
+            .Field("spawn", &Probe::spawn, "template made on demand");
     }
     /// Index of the first journal line starting with `prefix`, or -1.
     static int Find(const std::string& prefix) {

@@ -2,6 +2,8 @@
 // playback speed, run through real frames of the headless engine.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/engine/render/RenderFixture.h"
@@ -163,6 +165,40 @@ TEST_F(AnimatorTest, DoubleSpeedHalvesEachFrame) {
     EXPECT_EQ(Shown(), Sprite("strip/r"));
     runner.Frames(2);
     EXPECT_EQ(Shown(), Sprite("strip/g"));
+}
+
+// Found by fuzzing the scene reader: a speed of 1e11 overflowed the frame number to a
+// negative index and read past the frames. Any speed, however large, shows one of the frames.
+class AnimatorExtremeSpeed : public AnimatorTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(AnimatorExtremeSpeed, ShowsOneOfTheStatesFrames) {
+    const engine::Sprite* frames[] = {Sprite("strip/r"), Sprite("strip/g"), Sprite("strip/w")};
+    for (const char* state : {"Cycle", "Once"}) {
+        anim->Play(state);
+        anim->speed = GetParam();
+        for (int i = 0; i < 4; ++i) {
+            runner.Frames(1);
+            EXPECT_GE(anim->frameIndex(), 0) << state;
+            EXPECT_LT(anim->frameIndex(), 3) << state;
+            EXPECT_TRUE(Shown() == frames[0] || Shown() == frames[1] || Shown() == frames[2]) << state;
+        }
+    }
+    EXPECT_EQ(Shown(), frames[2]) << "a state that does not loop holds its last frame";
+    EXPECT_GE(anim->normalizedTime(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, AnimatorExtremeSpeed,
+                         ::testing::Values(1e11f, 3e38f, std::numeric_limits<float>::infinity()));
+
+TEST(AnimatorFromFile, ASpeedOf1e11IsPlayedAtTheFastestSpeed) {
+    testing_support::SceneRunner runner{FixtureDir()};
+    ASSERT_TRUE(runner.Load("FastAnimator"));
+    Animator* anim = runner.Find("Fast")->GetComponent<Animator>();
+    ASSERT_NE(anim, nullptr);
+    EXPECT_FLOAT_EQ(anim->speed, 1e11f);
+    runner.Frames(3);
+    EXPECT_GE(anim->frameIndex(), 0);
+    EXPECT_LT(anim->frameIndex(), 3);
 }
 
 TEST_F(AnimatorTest, AnimationsStandStillWhileTheGameIsPaused) {

@@ -54,7 +54,9 @@ TEST_P(ContactRows, EachRowOfTheContactHandler) {
         EXPECT_EQ(runner.Find(label) != nullptr, c.label && std::string(c.label) == label) << label;
     for (const char* clip : {"tackle", "death"})
         EXPECT_EQ(Sounding(clip), c.sound && std::string(c.sound) == clip) << clip;
-    if (c.deathState) EXPECT_TRUE(anim().IsInState(c.deathState));
+    if (c.deathState) {
+        EXPECT_TRUE(anim().IsInState(c.deathState));
+    }
     if (c.deathState && std::string(c.deathState) != "Idle") {  // a kill, not the border
         EXPECT_FALSE(hero->collider->enabled());
         EXPECT_EQ(mover().collisionMask.value, 0u) << "he falls through everything";
@@ -156,7 +158,9 @@ TEST_F(HeroTest, TheKnockBackRisesForwardAndEndsOnTheFirstGroundAfterAFifthOfASe
         keys().KeyDown(engine::Key::Right);  // ignored while knocked back
         Frames(1);
         ++frames;
-        if (frames <= 10) EXPECT_FALSE(hero->tackleJump);
+        if (frames <= 10) {
+            EXPECT_FALSE(hero->tackleJump);
+        }
     }
     keys().KeyUp(engine::Key::Right);
     EXPECT_TRUE(mover().collisions.below);

@@ -190,7 +190,9 @@ TEST_F(WeaponTest, WhatAProjectileDoesToEnemiesByName) {
         EXPECT_NE(runner.Find(c.name), nullptr) << "the enemy handles its own side";
         if (thrown.Get()) {
             EXPECT_EQ(p->rb->velocity().x < 0, c.bounced);
-            if (c.bounced) EXPECT_EQ(Sounding("bounce"), 0) << "the boss body bounces a hammer silently";
+            if (c.bounced) {
+                EXPECT_EQ(Sounding("bounce"), 0) << "the boss body bounces a hammer silently";
+            }
         }
     }
 }

@@ -1,0 +1,79 @@
+// Finding objects: the name and tag indices, kept up to date as objects are renamed,
+// retagged and destroyed, and the paths of names below a root.
+#include <algorithm>
+
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+void Scene::Unindex(std::unordered_map<std::string, std::vector<GameObject*>>& index, const std::string& key,
+                    GameObject* object) {
+    auto it = index.find(key);
+    if (it == index.end()) return;
+    auto& list = it->second;
+    list.erase(std::remove(list.begin(), list.end(), object), list.end());
+    if (list.empty()) index.erase(it);
+}
+
+void Scene::Rename(GameObject& object, const std::string& oldName) {
+    Unindex(byName_, oldName, &object);
+    byName_[object.name_].push_back(&object);
+}
+
+void Scene::Retag(GameObject& object, const std::string& oldTag) {
+    Unindex(byTag_, oldTag, &object);
+    byTag_[object.tag_].push_back(&object);
+}
+
+GameObject* Scene::Find(std::string_view nameOrPath) const {
+    size_t slash = nameOrPath.find('/');
+    std::string first(nameOrPath.substr(0, slash));
+    auto it = byName_.find(first);
+    if (it == byName_.end()) return nullptr;
+    for (GameObject* o : it->second) {
+        if (slash == std::string_view::npos) {
+            if (o->activeInHierarchy()) return o;
+            continue;
+        }
+        if (o->transform_.parent_) continue;  // a path starts at a root object
+        if (Transform* t = o->transform_.Find(nameOrPath.substr(slash + 1));
+            t && t->gameObject().activeInHierarchy())
+            return &t->gameObject();
+    }
+    return nullptr;
+}
+
+GameObject* Scene::FindWithTag(std::string_view tag) const {
+    auto it = byTag_.find(std::string(tag));
+    if (it == byTag_.end()) return nullptr;
+    for (GameObject* o : it->second)
+        if (o->activeInHierarchy()) return o;
+    return nullptr;
+}
+
+std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    auto it = byTag_.find(std::string(tag));
+    if (it == byTag_.end()) return out;
+    for (GameObject* o : it->second)
+        if (o->activeInHierarchy()) out.push_back(o);
+    return out;
+}
+
+size_t Scene::CountWithTag(std::string_view tag) const {
+    auto it = byTag_.find(std::string(tag));
+    if (it == byTag_.end()) return 0;
+    size_t count = 0;
+    for (GameObject* o : it->second)
+        if (o->activeInHierarchy()) ++count;
+    return count;
+}
+
+std::vector<GameObject*> Scene::Roots() const {
+    std::vector<GameObject*> out;
+    for (GameObject* o : creationOrder_)
+        if (!o->destroyed_ && !o->transform_.parent_) out.push_back(o);
+    return out;
+}
+
+}  // namespace engine
