@@ -6,9 +6,13 @@
 namespace app {
 
 const char* Usage() {
-    return "usage: fruitrun [--scene NAME] [--data-dir DIR] [--assets DIR]\n"
-           "       fruitrun --headless --scene NAME --frames N [--data-dir DIR] [--screenshot FILE.png]\n"
-           "       fruitrun --list-classes[=json] [--assets DIR]\n";
+    return "usage: fruitrun [--scene S] [--data-dir DIR] [--assets DIR] [--record FILE | --input FILE]\n"
+           "                [--trace FILE]\n"
+           "       fruitrun --headless --scene S --frames N [--data-dir DIR] [--screenshot FILE.png]\n"
+           "                [--input FILE] [--trace FILE]\n"
+           "       fruitrun --list-classes[=json] [--assets DIR]\n"
+           "S is a scene name or a path to a scene file (.json); see docs/scripted-input.md for\n"
+           "the input and trace files.\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& error) {
@@ -39,6 +43,12 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
             if (!value(cl.assetsDir)) return std::nullopt;
         } else if (arg == "--screenshot") {
             if (!value(cl.screenshot)) return std::nullopt;
+        } else if (arg == "--input") {
+            if (!value(cl.input)) return std::nullopt;
+        } else if (arg == "--trace") {
+            if (!value(cl.trace)) return std::nullopt;
+        } else if (arg == "--record") {
+            if (!value(cl.record)) return std::nullopt;
         } else if (arg == "--frames") {
             std::string n;
             if (!value(n)) return std::nullopt;
@@ -51,6 +61,14 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
             error = "unknown argument " + arg;
             return std::nullopt;
         }
+    }
+    if (!cl.record.empty() && cl.headless) {
+        error = "--record writes what the player does in the window; it cannot go with --headless";
+        return std::nullopt;
+    }
+    if (!cl.record.empty() && !cl.input.empty()) {
+        error = "--record and --input cannot go together";
+        return std::nullopt;
     }
     return cl;
 }

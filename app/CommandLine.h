@@ -7,11 +7,14 @@ namespace app {
 /// What the player or a test asked for on the command line.
 struct CommandLine {
     bool headless = false;
-    std::string scene;       // empty: the project's first scene
+    std::string scene;       // a scene name or a path to a scene file (.json); empty: the first scene
     int frames = -1;         // -1: run until quit
     std::string dataDir;     // empty: SDL's per-user preference folder
     std::string assetsDir;   // empty: the assets folder next to the program or the source tree
     std::string screenshot;  // PNG written after the last frame
+    std::string input;       // input script replayed frame by frame
+    std::string trace;       // one JSON line per frame, written after the frame
+    std::string record;      // the window's input written as a script
     bool help = false;
     /// Print every component class with its fields and stop: "markdown" or "json"; empty runs the game.
     std::string listClasses;

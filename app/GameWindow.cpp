@@ -158,7 +158,7 @@ void GameWindow::Pace(uint64_t frameStart) {
     }
 }
 
-int GameWindow::Run(int frames) {
+int GameWindow::Run(int frames, const FrameHooks& hooks) {
     auto* rs = engine_.scene().System<engine::RenderSystem>();
     const uint64_t freq = SDL_GetPerformanceFrequency();
     uint64_t last = SDL_GetPerformanceCounter();
@@ -170,7 +170,9 @@ int GameWindow::Run(int frames) {
             if (!HandleWindowEvent(e)) feed_->Handle(e);
         }
         if (quit_) break;
-        engine_.Frame(seconds);
+        if (hooks.before) hooks.before(n);
+        engine_.Frame(hooks.fixedFrames ? engine::Engine::kHeadlessFrame : seconds);
+        if (hooks.after) hooks.after(n);
         if (engine_.quitRequested()) break;
         backend_->Present(rs->drawList());
         ChooseVsync();

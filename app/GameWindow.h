@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,9 +30,18 @@ public:
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
 
+    /// What runs around each frame: `before` after the frame's events reached the input and
+    /// before the frame, `after` once it has run (both with the frame's number from 0).
+    /// With `fixedFrames` every frame is 1/60 s of game time, as headless, whatever time
+    /// really passed, so what was recorded replays headless frame for frame.
+    struct FrameHooks {
+        std::function<void(int frame)> before;
+        std::function<void(int frame)> after;
+        bool fixedFrames = false;
+    };
     /// Runs frames until the player closes the window or the game quits; `frames` ≥ 0 stops
     /// after that many. Returns the process's exit code.
-    int Run(int frames);
+    int Run(int frames, const FrameHooks& hooks);
 
 private:
     GameWindow(engine::Engine& engine, const engine::RenderConfig& config);

@@ -3,12 +3,17 @@
 #include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "app/CommandLine.h"
+#include "app/FrameTrace.h"
 #include "app/GameWindow.h"
+#include "app/InputRecorder.h"
+#include "app/InputScript.h"
 #include "engine/core/Scene.h"
 #include "engine/data/ClassList.h"
 #include "engine/data/Registry.h"
+#include "engine/input/Input.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareRasterizer.h"
@@ -37,9 +42,21 @@ std::string FirstScene(engine::Engine& engine) {
     return "Entry";
 }
 
+bool IsSceneFile(const std::string& scene) {
+    return std::filesystem::path(scene).extension() == ".json" || scene.find('/') != std::string::npos;
+}
+
 // Loads the scene asked for (or the project's first); 0 when it runs, else the exit code.
 int StartScene(engine::Engine& engine, const app::CommandLine& cl) {
     std::string scene = cl.scene.empty() ? FirstScene(engine) : cl.scene;
+    if (IsSceneFile(scene)) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(scene, ec)) {
+            std::fprintf(stderr, "fruitrun: no scene file %s\n", scene.c_str());
+            return 2;
+        }
+        return engine.LoadSceneFile(scene) ? 0 : 1;
+    }
     if (!engine.HasScene(scene)) {
         std::fprintf(stderr, "unknown scene \"%s\"; the scenes are:", scene.c_str());
         for (const auto& name : engine.SceneNames()) std::fprintf(stderr, " %s", name.c_str());
@@ -66,13 +83,89 @@ int WriteScreenshot(engine::Engine& engine, const std::string& file) {
     return 0;
 }
 
-int RunHeadless(engine::Engine& engine, const app::CommandLine& cl) {
-    if (int rc = StartScene(engine, cl)) return rc;
-    engine.RunFrames(cl.frames < 0 ? 60 : cl.frames);
-    return cl.screenshot.empty() ? 0 : WriteScreenshot(engine, cl.screenshot);
+// The logical screen's height, for turning top-left pixel positions into the input's.
+float ScreenHeight(engine::Engine& engine) {
+    auto* rs = engine.scene().System<engine::RenderSystem>();
+    return rs ? float(rs->config().height) : 270.0f;
 }
 
-int RunWindow(engine::Engine& engine, const app::CommandLine& cl) {
+engine::InputDevice* Device(engine::Engine& engine) {
+    auto* input = engine.scene().System<engine::Input>();
+    return input ? &input->device() : nullptr;
+}
+
+// The files of a scripted or recorded run, opened before the first frame.
+struct RunFiles {
+    std::optional<app::InputScript> script;
+    app::FrameTrace trace;
+    app::InputRecorder recorder;
+    bool tracing = false, recording = false;
+
+    // 0 when everything could be opened, else the exit code (the message is printed).
+    int Open(const app::CommandLine& cl) {
+        std::string error;
+        if (!cl.input.empty()) {
+            script = app::InputScript::Load(cl.input, error);
+            if (!script) {
+                std::fprintf(stderr, "fruitrun: %s\n", error.c_str());
+                return 2;
+            }
+        }
+        if (!cl.trace.empty()) {
+            if (!trace.Open(cl.trace, error)) {
+                std::fprintf(stderr, "fruitrun: %s\n", error.c_str());
+                return 2;
+            }
+            tracing = true;
+        }
+        if (!cl.record.empty()) {
+            if (!recorder.Open(cl.record, cl.scene, error)) {
+                std::fprintf(stderr, "fruitrun: %s\n", error.c_str());
+                return 2;
+            }
+            recording = true;
+        }
+        return 0;
+    }
+    void Before(engine::Engine& engine, int frame) {
+        engine::InputDevice* device = Device(engine);
+        if (!device) return;
+        if (script) script->Apply(frame, *device, ScreenHeight(engine));
+        if (recording) recorder.Record(frame, *device, ScreenHeight(engine));
+    }
+    void After(engine::Engine& engine, int frame) {
+        if (tracing) trace.Write(frame, engine);
+    }
+    // 0, or 1 when a file could not be written whole.
+    int Close() {
+        int rc = 0;
+        std::string error;
+        if (!trace.Close(error)) {
+            std::fprintf(stderr, "fruitrun: %s\n", error.c_str());
+            rc = 1;
+        }
+        if (!recorder.Close(error)) {
+            std::fprintf(stderr, "fruitrun: %s\n", error.c_str());
+            rc = 1;
+        }
+        return rc;
+    }
+};
+
+int RunHeadless(engine::Engine& engine, const app::CommandLine& cl, RunFiles& files) {
+    if (int rc = StartScene(engine, cl)) return rc;
+    int frames = cl.frames < 0 ? 60 : cl.frames;
+    for (int frame = 0; frame < frames && !engine.quitRequested(); ++frame) {
+        files.Before(engine, frame);
+        engine.Frame(engine::Engine::kHeadlessFrame);
+        files.After(engine, frame);
+    }
+    int rc = files.Close();
+    if (!cl.screenshot.empty() && WriteScreenshot(engine, cl.screenshot) != 0) rc = 1;
+    return rc;
+}
+
+int RunWindow(engine::Engine& engine, const app::CommandLine& cl, RunFiles& files) {
     std::string error;
     auto window = app::GameWindow::Open(engine, error);
     if (!window) {
@@ -82,7 +175,13 @@ int RunWindow(engine::Engine& engine, const app::CommandLine& cl) {
         return 1;
     }
     if (int rc = StartScene(engine, cl)) return rc;
-    int rc = window->Run(cl.frames);
+    app::GameWindow::FrameHooks hooks;
+    hooks.before = [&](int frame) { files.Before(engine, frame); };
+    hooks.after = [&](int frame) { files.After(engine, frame); };
+    // Recording and replaying step game time as headless runs do, so the two agree.
+    hooks.fixedFrames = files.recording || files.script.has_value();
+    int rc = window->Run(cl.frames, hooks);
+    if (int closed = files.Close(); rc == 0) rc = closed;
     if (rc == 0 && !cl.screenshot.empty()) rc = WriteScreenshot(engine, cl.screenshot);
     return rc;
 }
@@ -133,6 +232,9 @@ int main(int argc, char** argv) {
                      error.c_str());
         return 1;
     }
+    // A malformed input script is refused before anything starts.
+    RunFiles files;
+    if (int rc = files.Open(*cl)) return rc;
     std::filesystem::path dataDir = cl->dataDir;
     if (dataDir.empty()) dataDir = engine::PreferenceFolder("fruitrun", "fruitrun");
     if (dataDir.empty() || !engine::EnsureFolder(dataDir)) {
@@ -142,5 +244,5 @@ int main(int argc, char** argv) {
     }
     engine::Engine engine({FindAssets(*cl, argv[0]), dataDir, true});
     if (!InstallAll(engine, cl->headless ? engine::Backend::Headless : engine::Backend::Window)) return 1;
-    return cl->headless ? RunHeadless(engine, *cl) : RunWindow(engine, *cl);
+    return cl->headless ? RunHeadless(engine, *cl, files) : RunWindow(engine, *cl, files);
 }

@@ -117,31 +117,33 @@ void InputDevice::TouchUp(int64_t id, Vector2 position) {
         }
 }
 
-void InputDevice::Latch(Frame& frame) {
+void InputDevice::Peek(Frame& frame) const {
     for (size_t i = 0; i < size_t(kKeyCount); ++i) {
         frame.held[i] = heldBy_[i] != 0;
         frame.pressed[i] = pressed_[i];
         frame.released[i] = released_[i];
     }
-    pressed_.fill(false);
-    released_.fill(false);
     frame.buttonHeld = buttonHeld_;
     frame.buttonPressed = buttonPressed_;
     frame.buttonReleased = buttonReleased_;
+    frame.pointer = pointer_;
+    frame.touches.assign(touches_.begin(), touches_.end());
+    frame.pointerChanges.assign(changes_.begin(), changes_.end());
+    frame.events.assign(events_.begin(), events_.end());
+}
+
+void InputDevice::Latch(Frame& frame) {
+    Peek(frame);
+    pressed_.fill(false);
+    released_.fill(false);
     buttonPressed_.fill(false);
     buttonReleased_.fill(false);
-    frame.pointer = pointer_;
-
-    frame.touches.assign(touches_.begin(), touches_.end());
     // Lifted fingers are reported once; the others stand still until they move again.
     touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
                                   [](const Touch& t) { return t.phase == Touch::Phase::Ended; }),
                    touches_.end());
     for (Touch& t : touches_) t.phase = Touch::Phase::Stationary;
-
-    frame.pointerChanges.assign(changes_.begin(), changes_.end());
     changes_.clear();
-    frame.events.assign(events_.begin(), events_.end());
     events_.clear();
 }
 

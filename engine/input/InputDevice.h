@@ -99,6 +99,9 @@ public:
     /// Fills `frame` for the frame now starting and clears the edges; keeps the capacity of
     /// `frame`'s lists, so a frame allocates nothing once they have grown.
     void Latch(Frame& frame);
+    /// Fills `frame` as the next Latch will, leaving everything in place (a recorder reads
+    /// what the coming frame is about to see).
+    void Peek(Frame& frame) const;
 
 private:
     std::array<uint8_t, kKeyCount> heldBy_{};

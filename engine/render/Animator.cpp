@@ -17,6 +17,16 @@ const std::vector<AnimatorParameter> kNoParameters;
 
 void Animator::Awake() {
     renderer_ = gameObject().GetComponent<SpriteRenderer>();
+    Bind();
+}
+
+// The controller is a public field that game code may swap at run time: the flags and the
+// state belong to the controller they were made for, so a new one starts afresh from its
+// default state instead of reading the old one's values.
+void Animator::Bind() {
+    bound_ = controller;
+    values_.clear();
+    state_ = -1;
     if (!controller) return;
     values_.resize(controller->parameters.size());
     for (size_t i = 0; i < values_.size(); ++i) values_[i] = controller->parameters[i].initial;
@@ -47,33 +57,38 @@ int Animator::Parameter(std::string_view name, AnimatorParameter::Type type) con
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
+    if (controller != bound_) Bind();
     if (int i = Parameter(name, AnimatorParameter::Type::Bool); i >= 0)
         values_[size_t(i)] = value ? 1.0f : 0.0f;
 }
 
 bool Animator::GetBool(std::string_view name) const {
     int i = Parameter(name, AnimatorParameter::Type::Bool);
-    return i >= 0 && values_[size_t(i)] != 0;
+    return i >= 0 && Value(i) != 0;
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
+    if (controller != bound_) Bind();
     if (int i = Parameter(name, AnimatorParameter::Type::Float); i >= 0) values_[size_t(i)] = value;
 }
 
 float Animator::GetFloat(std::string_view name) const {
     int i = Parameter(name, AnimatorParameter::Type::Float);
-    return i >= 0 ? values_[size_t(i)] : 0.0f;
+    return i >= 0 ? Value(i) : 0.0f;
 }
 
 void Animator::SetTrigger(std::string_view name) {
+    if (controller != bound_) Bind();
     if (int i = Parameter(name, AnimatorParameter::Type::Trigger); i >= 0) values_[size_t(i)] = 1;
 }
 
 void Animator::ResetTrigger(std::string_view name) {
+    if (controller != bound_) Bind();
     if (int i = Parameter(name, AnimatorParameter::Type::Trigger); i >= 0) values_[size_t(i)] = 0;
 }
 
 void Animator::Play(std::string_view stateName) {
+    if (controller != bound_) Bind();
     int s = controller ? controller->FindState(stateName) : -1;
     if (s < 0) {
         if (std::find(warned_.begin(), warned_.end(), stateName) == warned_.end()) {
@@ -91,12 +106,19 @@ bool Animator::IsInState(std::string_view stateName) const {
 }
 
 const std::string& Animator::currentStateName() const {
-    return controller && state_ >= 0 ? controller->states[size_t(state_)].name : kNoState;
+    return controller && controller == bound_ && state_ >= 0 ? controller->states[size_t(state_)].name
+                                                             : kNoState;
 }
 
 float Animator::normalizedTime() const {
-    if (!controller || state_ < 0) return 0;
+    if (!controller || controller != bound_ || state_ < 0) return 0;
     return time_ / controller->states[size_t(state_)].length;
+}
+
+// A controller swapped in since the last change reads its initial values until then.
+float Animator::Value(int parameter) const {
+    if (controller == bound_) return values_[size_t(parameter)];
+    return controller->parameters[size_t(parameter)].initial;
 }
 
 const std::vector<AnimatorParameter>& Animator::parameters() const {
@@ -150,6 +172,7 @@ bool Animator::Holds(const AnimatorTransition& t) const {
 }
 
 void Animator::Advance(float deltaTime) {
+    if (controller != bound_) Bind();
     if (!controller || state_ < 0) return;
     float step = deltaTime * std::min(speed, kMaxSpeed) * controller->states[size_t(state_)].speed;
     if (!(step > 0)) return;

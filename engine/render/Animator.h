@@ -23,7 +23,8 @@ class Animator : public Component {
 public:
     Animator() { receivesUpdates_ = false; }
 
-    /// The state machine; null leaves the sprite alone.
+    /// The state machine; null leaves the sprite alone. Setting another one at run time
+    /// starts it afresh in its default state with its initial values.
     const AnimatorController* controller = nullptr;
     /// Playback speed: 1 normal, 2 twice as fast, 0 frozen; taken as at most kMaxSpeed.
     float speed = 1;
@@ -60,11 +61,14 @@ public:
 
 private:
     friend class AnimationSystem;
+    void Bind();
+    float Value(int parameter) const;
     int Parameter(std::string_view name, AnimatorParameter::Type type) const;
     bool Holds(const AnimatorTransition& t) const;
     void Enter(int state);
     void ShowFrame();
 
+    const AnimatorController* bound_ = nullptr;  // the controller values_ and state_ belong to
     std::vector<float> values_;
     int state_ = -1;
     float time_ = 0;  // seconds into the current state, at its own speed

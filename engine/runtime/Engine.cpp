@@ -116,11 +116,34 @@ bool Engine::LoadScene(const std::string& name) {
         log_.Error("scene \"" + name + "\" refused: " + error);
         return false;
     }
+    ReplaceScene(name, desc);
+    log_.Info("scene \"" + name + "\" loaded");
+    return true;
+}
+
+bool Engine::LoadSceneFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        log_.Error("scene file " + file.string() + " refused: no such file");
+        return false;
+    }
+    std::string name = file.stem().string();
+    SceneDesc desc;
+    std::string error;
+    SceneFile reader(*registry_, layers_, assets_, *templates_);
+    if (!reader.ReadScene(file, name, desc, error)) {
+        log_.Error("scene file " + file.string() + " refused: " + error);
+        return false;
+    }
+    ReplaceScene(name, desc);
+    log_.Info("scene \"" + name + "\" loaded from " + file.string());
+    return true;
+}
+
+void Engine::ReplaceScene(const std::string& name, const SceneDesc& desc) {
     scene_->Clear();
     scene_->SetName(name);
     scene_->Populate(desc);
-    log_.Info("scene \"" + name + "\" loaded");
-    return true;
 }
 
 void Engine::LoadSceneAsync(const std::string& name) {

@@ -58,6 +58,9 @@ public:
     /// objects are all made, then woken; they start in the next Start phase. A broken or
     /// unknown scene is refused (logged, false) and the old scene stays.
     bool LoadScene(const std::string& name);
+    /// Like LoadScene, for a scene file anywhere (a tester's own scene, using the project's
+    /// templates and assets); the scene is named after the file without its extension.
+    bool LoadSceneFile(const std::filesystem::path& file);
     /// Asks for a switch at the end of this frame; the new scene starts in the next frame.
     void LoadSceneAsync(const std::string& name);
     /// Reads and checks a scene file without loading it.
@@ -79,6 +82,8 @@ public:
 
 private:
     void ReadProject();
+    /// The old scene's objects go, the new ones are made and woken.
+    void ReplaceScene(const std::string& name, const SceneDesc& desc);
     Options options_;
     Log log_;
     Time time_;

@@ -1,13 +1,19 @@
 #include "game/enemies/Frog.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Registry.h"
+#include "engine/data/TemplateLibrary.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animator.h"
+#include "engine/runtime/Engine.h"
+#include "game/items/HiddenPot.h"
 
 namespace game {
 
@@ -19,6 +25,25 @@ void Frog::Start() {
         if (engine::Animator* a = anim.Get()) a->SetTrigger("damage");
     jumped = false;
     playerMask_ = scene().layers().GetMask("Player");
+    // A frog hiding the level's pot turns into one made from the template "Pot"; it is read
+    // here, once, so that no landing reads a file.
+    if (HiddenPot* marker = gameObject().GetComponent<HiddenPot>(); marker && marker->frog) {
+        std::string error;
+        potTemplate_ = scene().engine().templates().Load(kPotTemplate, &error);
+        if (!potTemplate_)
+            scene().log().Error("frog \"" + gameObject().name() + "\" hides the pot: " + error);
+    }
+}
+
+bool Frog::TurnIntoPot() {
+    HiddenPot* marker = gameObject().GetComponent<HiddenPot>();
+    if (!marker || !marker->frog) return false;
+    int32_t before = marker->jumpCount++;
+    if (before != kPotLanding) return false;
+    engine::Vector3 at = transform().position();
+    if (potTemplate_) scene().Instantiate(*potTemplate_, {at.x, at.y + kPotAbove, 0});
+    scene().Destroy(gameObject());
+    return true;
 }
 
 float Frog::HeroX() const {
@@ -45,6 +70,7 @@ void Frog::Update() {
 
 void Frog::OnCollisionEnter2D(const engine::Collision2D& collision) {
     if (!collision.collider || !collision.collider->gameObject().CompareTag("Ground")) return;
+    if (TurnIntoPot()) return;
     if (engine::Animator* a = anim.Get()) a->SetBool("grounded", true);
     if (!jumped) return;
     float x = transform().position().x;

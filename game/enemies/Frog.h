@@ -5,6 +5,10 @@
 #include "engine/core/Ref.h"
 #include "game/enemies/EnemyController.h"
 
+namespace engine {
+struct Template;
+}
+
 namespace game {
 
 /// Jumps at the hero once he comes within 1 unit, up and to the left, and again 0.5 s after
@@ -35,7 +39,15 @@ public:
     /// A reverse frog's first jump waits until the hero is this far to its right, units.
     static constexpr float kPassed = 0.5f;
 
+    /// Carrying the pot (a HiddenPot marker with `frog` set), the landing after this many
+    /// counted ones replaces the frog by the pot, this far above it.
+    static constexpr int32_t kPotLanding = 4;
+    static constexpr float kPotAbove = 0.5f;
+    static constexpr const char* kPotTemplate = "Pot";
+
 private:
+    /// Counts a landing on the frog's pot marker; true when the frog has become the pot.
+    bool TurnIntoPot();
     engine::Routine Jump();
     engine::Routine JumpReverse();
     float HeroX() const;
@@ -44,6 +56,7 @@ private:
     /// The object tagged "Player", found at start-up.
     engine::ObjectRef player;
     uint32_t playerMask_ = 0;
+    const engine::Template* potTemplate_ = nullptr;
 };
 
 }  // namespace game

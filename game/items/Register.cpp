@@ -1,17 +1,26 @@
 #include "game/items/Register.h"
 
+#include "engine/data/Registry.h"
 #include "engine/runtime/Engine.h"
 #include "game/items/Eggplant.h"
 #include "game/items/Fairy.h"
 #include "game/items/Flower.h"
+#include "game/items/Fruits.h"
+#include "game/items/HiddenPot.h"
 #include "game/items/Key.h"
+#include "game/items/Milk.h"
 #include "game/items/Pot.h"
 #include "game/items/Ring.h"
+#include "game/items/ValueText.h"
 
 namespace game {
 
 void RegisterItems(engine::Engine& engine) {
-    (void)engine;
+    engine::Registry& registry = engine.registry();
+    Fruits::Register(registry);
+    Milk::Register(registry);
+    ValueText::Register(registry);
+    HiddenPot::Register(registry);
 }
 
 void ResetItemsShared() {

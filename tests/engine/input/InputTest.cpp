@@ -321,3 +321,31 @@ TEST(KeyNames, NamesReadBackAsTheirKeys) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(InputDevicePeek, ShowsWhatTheNextFrameTakesWithoutTakingIt) {
+    engine::InputDevice device;
+    device.Tap(Key::F);
+    device.KeyDown(Key::Right);
+    device.TouchDown(3, {10, 20});
+    engine::InputDevice::Frame peeked, again, latched;
+    device.Peek(peeked);
+    device.Peek(again);
+    device.Latch(latched);
+    for (const auto* f : {&again, &latched}) {
+        EXPECT_EQ(f->pressed, peeked.pressed);
+        EXPECT_EQ(f->released, peeked.released);
+        EXPECT_EQ(f->held, peeked.held);
+        EXPECT_EQ(f->pointerChanges.size(), peeked.pointerChanges.size());
+        EXPECT_EQ(f->touches.size(), peeked.touches.size());
+    }
+    EXPECT_TRUE(peeked.pressed[size_t(Key::F)]);
+    EXPECT_TRUE(peeked.released[size_t(Key::F)]);
+    device.Peek(peeked);
+    EXPECT_FALSE(peeked.pressed[size_t(Key::F)]) << "the latch took the edges";
+    EXPECT_TRUE(peeked.held[size_t(Key::Right)]);
+    EXPECT_TRUE(peeked.pointerChanges.empty());
+}
+
+}  // namespace

@@ -236,6 +236,21 @@ TEST_F(AnimatorTest, UnknownNamesAreReportedOnceAndChangeNothing) {
     EXPECT_TRUE(runner.engine().log().ContainsError("no state \"Nowhere\""));
 }
 
+TEST_F(AnimatorTest, AControllerSwappedAtRunTimeStartsAfreshInItsDefaultState) {
+    // The statue woke with a machine of no parameters; it is given one with four.
+    auto* statue = runner.Find("Statue")->GetComponent<Animator>();
+    ASSERT_TRUE(statue->IsInState("Pose"));
+    statue->controller = anim->controller;
+    EXPECT_EQ(statue->currentStateName(), "");  // not taken over until it is driven
+    EXPECT_FALSE(statue->GetBool("flag"));
+    statue->SetBool("flag", true);
+    statue->SetTrigger("go");
+    EXPECT_TRUE(statue->GetBool("flag"));
+    EXPECT_TRUE(statue->IsInState("Cycle"));
+    runner.Frames(1);
+    EXPECT_TRUE(statue->IsInState("Green"));
+}
+
 TEST_F(AnimatorTest, ASwitchedOffAnimatorHoldsItsFrame) {
     anim->SetEnabled(false);
     runner.Frames(30);
