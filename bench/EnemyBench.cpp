@@ -27,18 +27,21 @@ std::unique_ptr<engine::Engine> MakeField() {
     return engine;
 }
 
-/// 50 enemies in view: walkers, hoppers, flyers, jumpers, bouncers, a skull and snakes.
+/// 50 awake enemies, 0.4 units apart as a level spaces them: walkers, hoppers, flyers,
+/// jumpers, bouncers, skulls and snakes. The view stands at their right end, so all are awake.
 std::vector<engine::Component*> AddEnemies(engine::Engine& engine) {
     const char* kinds[] = {"Pig",     "Snail",     "Bat",   "Crow",  "Frog",
                            "Octopus", "Swordfish", "Skull", "Snake", "Pig"};
     std::vector<engine::Component*> enemies;
     for (int i = 0; i < 50; ++i) {
         const engine::Template* t = engine.templates().Load(kinds[i % 10]);
-        float x = 0.5f + 0.08f * float(i);
+        float x = 0.5f + 0.4f * float(i);
         float y = i % 10 == 2 || i % 10 == 3 ? 1.2f : 0.01f;
         engine::GameObject& o = engine.scene().Instantiate(*t, {x, y, 0});
         enemies.push_back(o.components().back().get());
     }
+    engine::GameObject* camera = engine.scene().FindWithTag("MainCamera");
+    camera->transform().SetPosition({18, 0.9f, -10});
     engine.RunFrames(2);
     return enemies;
 }
