@@ -11,6 +11,11 @@ const char* Usage() {
            "       fruitrun --headless --scene S --frames N [--data-dir DIR] [--screenshot FILE.png]\n"
            "                [--input FILE] [--trace FILE]\n"
            "       fruitrun --list-classes[=json] [--assets DIR]\n"
+           "       fruitrun --check-level FILE   (a level scene .json or map .tmj; exit 0 clean, 1 "
+           "problems,\n"
+           "                                      2 unreadable)\n"
+           "       fruitrun --level-guide [--assets DIR]   (the custom properties of every template and "
+           "class)\n"
            "S is a scene name or a path to a scene file (.json); see docs/scripted-input.md for\n"
            "the input and trace files.\n";
 }
@@ -41,6 +46,10 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
             if (!value(cl.dataDir)) return std::nullopt;
         } else if (arg == "--assets") {
             if (!value(cl.assetsDir)) return std::nullopt;
+        } else if (arg == "--level-guide") {
+            cl.levelGuide = true;
+        } else if (arg == "--check-level") {
+            if (!value(cl.checkLevel)) return std::nullopt;
         } else if (arg == "--screenshot") {
             if (!value(cl.screenshot)) return std::nullopt;
         } else if (arg == "--input") {

@@ -16,6 +16,8 @@ struct CommandLine {
     std::string trace;       // one JSON line per frame, written after the frame
     std::string record;      // the window's input written as a script
     bool help = false;
+    std::string checkLevel;   // a level scene or map to check without running it
+    bool levelGuide = false;  // print the generated tables of docs/level-design.md
     /// Print every component class with its fields and stop: "markdown" or "json"; empty runs the game.
     std::string listClasses;
 };

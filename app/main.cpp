@@ -12,6 +12,7 @@
 #include "app/InputScript.h"
 #include "engine/core/Scene.h"
 #include "engine/data/ClassList.h"
+#include "engine/data/LevelGuide.h"
 #include "engine/data/Registry.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DataFolder.h"
@@ -20,6 +21,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Modules.h"
 #include "game/Register.h"
+#include "game/level/LevelCheck.h"
 
 namespace {
 
@@ -212,6 +214,38 @@ int ListClasses(const app::CommandLine& cl, const char* argv0) {
     return 0;
 }
 
+// Checks one level without running it: every problem on its own line, then a summary.
+int CheckLevel(const app::CommandLine& cl) {
+    std::filesystem::path file = cl.checkLevel;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        std::printf("%s: cannot be opened\n", file.string().c_str());
+        return game::LevelCheck::kUnreadable;
+    }
+    std::filesystem::path assets =
+        cl.assetsDir.empty() ? game::AssetsFolderOf(file) : std::filesystem::path(cl.assetsDir);
+    if (assets.empty()) {
+        std::printf("%s: lies in no assets folder (none above it holds project.json)\n",
+                    file.string().c_str());
+        return game::LevelCheck::kUnreadable;
+    }
+    // Messages name files as the designer wrote them: a file given relative to where the check
+    // runs is named so.
+    if (std::filesystem::path rel = std::filesystem::relative(assets, ec);
+        file.is_relative() && !ec && !rel.empty())
+        assets = rel;
+    engine::Engine engine({assets, {}, false});
+    if (!InstallAll(engine, engine::Backend::Headless)) return game::LevelCheck::kUnreadable;
+    game::LevelCheck check = game::CheckLevel(engine, file);
+    for (const auto& p : check.problems) std::printf("%s\n", p.c_str());
+    if (check.result == game::LevelCheck::kClean)
+        std::printf("%s: no problems\n", file.string().c_str());
+    else if (check.result == game::LevelCheck::kProblems)
+        std::printf("%s: %zu problem%s\n", file.string().c_str(), check.problems.size(),
+                    check.problems.size() == 1 ? "" : "s");
+    return check.result;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -226,6 +260,13 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!cl->listClasses.empty()) return ListClasses(*cl, argv[0]);
+    if (!cl->checkLevel.empty()) return CheckLevel(*cl);
+    if (cl->levelGuide) {
+        engine::Engine engine({FindAssets(*cl, argv[0]), {}, false});
+        if (!InstallAll(engine, engine::Backend::Headless)) return 1;
+        std::printf("%s", engine::LevelGuideTables(engine.registry(), engine.templates()).c_str());
+        return 0;
+    }
     if (!cl->headless && !app::GameWindow::DisplayPossible(error)) {
         std::fprintf(stderr,
                      "fruitrun: %s; to run without one: fruitrun --headless --scene NAME --frames N\n",

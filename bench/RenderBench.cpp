@@ -31,8 +31,9 @@ std::unique_ptr<engine::Engine> MakeLevel() {
     cam.AddComponent<engine::Camera>().orthographicSize = 1.35f;
 
     engine::AssetStore& assets = engine->assets();
-    const char* names[] = {"tiles/grass", "tiles/dirt", "items/apple", "items/banana",
-                           "pig",         "cloud",      "heart"};
+    const char* names[] = {
+        "stage1_tiles/ground_top", "stage1_tiles/ground", "items/fruit_50", "items/fruit_100",
+        "enemies/pig_walk_0",      "stage1_sky/cloud",    "items/heart"};
     const auto* hero = assets.Load<engine::AnimatorController>("DemoHero");
     for (int i = 0; i < kSprites; ++i) {
         auto& o = scene.CreateObject("Sprite");
@@ -41,7 +42,7 @@ std::unique_ptr<engine::Engine> MakeLevel() {
         auto& r = o.AddComponent<engine::SpriteRenderer>();
         r.sortingOrder = (i * 7) % 11 - 5;
         if (i % 5 == 0) {
-            r.sprite = assets.Load<engine::Sprite>("hero/idle0");
+            r.sprite = assets.Load<engine::Sprite>("hero/idle_0");
             o.AddComponent<engine::Animator>().controller = hero;
         } else {
             r.sprite = assets.Load<engine::Sprite>(names[i % 7]);

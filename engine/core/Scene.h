@@ -64,6 +64,9 @@ public:
     /// The first active object with the tag; costs in proportion to the objects with that tag.
     GameObject* FindWithTag(std::string_view tag) const;
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    /// The same into a caller's list, which is cleared first; a list kept between frames
+    /// makes a per-frame look-up without allocation.
+    void FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out) const;
     /// How many active objects carry the tag, without making a list (cheap each frame).
     size_t CountWithTag(std::string_view tag) const;
     /// Root objects in creation order.

@@ -53,12 +53,21 @@ struct Template {
     bool ready = false;  // false while its file is still being read (templates may nest)
 };
 
-/// A scene from assets/scenes/NAME.json: its root objects in order.
+/// A scene from assets/scenes/NAME.json: its root objects in order (those of its map, if it
+/// names one, first).
 struct SceneDesc {
     std::string name;
     std::string file;
     std::vector<ObjectDesc> roots;
     int nodeCount = 0;
+    /// The Tiled map the scene names ("map": "levels/1-1.tmj"), resolved; empty for none.
+    std::string map;
+    /// Problems of the map that leave it playable, for the log and the level checker.
+    std::vector<std::string> warnings;
+    /// Problems of the map read with SceneFile::keepGoing: the parts at fault are left out.
+    std::vector<std::string> problems;
+    /// Where the map writes each of the first roots (those it made), for messages.
+    std::vector<std::string> places;
 };
 
 }  // namespace engine

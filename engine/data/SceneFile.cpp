@@ -9,6 +9,8 @@
 #include "engine/core/TextFile.h"
 #include "engine/data/Registry.h"
 #include "engine/data/TemplateLibrary.h"
+#include "engine/data/TiledLevel.h"
+#include "engine/data/TiledMap.h"
 
 namespace engine {
 
@@ -18,7 +20,7 @@ namespace {
 
 /// One pass over a file's objects: first the tree and its paths, then everything else, so
 /// a reference may point at any object of the file, before or after it.
-class Reader {
+class Reader final : public NodeTable {
 public:
     Reader(Registry& registry, const LayerTable& layers, AssetStore& assets, TemplateLibrary& templates,
            std::string file, bool isTemplate)
@@ -30,13 +32,32 @@ public:
           isTemplate_(isTemplate) {}
 
     bool Read(const json& objects, std::vector<ObjectDesc>& roots, int& nodeCount, std::string& error) {
+        return ShapeAll(objects, roots, error) && FillAll(objects, roots, nodeCount, error);
+    }
+    /// First pass: the tree, its paths and classes.
+    bool ShapeAll(const json& objects, std::vector<ObjectDesc>& roots, std::string& error) {
         roots.resize(objects.size());
         for (size_t i = 0; i < objects.size(); ++i)
             if (!Shape(objects[i], roots[i], "", isTemplate_ && i == 0)) return Fail(error);
+        return true;
+    }
+    /// Second pass: everything else, once every object of the file (its map's too) is known.
+    bool FillAll(const json& objects, std::vector<ObjectDesc>& roots, int& nodeCount, std::string& error) {
         for (size_t i = 0; i < objects.size(); ++i)
             if (!Fill(objects[i], roots[i])) return Fail(error);
         nodeCount = int(nodes_.size());
         return true;
+    }
+
+    void Add(ObjectDesc& desc, const std::string& path) override {
+        desc.node = int(nodes_.size());
+        nodes_.push_back(&desc);
+        nodePaths_.push_back(path);
+        paths_.emplace(path, desc.node);
+    }
+    LoadContext Context(const std::string& objectPath) override {
+        path_ = objectPath;
+        return Context();
     }
 
 private:
@@ -270,7 +291,7 @@ bool SceneFile::ReadSceneJson(const json& doc, const std::string& file, SceneDes
     }
     for (auto& [key, value] : doc.items()) {
         (void)value;
-        if (key != "objects" && key != "comment") {
+        if (key != "objects" && key != "comment" && key != "map") {
             error = file + ": unknown key \"" + key + "\"";
             return false;
         }
@@ -279,7 +300,38 @@ bool SceneFile::ReadSceneJson(const json& doc, const std::string& file, SceneDes
     out.roots.clear();
     out.roots.reserve(doc["objects"].size());
     Reader reader(registry_, layers_, assets_, templates_, file, false);
-    return reader.Read(doc["objects"], out.roots, out.nodeCount, error);
+    if (!reader.ShapeAll(doc["objects"], out.roots, error)) return false;
+    std::vector<ObjectDesc> mapRoots;
+    if (auto m = doc.find("map"); m != doc.end()) {
+        if (!m->is_string() || !AssetStore::SafeName(m->get<std::string>())) {
+            error = file + ": \"map\" must name a Tiled map inside the assets folder (\"levels/1-1.tmj\")";
+            return false;
+        }
+        std::filesystem::path assetsDir = templates_.folder().parent_path();
+        std::filesystem::path mapFile = assetsDir / m->get<std::string>();
+        out.map = mapFile.string();
+        TiledMap map;
+        if (!TiledMap::Load(mapFile, map, error)) return false;
+        TiledLevel level(registry_, layers_, assets_, templates_, assetsDir);
+        level.Build(map, reader, mapRoots);
+        out.warnings = level.warnings();
+        out.places = level.places();
+        if (!level.errors().empty()) {
+            if (!keepGoing) {
+                error = level.errors()[0];
+                for (size_t i = 1; i < level.errors().size(); ++i) error += "\n" + level.errors()[i];
+                return false;
+            }
+            out.problems = level.errors();
+        }
+    }
+    if (!reader.FillAll(doc["objects"], out.roots, out.nodeCount, error)) return false;
+    if (!mapRoots.empty()) {
+        // The map's objects come first: the world, then what the scene file adds to it.
+        for (auto& r : out.roots) mapRoots.push_back(std::move(r));
+        out.roots = std::move(mapRoots);
+    }
+    return true;
 }
 
 bool SceneFile::ReadTemplateJson(const json& doc, const std::string& file, Template& out,

@@ -28,6 +28,10 @@ public:
     bool ReadTemplateJson(const nlohmann::json& doc, const std::string& file, Template& out,
                           std::string& error);
 
+    /// Reads on past the problems of a scene's map, leaving out what is at fault and listing
+    /// the problems in SceneDesc::problems (the level checker); otherwise they refuse the scene.
+    bool keepGoing = false;
+
 private:
     Registry& registry_;
     const LayerTable& layers_;

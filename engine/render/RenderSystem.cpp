@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraRig.h"
+#include "engine/render/ParallaxLayer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -64,6 +65,20 @@ void RenderSystem::Remove(CameraRig& rig) {
     rigsDirty_ = true;
 }
 
+void RenderSystem::Add(ParallaxLayer& layer) {
+    if (layer.system_) return;
+    layer.system_ = this;
+    layers_.push_back(&layer);
+}
+
+void RenderSystem::Remove(ParallaxLayer& layer) {
+    if (layer.system_ != this) return;
+    for (auto& l : layers_)
+        if (l == &layer) l = nullptr;
+    layer.system_ = nullptr;
+    layersDirty_ = true;
+}
+
 void RenderSystem::OnInput() {
     drawList_.Clear();
 }
@@ -96,6 +111,7 @@ void RenderSystem::DrawRenderers() {
     float halfW = view.halfHeight * float(config_.width) / float(config_.height);
     float left = view.center.x - halfW, right = view.center.x + halfW;
     float bottom = view.center.y - view.halfHeight, top = view.center.y + view.halfHeight;
+    DrawLayers(left, right);
     for (SpriteRenderer* r : renderers_) {
         if (!r || !r->sprite || r->color.a <= 0) continue;
         const Transform& t = r->transform();
@@ -112,6 +128,31 @@ void RenderSystem::DrawRenderers() {
         q.color = r->color;
         q.order = r->sortingOrder;
         drawList_.AddWorld(q);
+    }
+}
+
+void RenderSystem::DrawLayers(float left, float right) {
+    Compact(layers_, layersDirty_);
+    const Vector2 camera = drawList_.view.center;
+    for (ParallaxLayer* layer : layers_) {
+        if (!layer || !layer->sprite || layer->color.a <= 0) continue;
+        Vector3 scale = layer->transform().lossyScale();
+        DrawQuad q = DrawQuad::ForSprite(*layer->sprite, layer->DrawnPosition(camera), {scale.x, scale.y});
+        q.color = layer->color;
+        q.order = layer->sortingOrder;
+        float width = std::fabs(q.size.x);
+        if (!layer->repeatX || width <= 0) {
+            drawList_.AddWorld(q);
+            continue;
+        }
+        // Copies every `width` units: from the one that covers the view's left edge onwards.
+        float leftEdge = q.position.x - layer->sprite->pivot.x * width;
+        float first = std::floor((left - leftEdge) / width);
+        q.position.x += first * width;
+        for (float x = leftEdge + first * width; x < right; x += width) {
+            drawList_.AddWorld(q);
+            q.position.x += width;
+        }
     }
 }
 

@@ -12,6 +12,7 @@ class Scene;
 class SpriteRenderer;
 class Camera;
 class CameraRig;
+class ParallaxLayer;
 
 /// The scene's renderer: it keeps the enabled sprite renderers, cameras and camera rigs of
 /// the scene (each registers itself when enabled, so no frame walks the object tree), moves
@@ -48,6 +49,8 @@ public:
     void Remove(SpriteRenderer& renderer);
     void Add(CameraRig& rig);
     void Remove(CameraRig& rig);
+    void Add(ParallaxLayer& layer);
+    void Remove(ParallaxLayer& layer);
     /// Renderers currently drawn when visible (for tests and statistics).
     size_t rendererCount() const { return rendererCount_; }
 
@@ -55,15 +58,18 @@ private:
     template <class T>
     static void Compact(std::vector<T*>& list, bool& dirty);
     void DrawRenderers();
+    void DrawLayers(float left, float right);
 
     Scene& scene_;
     RenderConfig config_;
     DrawList drawList_;
     std::vector<SpriteRenderer*> renderers_;  // in enabling order; removed entries are null until compacted
     std::vector<CameraRig*> rigs_;
+    std::vector<ParallaxLayer*> layers_;  // a handful per scene; removed entries are null until compacted
     size_t rendererCount_ = 0;
     bool renderersDirty_ = false;
     bool rigsDirty_ = false;
+    bool layersDirty_ = false;
 };
 
 }  // namespace engine

@@ -116,6 +116,7 @@ bool Engine::LoadScene(const std::string& name) {
         log_.Error("scene \"" + name + "\" refused: " + error);
         return false;
     }
+    for (const auto& w : desc.warnings) log_.Error(w);
     ReplaceScene(name, desc);
     log_.Info("scene \"" + name + "\" loaded");
     return true;
@@ -144,6 +145,10 @@ void Engine::ReplaceScene(const std::string& name, const SceneDesc& desc) {
     scene_->Clear();
     scene_->SetName(name);
     scene_->Populate(desc);
+}
+
+void Engine::ClearScene() {
+    scene_->Clear();
 }
 
 void Engine::LoadSceneAsync(const std::string& name) {

@@ -65,6 +65,12 @@ public:
     void LoadSceneAsync(const std::string& name);
     /// Reads and checks a scene file without loading it.
     bool ReadScene(const std::string& name, SceneDesc& out, std::string& error);
+    /// The old scene's objects go, the new ones of a checked description are made and woken,
+    /// at once and without a frame: nothing starts (the level checker looks at what a level
+    /// makes this way).
+    void ReplaceScene(const std::string& name, const SceneDesc& desc);
+    /// Destroys every object of the scene now.
+    void ClearScene();
     bool HasScene(const std::string& name) const;
     std::vector<std::string> SceneNames() const;
     const std::string& activeSceneName() const;
@@ -82,8 +88,6 @@ public:
 
 private:
     void ReadProject();
-    /// The old scene's objects go, the new ones are made and woken.
-    void ReplaceScene(const std::string& name, const SceneDesc& desc);
     Options options_;
     Log log_;
     Time time_;

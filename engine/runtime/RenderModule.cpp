@@ -9,10 +9,13 @@
 #include "engine/render/AnimatorController.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraRig.h"
+#include "engine/render/ParallaxLayer.h"
 #include "engine/render/RenderConfig.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteSheet.h"
+#include "engine/render/TilemapRenderer.h"
+#include "engine/render/TilemapSystem.h"
 #include "engine/runtime/Engine.h"
 
 namespace engine {
@@ -68,6 +71,28 @@ void RegisterClasses(Registry& registry) {
                "added to the target's position, world units (z keeps the camera in front)")
         .Field("smoothTime", &CameraRig::smoothTime, "seconds to catch up with the target; 0 follows exactly")
         .Field("snapOnStart", &CameraRig::snapOnStart, "jumps onto the target when the scene starts");
+    registry.Register<ParallaxLayer>("ParallaxLayer")
+        .Field("sprite", &ParallaxLayer::sprite, "the background picture")
+        .Field("color", &ParallaxLayer::color, "multiplies the picture's colours")
+        .Field("factorX", &ParallaxLayer::factorX,
+               "share of the camera's sideways movement shown: 1 like the world, 0 fixed on screen")
+        .Field("factorY", &ParallaxLayer::factorY, "the same for up-down movement")
+        .Field("origin", &ParallaxLayer::origin,
+               "camera position at which the picture stands where it is placed")
+        .Field("repeatX", &ParallaxLayer::repeatX, "repeat the picture sideways to fill the view")
+        .Field("sortingOrder", &ParallaxLayer::sortingOrder, "draw order; backgrounds use low orders");
+    registry.Register<TilemapRenderer>("TilemapRenderer")
+        .Field("sheet", &TilemapRenderer::sheet, "the whole tileset picture, a sheet's name")
+        .Field("tileWidth", &TilemapRenderer::tileWidth, "tile width in the picture, pixels")
+        .Field("tileHeight", &TilemapRenderer::tileHeight, "tile height in the picture, pixels")
+        .Field("margin", &TilemapRenderer::margin, "pixels around the picture's tiles")
+        .Field("spacing", &TilemapRenderer::spacing, "pixels between the picture's tiles")
+        .Field("columns", &TilemapRenderer::columns, "tiles per row of the picture")
+        .Field("width", &TilemapRenderer::width, "cells per row of the grid")
+        .Field("cells", &TilemapRenderer::cells, "tile numbers row by row from the top, -1 for none")
+        .Field("pixelsPerUnit", &TilemapRenderer::pixelsPerUnit, "picture pixels per world unit")
+        .Field("sortingOrder", &TilemapRenderer::sortingOrder, "higher draws in front")
+        .Field("color", &TilemapRenderer::color, "multiplies the tiles' colours");
     registry.Register<Animator>("Animator")
         .Field("controller", &Animator::controller,
                "animation state machine (file in animations/); null leaves the sprite alone")
@@ -84,6 +109,7 @@ void InstallRender(Engine& engine, Backend backend) {
     engine.AddSystemInstaller([config](Scene& scene) {
         scene.AddSystem(std::make_unique<RenderSystem>(scene, config));
         scene.AddSystem(std::make_unique<AnimationSystem>(scene));
+        scene.AddSystem(std::make_unique<TilemapSystem>(scene));
     });
 }
 

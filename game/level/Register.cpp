@@ -2,11 +2,13 @@
 
 #include "engine/runtime/Engine.h"
 #include "game/level/Jumper.h"
+#include "game/level/SoundManager.h"
 
 namespace game {
 
 void RegisterLevel(engine::Engine& engine) {
     Jumper::Register(engine.registry());
+    SoundManager::Register(engine.registry());
 }
 
 void ResetLevelShared() {}

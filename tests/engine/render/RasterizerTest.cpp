@@ -225,7 +225,8 @@ TEST(HeadlessScreenshot, TheAppWritesTheFrameItEndsOn) {
     ASSERT_NE(image, nullptr) << error;
     EXPECT_EQ(image->width(), 480);
     EXPECT_EQ(image->height(), 270);
-    EXPECT_EQ(image->Pixel(0, 0), Rgba(140, 199, 242)) << "the demo camera's sky";
+    EXPECT_EQ(image->Pixel(0, 0), Rgba(159, 212, 240))
+        << "the stage-1 sky, a parallax layer over the whole view";
 }
 
 }  // namespace

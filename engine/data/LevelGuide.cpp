@@ -1,0 +1,110 @@
+#include "engine/data/LevelGuide.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <sstream>
+
+#include "engine/data/Registry.h"
+#include "engine/data/TemplateLibrary.h"
+
+namespace engine {
+
+namespace {
+
+/// How a field's value is written as a Tiled custom property.
+std::string TiledType(const std::string& fieldType) {
+    if (fieldType == "bool" || fieldType == "int" || fieldType == "float") return fieldType;
+    if (fieldType == "text") return "string";
+    if (fieldType == "vector2") return "string `x, y`";
+    if (fieldType == "vector3") return "string `x, y` or `x, y, z`";
+    if (fieldType == "color") return "color";
+    if (fieldType == "layer mask") return "string `Ground, Player`";
+    if (fieldType == "reference") return "object (or string: a scene object's path)";
+    if (fieldType == "template") return "string (a template's name) or file";
+    if (fieldType == "asset") return "string (the asset's name) or file";
+    if (fieldType == "list") return "`name[0]`, `name[1]`, …; a path: object (a polyline)";
+    return fieldType;
+}
+
+std::string Cell(const std::string& text) {
+    std::string out;
+    for (char c : text) out += c == '|' ? std::string("\\|") : std::string(1, c);
+    return out.empty() ? "" : out;
+}
+
+void Table(std::ostringstream& out, const std::vector<const ClassInfo*>& classes) {
+    out << "| Property | Tiled type | Field | Meaning |\n|---|---|---|---|\n";
+    std::set<std::string> seen;
+    for (const ClassInfo* cls : classes)
+        for (const FieldInfo& f : cls->fields) {
+            // A name that an earlier class on the object also has is reached as Class.field.
+            std::string property = seen.insert(f.name).second ? f.name : cls->name + "." + f.name;
+            out << "| `" << property << "` | " << TiledType(f.typeName) << " | " << cls->name << "." << f.name
+                << " | " << Cell(f.description) << " |\n";
+        }
+}
+
+void RootClasses(const ObjectDesc& root, std::vector<const ClassInfo*>& out) {
+    for (const auto& c : root.components)
+        if (c.cls && std::find(out.begin(), out.end(), c.cls) == out.end()) out.push_back(c.cls);
+    if (root.instanceOf) RootClasses(root.instanceOf->root, out);
+}
+
+}  // namespace
+
+std::string LevelGuideTables(const Registry& registry, TemplateLibrary& templates) {
+    std::ostringstream out;
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(templates.folder(), ec))
+        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+
+    out << "### Templates\n\nA map object whose type is a template's name places that template; its custom "
+           "properties set the fields of the components on the template's root.\n\n";
+    for (const auto& name : names) {
+        std::string error;
+        const Template* tpl = templates.Load(name, &error);
+        out << "#### " << name << "\n\n";
+        if (!tpl) {
+            // Named from the templates folder, so the text is the same wherever the assets lie.
+            for (size_t at; (at = error.find(templates.folder().string())) != std::string::npos;)
+                error.replace(at, templates.folder().string().size(), "templates");
+            out << "Refused: " << Cell(error) << "\n\n";
+            continue;
+        }
+        std::vector<const ClassInfo*> classes;
+        RootClasses(tpl->root, classes);
+        std::vector<const ClassInfo*> withFields;
+        for (const ClassInfo* c : classes)
+            if (!c->fields.empty()) withFields.push_back(c);
+        if (withFields.empty()) {
+            out << "No properties.\n\n";
+            continue;
+        }
+        Table(out, withFields);
+        out << "\n";
+    }
+
+    out << "### Component classes\n\nA map object whose type is a class's name (and no template's) is an "
+           "object "
+           "with that one component; its custom properties set the component's fields.\n\n";
+    std::vector<const ClassInfo*> classes;
+    for (const auto& c : registry.classes()) classes.push_back(c.get());
+    std::sort(classes.begin(), classes.end(), [](auto* a, auto* b) { return a->name < b->name; });
+    for (const ClassInfo* c : classes) {
+        out << "#### " << c->name << "\n\n";
+        if (c->fields.empty()) {
+            out << "No properties.\n\n";
+            continue;
+        }
+        Table(out, {c});
+        out << "\n";
+    }
+    std::string text = out.str();
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    return text + "\n";
+}
+
+}  // namespace engine

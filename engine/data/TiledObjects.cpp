@@ -1,0 +1,358 @@
+// Object layers of a Tiled map: templates, components and zones placed by their type, with
+// custom properties setting their fields.
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <map>
+
+#include "engine/core/LayerTable.h"
+#include "engine/core/Math.h"
+#include "engine/data/Registry.h"
+#include "engine/data/TemplateLibrary.h"
+#include "engine/data/TiledLevel.h"
+
+namespace engine {
+
+using nlohmann::json;
+
+namespace {
+
+bool IsRectangle(const TiledObject& o) {
+    return o.gid == 0 && !o.point && !o.ellipse && o.polygon.empty() && o.width > 0 && o.height > 0;
+}
+
+/// "1.5, 2" → [1.5, 2]; false unless the text is two to four numbers split by commas.
+bool NumberList(const std::string& text, json& out) {
+    out = json::array();
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find(',', start);
+        if (end == std::string::npos) end = text.size();
+        std::string part = text.substr(start, end - start);
+        part.erase(0, part.find_first_not_of(' '));
+        part.erase(part.find_last_not_of(' ') + 1);
+        char* stop = nullptr;
+        double v = std::strtod(part.c_str(), &stop);
+        if (part.empty() || *stop != 0 || !std::isfinite(v)) return false;
+        out.push_back(v);
+        start = end + 1;
+    }
+    return out.size() >= 2 && out.size() <= 4;
+}
+
+/// "#AARRGGBB" or "#RRGGBB" → [r, g, b, a], each 0 to 1.
+bool ColorList(const std::string& text, json& out) {
+    if (text.size() != 9 && text.size() != 7) return false;
+    if (text[0] != '#') return false;
+    unsigned v = 0;
+    auto [end, ec] = std::from_chars(text.data() + 1, text.data() + text.size(), v, 16);
+    if (ec != std::errc() || end != text.data() + text.size()) return false;
+    float a = text.size() == 9 ? float((v >> 24) & 0xFF) / 255.0f : 1.0f;
+    out = json::array(
+        {float((v >> 16) & 0xFF) / 255.0f, float((v >> 8) & 0xFF) / 255.0f, float(v & 0xFF) / 255.0f, a});
+    return true;
+}
+
+/// The component classes on a template's root, its own and those of the template it
+/// is an instance of.
+void RootClasses(const ObjectDesc& root, std::vector<const ClassInfo*>& out) {
+    for (const auto& c : root.components)
+        if (c.cls) out.push_back(c.cls);
+    if (root.instanceOf) RootClasses(root.instanceOf->root, out);
+}
+
+/// "childs[2]" → ("childs", 2).
+bool Indexed(const std::string& name, std::string& base, int& index) {
+    if (name.size() < 4 || name.back() != ']') return false;
+    size_t open = name.rfind('[');
+    if (open == std::string::npos || open == 0) return false;
+    auto [end, ec] = std::from_chars(name.data() + open + 1, name.data() + name.size() - 1, index);
+    if (ec != std::errc() || end != name.data() + name.size() - 1 || index < 0 || index > 4096) return false;
+    base = name.substr(0, open);
+    return true;
+}
+
+}  // namespace
+
+void TiledLevel::PlaceObject(const TiledObject& o, Vector2 offset, std::vector<ObjectDesc>& roots) {
+    ObjectDesc& d = roots.emplace_back();
+    offsetsById_[o.id] = offset;
+    d.name = !o.name.empty() ? o.name : !o.type.empty() ? o.type : "Object " + std::to_string(o.id);
+    bool rect = IsRectangle(o);
+    // The object's place: a rectangle's centre, a tile object's centre, else its point.
+    double cx = 0, cy = 0;
+    if (rect || o.ellipse) cx = o.width / 2, cy = o.height / 2;
+    if (o.gid) cx = o.width / 2, cy = -o.height / 2;
+    double a = o.rotation * double(math::kDeg2Rad);
+    double rx = cx * std::cos(a) - cy * std::sin(a), ry = cx * std::sin(a) + cy * std::cos(a);
+    Vector2 at = World(o.x + rx, o.y + ry) + offset;
+    d.position = Vector3(at.x, at.y, 0);
+    if (o.rotation != 0) d.rotation = -float(o.rotation);
+
+    Placed p;
+    p.object = &o;
+    p.desc = &d;
+    p.position = *d.position;
+    p.rectangle = rect;
+    std::error_code ec;
+    if (!o.type.empty() && std::filesystem::exists(templates_.folder() / (o.type + ".json"), ec)) {
+        std::string why;
+        p.tpl = templates_.Load(o.type, &why);
+        if (!p.tpl)
+            Error(Where(o) + ": template \"" + o.type + "\": " + why);
+        else if (!p.tpl->ready)
+            Error(Where(o) + ": template \"" + o.type + "\" holds the level itself");
+        else
+            d.instanceOf = p.tpl;
+        if (!d.instanceOf) p.tpl = nullptr;
+    } else if (const ClassInfo* cls = o.type.empty() ? nullptr : registry_.Find(o.type)) {
+        p.cls = cls;
+        d.components.push_back(ComponentDesc{cls, {}, {}});
+    } else if (rect) {
+        // A zone: a trigger box tagged by its type ("Borders", "IceZone").
+        if (!o.type.empty()) d.tag = o.type;
+        AddComponent(d, "BoxCollider2D",
+                     json{{"isTrigger", true},
+                          {"size", {float(o.width) * kUnitsPerPixel, float(o.height) * kUnitsPerPixel}}});
+    } else if (!o.type.empty()) {
+        Error(Where(o) + ": unknown template \"" + o.type + "\" (no " +
+              (templates_.folder() / (o.type + ".json")).string() + " and no component class of that name)");
+    } else if (o.gid) {
+        // A tile placed on its own, drawn only.
+        int local = 0;
+        const TiledTileset* ts = map_->TilesetOf(o.gid, local);
+        std::string sheet = ts ? AssetName(ts->image, "sprites") : std::string();
+        if (!ts || sheet.empty()) {
+            Error(Where(o) + ": its tile has no tileset picture in the assets' sprites folder");
+        } else {
+            Vector2 corner = World(o.x, o.y) + offset;
+            d.position = Vector3(corner.x, corner.y, 0);
+            AddComponent(d, "TilemapRenderer",
+                         json{{"sheet", sheet},
+                              {"tileWidth", ts->tileWidth},
+                              {"tileHeight", ts->tileHeight},
+                              {"margin", ts->margin},
+                              {"spacing", ts->spacing},
+                              {"columns", std::max(ts->columns, 1)},
+                              {"width", 1},
+                              {"cells", {int32_t(((o.gid & ~TiledMap::kGidMask) >> 29) << 24) | local}}});
+        }
+    }
+    placed_.push_back(p);
+}
+
+bool TiledLevel::PropertyJson(const Placed& p, const TiledProperty& prop, const FieldInfo& field, json& out,
+                              std::string& why) {
+    const std::string& t = field.typeName;
+    if (prop.type == "class") {
+        why = "class properties are not read; set the fields one by one";
+        return false;
+    }
+    if (prop.type == "color") {
+        if (!ColorList(prop.value.get<std::string>(), out)) {
+            why = "a colour must be #AARRGGBB";
+            return false;
+        }
+        return true;
+    }
+    if (prop.type == "object") {
+        int id = prop.value.get<int>();
+        if (id == 0) {
+            out = nullptr;
+            return true;
+        }
+        auto it = objectsById_.find(id);
+        if (it == objectsById_.end()) {
+            why = "refers to object " + std::to_string(id) + ", which the map does not hold";
+            return false;
+        }
+        const TiledObject& target = *it->second;
+        if (t == "list" && !target.polygon.empty()) {
+            // A path: the points of a polyline, relative to the object that takes them.
+            out = json::array();
+            for (const auto& pt : target.polygon) {
+                Vector2 w = World(target.x + pt.x, target.y + pt.y) - World(target.x, target.y);
+                Vector2 origin = World(target.x, target.y) + offsetsById_[id] - p.position.xy();
+                out.push_back({w.x + origin.x, w.y + origin.y, 0});
+            }
+            return true;
+        }
+        out = "#" + std::to_string(id);
+        return true;
+    }
+    if (prop.type == "file") {
+        std::filesystem::path file =
+            (map_->file.parent_path() / prop.value.get<std::string>()).lexically_normal();
+        for (const char* folder : {"templates", "sprites", "sounds", "animations"}) {
+            std::string name = AssetName(file, folder);
+            if (!name.empty()) {
+                out = name;
+                return true;
+            }
+        }
+        out = prop.value.get<std::string>();
+        return true;
+    }
+    if (prop.type == "string") {
+        const std::string& text = prop.value.get<std::string>();
+        json numbers;
+        if ((t == "vector2" || t == "vector3" || t == "color" || t == "item") && NumberList(text, numbers)) {
+            out = numbers;
+            return true;
+        }
+        if (t == "color" && ColorList(text, numbers)) {
+            out = numbers;
+            return true;
+        }
+        if (t == "layer mask") {
+            out = json::array();
+            size_t start = 0;
+            while (start < text.size()) {
+                size_t end = std::min(text.find(',', start), text.size());
+                std::string part = text.substr(start, end - start);
+                part.erase(0, part.find_first_not_of(' '));
+                part.erase(part.find_last_not_of(' ') + 1);
+                if (!part.empty()) out.push_back(part);
+                start = end + 1;
+            }
+            return true;
+        }
+    }
+    out = prop.value;
+    return true;
+}
+
+void TiledLevel::FillObject(Placed& p, NodeTable& nodes) {
+    const TiledObject& o = *p.object;
+    ObjectDesc& d = *p.desc;
+    std::vector<const ClassInfo*> classes;
+    if (p.tpl)
+        RootClasses(p.tpl->root, classes);
+    else
+        for (const auto& c : d.components) classes.push_back(c.cls);
+
+    LoadContext ctx = nodes.Context(d.name);
+    auto inner = ctx.findNode;
+    ctx.findNode = [this, inner](const std::string& path) {
+        if (path.size() > 1 && path[0] == '#') {
+            int id = 0;
+            std::from_chars(path.data() + 1, path.data() + path.size(), id);
+            auto it = nodesById_.find(id);
+            return it == nodesById_.end() ? -1 : it->second;
+        }
+        return inner(path);
+    };
+
+    std::map<const ClassInfo*, ComponentDesc> sets;
+    auto set = [&](const std::string& name, const json& value, const TiledProperty* prop) {
+        std::string clsName, fieldName = name;
+        if (size_t dot = name.rfind('.'); dot != std::string::npos)
+            clsName = name.substr(0, dot), fieldName = name.substr(dot + 1);
+        const ClassInfo* cls = nullptr;
+        const FieldInfo* field = nullptr;
+        for (const ClassInfo* c : classes)
+            if ((clsName.empty() || c->name == clsName) && (field = c->FindField(fieldName))) {
+                cls = c;
+                break;
+            }
+        if (!field) {
+            std::string what = p.tpl   ? "template \"" + p.tpl->name + "\""
+                               : p.cls ? "class \"" + p.cls->name + "\""
+                                       : "this object";
+            Error(Where(o) + ": property \"" + name + "\": no field \"" + name + "\" on " + what);
+            return;
+        }
+        json v = value;
+        std::string why;
+        if (prop && !PropertyJson(p, *prop, *field, v, why)) {
+            Error(Where(o) + ": property \"" + name + "\": " + why);
+            return;
+        }
+        auto parsed = field->parse(v, ctx, why);
+        if (!parsed) {
+            Error(Where(o) + ": property \"" + name + "\": field \"" + cls->name + "." + fieldName + "\" (" +
+                  field->typeName + "): " + why);
+            return;
+        }
+        ComponentDesc& c = sets[cls];
+        c.cls = cls;
+        c.fields.emplace_back(field, std::move(parsed));
+    };
+
+    // A rectangle sizes the box of the template it places (an egg zone, a boss zone).
+    if (p.rectangle && p.tpl)
+        for (const ClassInfo* c : classes)
+            if (c->name == "BoxCollider2D") {
+                set("BoxCollider2D.size",
+                    json{float(o.width) * kUnitsPerPixel, float(o.height) * kUnitsPerPixel}, nullptr);
+                break;
+            }
+
+    std::map<std::string, std::map<int, const TiledProperty*>> lists;
+    for (const auto& prop : o.properties) {
+        std::string base;
+        int index = 0;
+        if (prop.name == "tag" || prop.name == "layer") {
+            if (!prop.value.is_string()) {
+                Error(Where(o) + ": property \"" + prop.name + "\" must be text");
+                continue;
+            }
+            if (prop.name == "tag") {
+                d.tag = prop.value.get<std::string>();
+                continue;
+            }
+            int layer = layers_.NameToLayer(prop.value.get<std::string>());
+            if (layer < 0)
+                Error(Where(o) + ": property \"layer\": unknown layer \"" + prop.value.get<std::string>() +
+                      "\"");
+            else
+                d.layer = layer;
+        } else if (prop.name == "active") {
+            if (!prop.value.is_boolean())
+                Error(Where(o) + ": property \"active\" must be true or false");
+            else
+                d.active = prop.value.get<bool>();
+        } else if (Indexed(prop.name, base, index)) {
+            lists[base][index] = &prop;
+        } else {
+            set(prop.name, prop.value, &prop);
+        }
+    }
+    // Tiled has no list properties: "childs[0]", "childs[1]", ... fill a list in order.
+    for (const auto& [base, items] : lists) {
+        json array = json::array();
+        int expected = 0;
+        bool ok = true;
+        for (const auto& [index, prop] : items) {
+            if (index != expected++) {
+                Error(Where(o) + ": property \"" + base + "[" + std::to_string(expected - 1) +
+                      "]\" is missing");
+                ok = false;
+                break;
+            }
+            json v;
+            std::string why;
+            FieldInfo element;  // items are single values, read as such
+            element.typeName = "item";
+            if (!PropertyJson(p, *prop, element, v, why)) {
+                Error(Where(o) + ": property \"" + prop->name + "\": " + why);
+                ok = false;
+                break;
+            }
+            array.push_back(v);
+        }
+        if (ok) set(base, array, nullptr);
+    }
+
+    for (auto& [cls, c] : sets) {
+        if (p.tpl) {
+            d.overrides.push_back(OverrideDesc{"", std::move(c)});
+        } else {
+            for (auto& own : d.components)
+                if (own.cls == cls)
+                    for (auto& f : c.fields) own.fields.push_back(std::move(f));
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,201 @@
+#include "game/level/LevelCheck.h"
+
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/data/SceneFile.h"
+#include "engine/data/TiledMap.h"
+#include "engine/runtime/Engine.h"
+#include "game/progress/Checkpoint.h"
+#include "game/progress/CheckpointManager.h"
+
+namespace game {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+fs::path AssetsFolderOf(const fs::path& file) {
+    std::error_code ec;
+    for (fs::path dir = fs::absolute(file, ec).parent_path(); !dir.empty(); dir = dir.parent_path()) {
+        if (fs::is_regular_file(dir / "project.json", ec)) return dir;
+        if (dir == dir.root_path()) break;
+    }
+    return {};
+}
+
+namespace {
+
+bool ReadJson(const fs::path& file, json& doc, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = file.string() + ": cannot be opened";
+        return false;
+    }
+    doc = json::parse(in, nullptr, false);
+    if (doc.is_discarded()) {
+        error = file.string() + ": not valid JSON";
+        return false;
+    }
+    return true;
+}
+
+bool SameFile(const fs::path& a, const fs::path& b) {
+    std::error_code ec;
+    return fs::equivalent(a, b, ec);
+}
+
+/// The scene that names `map`, or a scene of nothing but the map.
+json SceneFor(const fs::path& assets, const fs::path& map, fs::path& sceneFile) {
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(assets / "scenes", ec)) {
+        json doc;
+        std::string ignored;
+        if (entry.path().extension() != ".json" || !ReadJson(entry.path(), doc, ignored)) continue;
+        auto m = doc.is_object() ? doc.find("map") : doc.end();
+        if (m != doc.end() && m->is_string() && SameFile(assets / m->get<std::string>(), map)) {
+            sceneFile = entry.path();
+            return doc;
+        }
+    }
+    sceneFile = map;
+    return json{{"map", fs::relative(map, assets, ec).generic_string()}, {"objects", json::array()}};
+}
+
+const engine::TiledLayer* FindLayer(const std::vector<engine::TiledLayer>& layers, const std::string& name) {
+    for (const auto& l : layers) {
+        if (l.kind == engine::TiledLayer::Kind::Tiles && l.name == name) return &l;
+        if (const auto* inner = FindLayer(l.layers, name)) return inner;
+    }
+    return nullptr;
+}
+
+void CheckStrip(const engine::TiledMap& map, std::vector<std::string>& out) {
+    const engine::TiledLayer* strip = FindLayer(map.layers, "SelfCollision");
+    if (!strip) {
+        out.push_back(map.file.string() +
+                      ": no tile layer \"SelfCollision\": the camera needs its ground, a strip "
+                      "under its whole path");
+        return;
+    }
+    auto filled = [&](int c) {
+        for (int r = 0; r < strip->height; ++r)
+            if (strip->gids[size_t(r) * size_t(strip->width) + size_t(c)] & engine::TiledMap::kGidMask)
+                return true;
+        return false;
+    };
+    for (int c = 0; c < strip->width;) {
+        if (filled(c)) {
+            ++c;
+            continue;
+        }
+        int end = c;
+        while (end + 1 < strip->width && !filled(end + 1)) ++end;
+        out.push_back(map.file.string() + ": layer \"SelfCollision\": the strip breaks at columns " +
+                      std::to_string(c) + " to " + std::to_string(end) +
+                      "; over a gap the view halts, so draw it on over pits too");
+        c = end + 1;
+    }
+}
+
+}  // namespace
+
+LevelCheck CheckLevel(engine::Engine& engine, const fs::path& file) {
+    LevelCheck check;
+    auto unreadable = [&](std::string why) {
+        check.result = LevelCheck::kUnreadable;
+        check.problems.push_back(std::move(why));
+        return check;
+    };
+    fs::path assets = engine.assetsDir();
+    json doc;
+    fs::path sceneFile = file;
+    std::string error;
+    if (file.extension() == ".json") {
+        if (!ReadJson(file, doc, error)) return unreadable(error);
+    } else {
+        doc = SceneFor(assets, file, sceneFile);
+    }
+    fs::path mapFile;
+    if (doc.is_object() && doc.contains("map") && doc["map"].is_string())
+        mapFile = assets / doc["map"].get<std::string>();
+    engine::TiledMap map;
+    if (!mapFile.empty() && !engine::TiledMap::Load(mapFile, map, error)) return unreadable(error);
+
+    engine::SceneFile reader(engine.registry(), engine.layers(), engine.assets(), engine.templates());
+    reader.keepGoing = true;
+    engine::SceneDesc desc;
+    if (!reader.ReadSceneJson(doc, sceneFile.string(), desc, error)) {
+        check.result = LevelCheck::kProblems;
+        check.problems.push_back(error);
+        return check;
+    }
+    check.problems = desc.problems;
+    check.problems.insert(check.problems.end(), desc.warnings.begin(), desc.warnings.end());
+    if (!mapFile.empty()) CheckStrip(map, check.problems);
+
+    engine::Scene& scene = engine.scene();
+    engine.ReplaceScene("level check", desc);
+    // Where each made root is written: its place in the map, or the scene file.
+    std::vector<engine::GameObject*> roots = scene.Roots();
+    auto placeOf = [&](engine::GameObject& o) {
+        engine::GameObject* root = &o;
+        while (root->transform().parent()) root = &root->transform().parent()->gameObject();
+        for (size_t i = 0; i < roots.size(); ++i)
+            if (roots[i] == root)
+                return i < desc.places.size() ? desc.places[i]
+                                              : sceneFile.string() + ": object \"" + o.name() + "\"";
+        return sceneFile.string() + ": object \"" + o.name() + "\"";
+    };
+    std::vector<Checkpoint*> checkpoints;
+    std::vector<CheckpointManager*> managers;
+    std::function<void(engine::GameObject&)> walk = [&](engine::GameObject& o) {
+        for (auto* c : o.GetComponents<Checkpoint>()) checkpoints.push_back(c);
+        for (auto* m : o.GetComponents<CheckpointManager>()) managers.push_back(m);
+        for (engine::Transform* child : o.transform().children()) walk(child->gameObject());
+    };
+    for (auto* r : roots) walk(*r);
+
+    const std::string level = (mapFile.empty() ? sceneFile : mapFile).string();
+    if (!scene.FindWithTag("Borders"))
+        check.problems.push_back(level +
+                                 ": no \"Borders\" zone (a rectangle of type \"Borders\" below the level, "
+                                 "where the hero falls out)");
+    if (!scene.FindWithTag("Player"))
+        check.problems.push_back(level + ": no hero (an object tagged \"Player\")");
+    const CheckpointManager* manager = managers.empty() ? nullptr : managers[0];
+    if (!manager) {
+        check.problems.push_back(level + ": no hero start: no CheckpointManager with its start positions");
+    } else if (manager->childs.empty() || !manager->childs[0]) {
+        check.problems.push_back(placeOf(const_cast<CheckpointManager*>(manager)->gameObject()) +
+                                 ": field \"childs\": no hero start (childs[0], the start position 0)");
+    }
+    for (Checkpoint* cp : checkpoints) {
+        std::string where = placeOf(cp->gameObject()) + ": field \"checkPointNo\": ";
+        int no = cp->checkPointNo;
+        if (cp->exit && no != 0)
+            check.problems.push_back(where + "the exit checkpoint has number " + std::to_string(no) +
+                                     "; an exit's number is where the next level starts: give it 0");
+        int index = CheckpointManager::StartIndex(no);
+        if (index < 0) {
+            if (no != 1)
+                check.problems.push_back(where + "number " + std::to_string(no) +
+                                         " selects no start position (0, 2, 3, 4 do)");
+            continue;
+        }
+        if (!manager) continue;
+        if (size_t(index) >= manager->childs.size() || !manager->childs[size_t(index)] ||
+            size_t(index) >= manager->targetYPos.size())
+            check.problems.push_back(where + "checkpoint " + std::to_string(no) +
+                                     " has no start position: the " + "CheckpointManager needs childs[" +
+                                     std::to_string(index) + "] and targetYPos[" + std::to_string(index) +
+                                     "]");
+    }
+    engine.ClearScene();
+    check.result = check.problems.empty() ? LevelCheck::kClean : LevelCheck::kProblems;
+    return check;
+}
+
+}  // namespace game

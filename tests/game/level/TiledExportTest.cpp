@@ -1,0 +1,94 @@
+// Levels are files Tiled writes: saved again by Tiled (Debian's tiled, headless), every
+// shipped level loads into the same scene, object for object.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <sstream>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/TilemapRenderer.h"
+#include "tests/support/SceneRunner.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// Every object of the scene with what the game takes from the map: place, tag, layer,
+/// components, collider bounds, drawn cells.
+std::string Fingerprint(engine::Scene& scene) {
+    std::ostringstream out;
+    auto num = [&](float v) { out << std::lround(double(v) * 10000) << ' '; };
+    std::function<void(engine::GameObject&, const std::string&)> walk = [&](engine::GameObject& o,
+                                                                            const std::string& parent) {
+        std::string path = parent + "/" + o.name();
+        out << path << " [" << o.tag() << "] " << o.layer() << ' ' << o.activeSelf() << ' ';
+        engine::Vector3 p = o.transform().position();
+        num(p.x), num(p.y), num(o.transform().rotation());
+        for (const auto& c : o.components()) {
+            out << (c->classInfo() ? c->classInfo()->name : "?") << ' ';
+            if (auto* col = dynamic_cast<engine::Collider2D*>(c.get())) {
+                auto b = col->bounds();
+                num(b.min().x), num(b.min().y), num(b.max().x), num(b.max().y);
+                out << col->isTrigger() << ' ';
+            }
+            if (auto* map = dynamic_cast<engine::TilemapRenderer*>(c.get())) {
+                long sum = 0;
+                for (int32_t cell : map->cells) sum = sum * 31 + cell;
+                out << map->cells.size() << ':' << sum << ':' << map->sortingOrder << ' ';
+            }
+        }
+        out << '\n';
+        for (engine::Transform* child : o.transform().children()) walk(child->gameObject(), path);
+    };
+    for (auto* root : scene.Roots()) walk(*root, "");
+    return out.str();
+}
+
+int Tiled(const std::string& args, const fs::path& runtime) {
+    std::string cmd = "QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR='" + runtime.string() + "' tiled " + args +
+                      " > '" + (runtime / "tiled.log").string() + "' 2>&1";
+    return std::system(cmd.c_str());
+}
+
+TEST(TiledExport, ShippedLevelsSavedAgainByTiledLoadTheSame) {
+    ASSERT_EQ(std::system("command -v tiled > /dev/null"), 0)
+        << "Debian's tiled is needed (scripts/install-deps installs it)";
+    testing_support::TempFolder temp;
+    fs::path runtime = temp.path() / "runtime";
+    fs::create_directories(runtime);
+    fs::permissions(runtime, fs::perms::owner_all);
+    fs::path original = testing_support::SourceDir() / "tests/fixtures/tiled";
+    fs::path copy = temp.path() / "tiled";
+    fs::copy(original, copy, fs::copy_options::recursive);
+
+    int levels = 0;
+    for (const auto& entry : fs::directory_iterator(copy / "levels")) {
+        std::string file = "'" + entry.path().string() + "'";
+        if (entry.path().extension() == ".tsj") {
+            ASSERT_EQ(Tiled("--export-tileset json " + file + " " + file, runtime), 0) << entry.path();
+        } else if (entry.path().extension() == ".tmj") {
+            ASSERT_EQ(Tiled("--export-map json " + file + " " + file, runtime), 0) << entry.path();
+            ++levels;
+        }
+    }
+    ASSERT_GT(levels, 0);
+
+    std::string before, after;
+    {
+        testing_support::SceneRunner runner{original};
+        ASSERT_TRUE(runner.Load("Level"));
+        before = Fingerprint(runner.scene());
+    }
+    {
+        testing_support::SceneRunner runner{copy};
+        ASSERT_TRUE(runner.Load("Level"));
+        after = Fingerprint(runner.scene());
+    }
+    EXPECT_GT(before.size(), 1000u);
+    EXPECT_EQ(before, after);
+}
+
+}  // namespace
