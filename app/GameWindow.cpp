@@ -126,6 +126,16 @@ bool GameWindow::HandleWindowEvent(const SDL_Event& e) {
     return false;
 }
 
+void GameWindow::FitScreen(engine::RenderSystem& rs) {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
+    engine::RenderConfig::Screen screen = config_.ScreenFor(w, h);
+    if (screen.width == rs.screenWidth() && screen.height == rs.screenHeight()) return;
+    // The window changed shape (or went full screen): the logical screen follows it.
+    rs.SetScreenSize(screen.width, screen.height);
+    feed_->SetLogicalHeight(screen.height);
+}
+
 void GameWindow::ChooseVsync() {
     int target = engine_.time().targetFrameRate;
     if (target == appliedFrameRate_) return;
@@ -169,6 +179,7 @@ int GameWindow::Run(int frames, const FrameHooks& hooks) {
         while (SDL_PollEvent(&e)) {
             if (!HandleWindowEvent(e)) feed_->Handle(e);
         }
+        FitScreen(*rs);
         if (quit_) break;
         if (hooks.before) hooks.before(n);
         engine_.Frame(hooks.fixedFrames ? engine::Engine::kHeadlessFrame : seconds);

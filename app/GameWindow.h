@@ -10,6 +10,7 @@
 namespace engine {
 class Engine;
 class SdlRenderBackend;
+class RenderSystem;
 class SdlInputFeed;
 }  // namespace engine
 
@@ -52,6 +53,8 @@ private:
     /// Waits out the rest of the frame when the game asks for a frame rate.
     void Pace(uint64_t frameStart);
     void ChooseVsync();
+    /// Gives the logical screen the window's shape, when the project asks for it.
+    void FitScreen(engine::RenderSystem& rs);
 
     engine::Engine& engine_;
     engine::RenderConfig config_;

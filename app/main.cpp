@@ -15,6 +15,7 @@
 #include "engine/data/LevelGuide.h"
 #include "engine/data/Registry.h"
 #include "engine/input/Input.h"
+#include "engine/input/Key.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareRasterizer.h"
@@ -68,8 +69,9 @@ int StartScene(engine::Engine& engine, const app::CommandLine& cl) {
     return engine.LoadScene(scene) ? 0 : 1;
 }
 
-// Draws the frame the run ended on with the software rasteriser (no window needed).
-int WriteScreenshot(engine::Engine& engine, const std::string& file) {
+// Draws the frame the run ended on with the software rasteriser (no window needed), each
+// logical pixel as `scale` × `scale` pixels.
+int WriteScreenshot(engine::Engine& engine, const std::string& file, int scale = 1) {
     auto* rs = engine.scene().System<engine::RenderSystem>();
     if (!rs) {
         std::fprintf(stderr, "fruitrun: no renderer installed; cannot write %s\n", file.c_str());
@@ -78,7 +80,7 @@ int WriteScreenshot(engine::Engine& engine, const std::string& file) {
     engine::SoftwareRasterizer raster;
     raster.Render(rs->drawList());
     std::string error;
-    if (!raster.SavePng(file, error)) {
+    if (!raster.SavePng(file, error, scale)) {
         std::fprintf(stderr, "fruitrun: %s\n", error.c_str());
         return 1;
     }
@@ -88,7 +90,7 @@ int WriteScreenshot(engine::Engine& engine, const std::string& file) {
 // The logical screen's height, for turning top-left pixel positions into the input's.
 float ScreenHeight(engine::Engine& engine) {
     auto* rs = engine.scene().System<engine::RenderSystem>();
-    return rs ? float(rs->config().height) : 270.0f;
+    return rs ? float(rs->screenHeight()) : 270.0f;
 }
 
 engine::InputDevice* Device(engine::Engine& engine) {
@@ -155,15 +157,36 @@ struct RunFiles {
 };
 
 int RunHeadless(engine::Engine& engine, const app::CommandLine& cl, RunFiles& files) {
+    std::vector<std::pair<int, engine::Key>> presses;
+    for (const auto& press : cl.presses) {
+        engine::Key key = engine::KeyFromName(press.key);
+        if (key == engine::Key::None) {
+            std::fprintf(stderr, "fruitrun: --press: no key named \"%s\"\n", press.key.c_str());
+            return 2;
+        }
+        presses.emplace_back(press.frame, key);
+    }
+    // The window the run pretends to fill gives the logical screen, as a real window would.
+    int scale = 1;
+    auto* rs = engine.scene().System<engine::RenderSystem>();
+    if (rs && cl.windowWidth > 0) {
+        engine::RenderConfig::Screen screen = rs->config().ScreenFor(cl.windowWidth, cl.windowHeight);
+        rs->SetScreenSize(screen.width, screen.height);
+        scale = screen.scale;
+    }
     if (int rc = StartScene(engine, cl)) return rc;
     int frames = cl.frames < 0 ? 60 : cl.frames;
     for (int frame = 0; frame < frames && !engine.quitRequested(); ++frame) {
         files.Before(engine, frame);
+        // --press counts frames from 1.
+        for (const auto& [at, key] : presses)
+            if (at == frame + 1)
+                if (engine::InputDevice* device = Device(engine)) device->Tap(key);
         engine.Frame(engine::Engine::kHeadlessFrame);
         files.After(engine, frame);
     }
     int rc = files.Close();
-    if (!cl.screenshot.empty() && WriteScreenshot(engine, cl.screenshot) != 0) rc = 1;
+    if (!cl.screenshot.empty() && WriteScreenshot(engine, cl.screenshot, scale) != 0) rc = 1;
     return rc;
 }
 

@@ -19,6 +19,10 @@ public:
         /// Scaled by how the screen compares with `referenceResolution`: by its width, its
         /// height or a blend of the two, as `matchWidthOrHeight` says.
         ScaleWithScreenSize = 1,
+        /// The reference rectangle fits the screen whole, as large as it can: a screen of
+        /// another shape adds canvas units along one axis only (a wide phone more width, a
+        /// 4:3 window more height), so a layout anchored to the corners never overlaps.
+        FitReference = 2,
     };
 
     Canvas() { receivesUpdates_ = false; }
