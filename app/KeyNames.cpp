@@ -1,7 +1,5 @@
 #include "app/KeyNames.h"
 
-#include <cctype>
-
 namespace app {
 
 namespace {
@@ -17,14 +15,6 @@ constexpr Spelling kModifiers[] = {
     {engine::Key::LeftControl, "Left Ctrl"}, {engine::Key::RightControl, "Right Ctrl"},
     {engine::Key::LeftAlt, "Left Alt"},      {engine::Key::RightAlt, "Right Alt"},
 };
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
 
 }  // namespace
 
@@ -42,7 +32,7 @@ engine::Key KeyFromSdlName(std::string_view name) {
 
 engine::Key KeyFromNameAnyCase(std::string_view name) {
     for (int i = 1; i < engine::kKeyCount; ++i)
-        if (SameIgnoringCase(SdlKeyName(engine::Key(i)), name)) return engine::Key(i);
+        if (engine::SameKeyNameAnyCase(SdlKeyName(engine::Key(i)), name)) return engine::Key(i);
     return engine::Key::None;
 }
 

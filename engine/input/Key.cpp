@@ -24,15 +24,15 @@ constexpr std::array<std::string_view, kKeyCount> kNames = {
     "GamepadB",
 };
 
-bool SameText(std::string_view a, std::string_view b) {
+}  // namespace
+
+bool SameKeyNameAnyCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
         if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
             return false;
     return true;
 }
-
-}  // namespace
 
 std::string_view KeyName(Key key) {
     return size_t(key) < kNames.size() ? kNames[size_t(key)] : "";
@@ -41,7 +41,7 @@ std::string_view KeyName(Key key) {
 Key KeyFromName(std::string_view name) {
     if (name.empty()) return Key::None;
     for (size_t i = 1; i < kNames.size(); ++i)
-        if (SameText(kNames[i], name)) return Key(i);
+        if (SameKeyNameAnyCase(kNames[i], name)) return Key(i);
     return Key::None;
 }
 

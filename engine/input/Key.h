@@ -84,5 +84,7 @@ constexpr int kKeyCount = int(Key::Count);
 std::string_view KeyName(Key key);
 /// The key of a name (case-insensitive), or Key::None.
 Key KeyFromName(std::string_view name);
+/// Whether two key names are the same text but for case ("space" and "Space").
+bool SameKeyNameAnyCase(std::string_view a, std::string_view b);
 
 }  // namespace engine
