@@ -30,18 +30,13 @@ std::string_view OwnName(const engine::Sprite* sprite) {
 }
 
 // The label's name read as a decimal number; 0 for a name that is not one (a data error
-// that gives no points rather than a wrong score).
+// that gives no points rather than a wrong score). A number past the largest score counts
+// as the largest score, so doubling it cannot overflow.
 int64_t PointsOf(std::string_view name) {
     int64_t v = 0;
     auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), v);
     if (ec != std::errc() || end != name.data() + name.size() || v < 0) return 0;
-    return v;
-}
-
-// Adds to the score, stopping at the largest 32-bit value instead of wrapping negative.
-void AddScore(int64_t points) {
-    int64_t sum = int64_t(PlayerController::score) + points;
-    PlayerController::score = int32_t(std::clamp<int64_t>(sum, 0, std::numeric_limits<int32_t>::max()));
+    return std::min<int64_t>(v, std::numeric_limits<int32_t>::max());
 }
 
 }  // namespace
@@ -125,7 +120,7 @@ void Fruits::OnTriggerEnter2D(engine::Collider2D& other) {
             shown = renderer->sprite;  // an unknown label keeps the picture it has
     }
     if (renderer) renderer->sprite = shown;
-    AddScore(points);
+    PlayerController::AddScore(points);
 }
 
 void Fruits::Register(engine::Registry& registry) {

@@ -64,14 +64,16 @@ public:
         score = 0;
         lifeCount = 0;
     }
-    /// Adds points to `score`, stopping at the largest 32-bit value instead of wrapping
-    /// round to a negative score. Every scorer adds through this.
-    static void AddScore(int32_t points) {
-        int64_t sum = int64_t(score) + int64_t(points);
+    /// `score` with points added, stopping at the largest 32-bit value instead of wrapping
+    /// round to a negative score (and at the smallest for a loss).
+    static int32_t ScoreWith(int64_t points) {
         constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
         constexpr int64_t kMin = std::numeric_limits<int32_t>::min();
-        score = int32_t(sum > kMax ? kMax : sum < kMin ? kMin : sum);
+        const int64_t now = score;
+        return int32_t(points > kMax - now ? kMax : points < kMin - now ? kMin : now + points);
     }
+    /// Adds points to `score` as ScoreWith does. Every scorer adds through this.
+    static void AddScore(int64_t points) { score = ScoreWith(points); }
 
     // --- Movement (world units, seconds). ---
     /// Height of the jump now prepared: 0.35 standing, 0.7 moving.

@@ -69,10 +69,10 @@ bool Checkpoint::ClearLevel() {
     record.potCollected = 0;
     record.levelNo += 1;
     scene().settings().SetInt(keys::vitalityCount, PlayerController::vitalityCount);
-    if (scene().Find("Eggplant")) PlayerController::score += kEggplantBonus;
+    if (scene().Find("Eggplant")) PlayerController::AddScore(kEggplantBonus);
     // The saved score gets the vitality bonus now; the shown score gets it from the tally.
-    record.score = PlayerController::score +
-                   PlayerController::vitalityCount * (Pot::potCollected ? kBonusWithPot : kBonus);
+    record.score = PlayerController::ScoreWith(int64_t(PlayerController::vitalityCount) *
+                                               (Pot::potCollected ? kBonusWithPot : kBonus));
     if (engine::GameObject* music = scene().Find("SoundManager")) {
         if (auto* source = gameObject().GetComponent<engine::AudioSource>(); source && levelClearedClip)
             source->PlayOneShot(levelClearedClip);

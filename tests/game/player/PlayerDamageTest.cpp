@@ -303,5 +303,27 @@ TEST_F(HeroTest, ScoreStopsAtTheLargest32BitValue) {
     EXPECT_EQ(PlayerController::lifeCount, 0) << "ten digits grant nothing";
 }
 
+TEST(ScoreWith, SaturatesAtBothEndsForAnyPoints) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    constexpr int64_t kHuge = std::numeric_limits<int64_t>::max();
+    struct Case {
+        int32_t score;
+        int64_t points;
+        int32_t expected;
+    };
+    for (const Case& c : {Case{100, 50, 150}, Case{5, -10, -5}, Case{kMax - 1, 1, kMax}, Case{kMax, 1, kMax},
+                          Case{0, kHuge, kMax}, Case{kMax, kHuge, kMax}, Case{kMin, -1, kMin},
+                          Case{0, -kHuge - 1, kMin}, Case{-15, int64_t(kMax) + 10, kMax - 5}}) {
+        SCOPED_TRACE(testing::Message() << c.score << " + " << c.points);
+        PlayerController::score = c.score;
+        EXPECT_EQ(PlayerController::ScoreWith(c.points), c.expected);
+        EXPECT_EQ(PlayerController::score, c.score) << "ScoreWith leaves the score alone";
+        PlayerController::AddScore(c.points);
+        EXPECT_EQ(PlayerController::score, c.expected);
+    }
+    PlayerController::ResetShared();
+}
+
 }  // namespace
 }  // namespace hero_test
