@@ -1,34 +1,24 @@
 // fruitrun --headless with an input script and a trace, as testers, bug reports and the
 // level bots run it.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/ProgramRun.h"
 #include "tests/support/TestEnv.h"
 
 namespace {
 
-struct Result {
-    int exitCode;
-    std::string output;
-};
+using Result = testing_support::ProgramRun;
 
+// Runs the game with the arguments; the output has its standard error too.
 Result RunApp(const std::string& args) {
-    std::string command = std::string(FRUITRUN_APP) + " " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 512> buf;
-    while (pipe && fgets(buf.data(), int(buf.size()), pipe)) out += buf.data();
-    int status = pipe ? pclose(pipe) : -1;
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+    return testing_support::RunProgram(std::string(FRUITRUN_APP) + " " + args + " 2>&1");
 }
 
 std::string ReadAll(const std::filesystem::path& file) {

@@ -1,6 +1,5 @@
 // The headless runner as testers and CI call it.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
@@ -9,23 +8,16 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/ProgramRun.h"
 #include "tests/support/TestEnv.h"
 
 namespace {
 
-struct Result {
-    int exitCode;
-    std::string output;
-};
+using Result = testing_support::ProgramRun;
 
+// Runs the game with the arguments; the output has its standard error too.
 Result RunApp(const std::string& args) {
-    std::string command = std::string(FRUITRUN_APP) + " " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 512> buf;
-    while (pipe && fgets(buf.data(), int(buf.size()), pipe)) out += buf.data();
-    int status = pipe ? pclose(pipe) : -1;
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+    return testing_support::RunProgram(std::string(FRUITRUN_APP) + " " + args + " 2>&1");
 }
 
 TEST(HeadlessRunner, RunsFramesOfAKnownScene) {

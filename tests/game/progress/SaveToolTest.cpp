@@ -1,35 +1,23 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <fstream>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "game/progress/SaveFile.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/TestEnv.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct ToolRun {
-    int exitCode = -1;
-    std::string out;
-};
+using ToolRun = testing_support::ProgramRun;
 
-// Runs the tool; `out` is its standard output, with its standard error too when asked for.
+// Runs the tool; `output` is its standard output, with its standard error too when asked for.
 ToolRun RunTool(const std::string& arguments, bool withErrors = false) {
-    std::string command =
-        std::string(FRUITRUN_SAVE_TOOL) + " " + arguments + (withErrors ? " 2>&1" : " 2>/dev/null");
-    ToolRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[256];
-    while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) run.out.append(buffer, n);
-    int status = ::pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return testing_support::RunProgram(std::string(FRUITRUN_SAVE_TOOL) + " " + arguments +
+                                       (withErrors ? " 2>&1" : " 2>/dev/null"));
 }
 
 std::string Quoted(const fs::path& path) {
@@ -51,21 +39,21 @@ TEST_F(SaveToolTest, WritesWhatTheGameReadsAndDumpsIt) {
 
     ToolRun dump = RunTool("dump " + Quoted(save));
     EXPECT_EQ(dump.exitCode, 0);
-    EXPECT_EQ(dump.out, "1 4 2 40000 2 0 1 0\n");
+    EXPECT_EQ(dump.output, "1 4 2 40000 2 0 1 0\n");
 }
 
 TEST_F(SaveToolTest, KeepsTheInt32Extremes) {
     EXPECT_EQ(RunTool("write " + Quoted(save) + " -2147483648 2147483647 -1 0 0 0 0 0").exitCode, 0);
-    EXPECT_EQ(RunTool("dump " + Quoted(save)).out, "-2147483648 2147483647 -1 0 0 0 0 0\n");
+    EXPECT_EQ(RunTool("dump " + Quoted(save)).output, "-2147483648 2147483647 -1 0 0 0 0 0\n");
 }
 
 TEST_F(SaveToolTest, DumpSaysNoRecordForMissingAndBrokenFiles) {
     EXPECT_EQ(RunTool("dump " + Quoted(save)).exitCode, 3);
-    EXPECT_EQ(RunTool("dump " + Quoted(save)).out, "no record\n");
+    EXPECT_EQ(RunTool("dump " + Quoted(save)).output, "no record\n");
     std::ofstream(save) << "not a save file";
     ToolRun broken = RunTool("dump " + Quoted(save));
     EXPECT_EQ(broken.exitCode, 3);
-    EXPECT_EQ(broken.out, "no record\n");
+    EXPECT_EQ(broken.output, "no record\n");
 }
 
 TEST_F(SaveToolTest, BadArgumentsPrintTheUsage) {
@@ -87,7 +75,7 @@ TEST_F(SaveToolTest, BadArgumentsPrintTheUsage) {
     for (const std::string& arguments : cases) {
         ToolRun run = RunTool(arguments, true);
         EXPECT_EQ(run.exitCode, 2) << arguments;
-        EXPECT_NE(run.out.find("usage: fruitrun-save"), std::string::npos) << arguments;
+        EXPECT_NE(run.output.find("usage: fruitrun-save"), std::string::npos) << arguments;
     }
     EXPECT_FALSE(fs::exists(save));
 }
