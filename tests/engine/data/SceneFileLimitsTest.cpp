@@ -4,15 +4,15 @@
 // the file and the object named, and the running scene stays.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "tests/engine/data/ProjectFolder.h"
+#include "tests/engine/data/RefusedScene.h"
 #include "tests/support/SceneRunner.h"
 
 using testing_support::SceneRunner;
-using testing_support::TempFolder;
 
 namespace {
 
@@ -48,18 +48,10 @@ const std::map<std::string, std::string>& Files() {
     return files;
 }
 
-class ProjectFolder {
+// The project with the files above.
+class Project : public data_tests::ProjectFolder {
 public:
-    ProjectFolder() {
-        for (const auto& [path, text] : Files()) {
-            std::filesystem::create_directories((folder_.path() / path).parent_path());
-            std::ofstream(folder_.path() / path) << text;
-        }
-    }
-    const std::filesystem::path& path() const { return folder_.path(); }
-
-private:
-    TempFolder folder_;
+    Project() : ProjectFolder(Files()) {}
 };
 
 struct RefusedCase {
@@ -70,17 +62,11 @@ struct RefusedCase {
 class SceneFileLimits : public ::testing::TestWithParam<RefusedCase> {};
 
 TEST_P(SceneFileLimits, AreRefusedWithThePlaceNamed) {
-    ProjectFolder project;
+    Project project;
     SceneRunner runner{project.path()};
     ASSERT_TRUE(runner.Load("Empty"));
     const RefusedCase& c = GetParam();
-    EXPECT_FALSE(runner.engine().LoadScene(c.scene));
-    ASSERT_FALSE(runner.engine().log().Lines().empty());
-    const std::string& message = runner.engine().log().Lines().back().text;
-    EXPECT_NE(message.find(std::string(c.scene) + ".json"), std::string::npos) << message;
-    for (const char* f : c.fragments)
-        EXPECT_NE(message.find(f), std::string::npos) << f << " in: " << message;
-    EXPECT_NE(runner.Find("Lonely"), nullptr) << "the old scene stays";
+    data_tests::ExpectRefusedWithThePlaceNamed(runner, c.scene, c.fragments);
     runner.Frames(2);
 }
 
@@ -102,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SceneFileLimits, ATemplateMayHoldOtherTemplatesManyTimes) {
     // Nesting is refused only when it loops: the same template twice inside another, and
     // that one twice in a scene, all load.
-    ProjectFolder project;
+    Project project;
     SceneRunner runner{project.path()};
     ASSERT_TRUE(runner.Load("Pairs"));
     EXPECT_NE(runner.Find("P1/L"), nullptr);

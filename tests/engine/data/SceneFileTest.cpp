@@ -4,6 +4,7 @@
 
 #include "engine/data/TemplateLibrary.h"
 #include "tests/engine/core/Probe.h"
+#include "tests/engine/data/RefusedScene.h"
 #include "tests/support/SceneRunner.h"
 
 using testing_support::SceneRunner;
@@ -22,14 +23,8 @@ TEST_P(SceneFileErrors, AreRefusedWithThePlaceNamed) {
     core_tests::Probe::Register(runner.engine().registry());
     ASSERT_TRUE(runner.Load("Empty"));
     const BadSceneCase& c = GetParam();
-    EXPECT_FALSE(runner.engine().LoadScene(c.scene));
-    ASSERT_FALSE(runner.engine().log().Lines().empty());
-    const std::string& message = runner.engine().log().Lines().back().text;
-    EXPECT_NE(message.find(std::string(c.scene) + ".json"), std::string::npos) << message;
-    for (const char* f : c.fragments)
-        EXPECT_NE(message.find(f), std::string::npos) << f << " in: " << message;
+    data_tests::ExpectRefusedWithThePlaceNamed(runner, c.scene, c.fragments);
     EXPECT_EQ(runner.engine().activeSceneName(), "Empty");
-    EXPECT_NE(runner.Find("Lonely"), nullptr) << "the old scene stays";
     runner.Frames(2);
 }
 

@@ -5,13 +5,14 @@
 // names the file and the place, and the running scene stays.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/data/SceneFile.h"
 #include "engine/data/TemplateLibrary.h"
+#include "tests/engine/data/ProjectFolder.h"
+#include "tests/engine/data/RefusedScene.h"
 #include "tests/support/SceneRunner.h"
 
 using testing_support::SceneRunner;
@@ -45,19 +46,10 @@ const std::vector<std::string>& Folders() {
     return folders;
 }
 
-class ProjectFolder {
+// The project with the files and the folders above.
+class Project : public data_tests::ProjectFolder {
 public:
-    ProjectFolder() {
-        for (const auto& [path, text] : Files()) {
-            std::filesystem::create_directories((folder_.path() / path).parent_path());
-            std::ofstream(folder_.path() / path) << text;
-        }
-        for (const auto& path : Folders()) std::filesystem::create_directories(folder_.path() / path);
-    }
-    const std::filesystem::path& path() const { return folder_.path(); }
-
-private:
-    TempFolder folder_;
+    Project() : ProjectFolder(Files(), Folders()) {}
 };
 
 struct RefusedCase {
@@ -68,18 +60,12 @@ struct RefusedCase {
 class UnreadableAssets : public ::testing::TestWithParam<RefusedCase> {};
 
 TEST_P(UnreadableAssets, AreRefusedWithThePlaceNamed) {
-    ProjectFolder project;
+    Project project;
     SceneRunner runner{project.path()};
     ASSERT_TRUE(runner.Load("Empty"));
     const RefusedCase& c = GetParam();
-    EXPECT_FALSE(runner.engine().LoadScene(c.scene));
-    ASSERT_FALSE(runner.engine().log().Lines().empty());
-    const std::string& message = runner.engine().log().Lines().back().text;
-    EXPECT_NE(message.find(std::string(c.scene) + ".json"), std::string::npos) << message;
-    for (const char* f : c.fragments)
-        EXPECT_NE(message.find(f), std::string::npos) << f << " in: " << message;
+    std::string message = data_tests::ExpectRefusedWithThePlaceNamed(runner, c.scene, c.fragments);
     EXPECT_EQ(message.find('\0'), std::string::npos) << "control characters are shown escaped";
-    EXPECT_NE(runner.Find("Lonely"), nullptr) << "the old scene stays";
     runner.Frames(2);
 }
 
@@ -104,7 +90,7 @@ TEST(UnreadableAssets, AFolderInPlaceOfTheProjectFileLeavesTheDefaultLayers) {
 }
 
 TEST(UnreadableAssets, TheSceneReaderRefusesAFolderInPlaceOfAFile) {
-    ProjectFolder project;
+    Project project;
     SceneRunner runner{project.path()};
     engine::Engine& e = runner.engine();
     engine::SceneFile reader(e.registry(), e.layers(), e.assets(), e.templates());
