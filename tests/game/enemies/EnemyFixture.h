@@ -17,31 +17,17 @@
 #include "game/Register.h"
 #include "game/enemies/ViewEdges.h"
 #include "game/player/PlayerController.h"
-#include "tests/support/SceneRunner.h"
+#include "tests/game/HeroLevelTest.h"
 
 namespace enemy_test {
 
 using game::PlayerController;
 
-struct EnemyTest : ::testing::Test {
-    testing_support::SceneRunner runner{testing_support::SourceDir() / "tests/fixtures/enemies"};
-    PlayerController* hero = nullptr;
+struct EnemyTest : testing_support::HeroLevelTest {
+    EnemyTest() : HeroLevelTest("tests/fixtures/enemies") {}
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    void Load(const std::string& scene = "Field") {
-        game::ResetSharedState();  // each case of a table starts as a new process would
-        ASSERT_TRUE(runner.Load(scene));
-        runner.Frames(1);
-        hero = runner.Find("Hero")->GetComponent<PlayerController>();
-        ASSERT_NE(hero, nullptr);
-    }
-    void Frames(int count) { runner.Frames(count); }
-    engine::GameObject& Make(const std::string& name, float x, float y) {
-        std::string error;
-        const engine::Template* t = runner.engine().templates().Load(name, &error);
-        EXPECT_NE(t, nullptr) << name << ": " << error;
-        return runner.scene().Instantiate(*t, {x, y, 0});
-    }
+    void Load(const std::string& scene = "Field") { LoadLevel(scene, 1); }
     template <class T>
     T& Spawn(const std::string& name, float x, float y) {
         T* c = Make(name, x, y).GetComponent<T>();

@@ -15,39 +15,25 @@
 #include "game/Register.h"
 #include "game/items/Egg.h"
 #include "game/player/PlayerController.h"
-#include "tests/support/SceneRunner.h"
+#include "tests/game/HeroLevelTest.h"
 
 namespace items_test {
 
 using game::Egg;
 using game::PlayerController;
 
-struct ItemsTest : ::testing::Test {
-    testing_support::SceneRunner runner{testing_support::SourceDir() / "tests/fixtures/items"};
-    PlayerController* hero = nullptr;
+struct ItemsTest : testing_support::HeroLevelTest {
+    ItemsTest() : HeroLevelTest("tests/fixtures/items") {}
 
     /// Loads a scene as a new process would, and lets everything settle for a few frames.
-    void Load(const std::string& scene = "Eggs", int settleFrames = 20) {
-        game::ResetSharedState();
-        ASSERT_TRUE(runner.Load(scene));
-        runner.Frames(settleFrames);
-        engine::GameObject* object = runner.Find("Hero");
-        ASSERT_NE(object, nullptr);
-        hero = object->GetComponent<PlayerController>();
-        ASSERT_NE(hero, nullptr);
-    }
-    void Frames(int count) { runner.Frames(count); }
+    void Load(const std::string& scene = "Eggs", int settleFrames = 20) { LoadLevel(scene, settleFrames); }
     void Seconds(float seconds) { runner.Seconds(seconds); }
-    engine::InputDevice& keys() { return runner.input(); }
     engine::GameObject* Find(const std::string& name) { return runner.Find(name); }
     engine::Vector3 HeroAt() const { return hero->transform().position(); }
     void PlaceHero(float x, float y) { hero->transform().SetPosition({x, y, 0}); }
     /// A new egg from the template, resting at (x, its half height) once settled.
     Egg& NewEgg(float x, float y = 0.076f) {
-        std::string error;
-        const engine::Template* tpl = runner.engine().templates().Load("Egg", &error);
-        EXPECT_NE(tpl, nullptr) << error;
-        engine::GameObject& egg = runner.scene().Instantiate(*tpl, {x, y, 0});
+        engine::GameObject& egg = Make("Egg", x, y);
         egg.SetName("TestEgg");
         return *egg.GetComponent<Egg>();
     }

@@ -16,29 +16,18 @@
 #include "game/Register.h"
 #include "game/player/Controller2D.h"
 #include "game/player/PlayerController.h"
-#include "tests/support/SceneRunner.h"
+#include "tests/game/HeroLevelTest.h"
 
 namespace hero_test {
 
 using game::PlayerController;
 
-struct HeroTest : ::testing::Test {
-    testing_support::SceneRunner runner{testing_support::SourceDir() / "tests/fixtures/player"};
-    PlayerController* hero = nullptr;
+struct HeroTest : testing_support::HeroLevelTest {
+    HeroTest() : HeroLevelTest("tests/fixtures/player") {}
     static constexpr float kFrame = 1.0f / 60.0f;
 
     /// Loads a scene and lets the hero settle on the ground.
-    void Load(const std::string& scene = "Field", int settleFrames = 10) {
-        game::ResetSharedState();  // each case of a table starts as a new process would
-        ASSERT_TRUE(runner.Load(scene));
-        runner.Frames(settleFrames);
-        engine::GameObject* object = runner.Find("Hero");
-        ASSERT_NE(object, nullptr);
-        hero = object->GetComponent<PlayerController>();
-        ASSERT_NE(hero, nullptr);
-    }
-    engine::InputDevice& keys() { return runner.input(); }
-    void Frames(int count) { runner.Frames(count); }
+    void Load(const std::string& scene = "Field", int settleFrames = 10) { LoadLevel(scene, settleFrames); }
     engine::GameObject& Object(const std::string& name) {
         engine::GameObject* o = runner.Find(name);
         EXPECT_NE(o, nullptr) << name;
