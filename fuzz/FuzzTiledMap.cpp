@@ -3,8 +3,6 @@
 // picture, layers, templates), so that tile ids, layer names, templates and fields resolve for
 // real. A refused map must say why, naming the map file; every problem of an accepted map
 // must name it too; what the map makes is populated and two frames run over it.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -20,33 +18,14 @@
 #include "engine/data/TiledLevel.h"
 #include "engine/data/TiledMap.h"
 #include "engine/runtime/Engine.h"
-#include "engine/runtime/Modules.h"
+#include "fuzz/FuzzHarness.h"
 #include "game/Register.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-engine::Engine& TheEngine() {
-    static engine::Engine* engine = [] {
-        std::error_code ec;
-        fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
-        fs::path data = base / ("fruitrun-fuzz-map-" + std::to_string(getpid()));
-        fs::create_directories(data);
-        static const fs::path folder = data;
-        std::atexit([] {
-            std::error_code ignored;
-            fs::remove_all(folder, ignored);
-        });
-        auto* e = new engine::Engine(engine::Engine::Options{FRUITRUN_FUZZ_ASSETS, data, false});
-        engine::InstallEngineModules(*e, engine::Backend::Headless);
-        game::RegisterGame(*e);
-        return e;
-    }();
-    return *engine;
-}
-
-const bool kShow = std::getenv("FRUITRUN_FUZZ_SHOW") != nullptr;
+const bool kShow = fuzz::Showing();
 
 /// The nodes of the map alone (a scene file would add its own objects beside them).
 class Nodes final : public engine::NodeTable {
@@ -84,14 +63,10 @@ private:
     std::unordered_map<std::string, int> paths_;
 };
 
-bool NamesFile(const std::string& text, const std::string& file) {
-    return !text.empty() && text.compare(0, file.size(), file) == 0;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    engine::Engine& engine = TheEngine();
+    engine::Engine& engine = fuzz::FuzzEngine("map");
     nlohmann::json doc = nlohmann::json::parse(data, data + size, nullptr, false);
     const fs::path file = fs::path(FRUITRUN_FUZZ_ASSETS) / "levels" / "Input.tmj";
     engine::TiledMap map;
@@ -100,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (kShow) std::fprintf(stderr, "map: %s\n", read ? "accepted" : error.c_str());
     if (!read) {
         // The tileset is the fixture's own and sound: every refusal is about the input.
-        if (!NamesFile(error, file.string())) std::abort();
+        if (!fuzz::NamesFile(error, file.string())) std::abort();
         return 0;
     }
     engine::TiledLevel level(engine.registry(), engine.layers(), engine.assets(), engine.templates(),
@@ -113,13 +88,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const auto& list : {level.errors(), level.warnings()})
         for (const auto& problem : list) {
             if (kShow) std::fprintf(stderr, "  problem: %s\n", problem.c_str());
-            if (!NamesFile(problem, file.string())) std::abort();
+            if (!fuzz::NamesFile(problem, file.string())) std::abort();
         }
     if (level.places().size() != scene.roots.size()) std::abort();
     engine.ReplaceScene(scene.name, scene);
     engine.RunFrames(2);
-    if (kShow)
-        for (const auto& line : engine.log().Lines()) std::fprintf(stderr, "  log: %s\n", line.text.c_str());
+    fuzz::ShowLog(engine);
     engine.ClearScene();
     engine.RunFrames(1);
     engine.log().Clear();
