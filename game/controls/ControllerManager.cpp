@@ -15,6 +15,7 @@
 #include "game/player/PlayerController.h"
 #include "game/progress/SaveData.h"
 #include "game/progress/SaveManager.h"
+#include "game/scenes/MenuText.h"
 
 namespace game {
 
@@ -84,7 +85,7 @@ void ControllerManager::Update() {
 void ControllerManager::ShowHud() {
     if (engine::Text* text = scoreText.Get(); text && shownScore_ != PlayerController::score) {
         shownScore_ = PlayerController::score;
-        text->text = PlayerController::score == 0 ? "00" : std::to_string(PlayerController::score);
+        text->text = ScoreText(PlayerController::score);
     }
     int32_t lives = PlayerController::lifeCount < 0 ? 0 : PlayerController::lifeCount;
     if (engine::Text* text = lifeText.Get(); text && shownLives_ != lives) {

@@ -7,6 +7,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Text.h"
 #include "game/player/PlayerController.h"
+#include "game/scenes/MenuText.h"
 
 namespace game {
 
@@ -15,8 +16,7 @@ void GameOverCard::Start() {
     scene().time().timeScale = 1;
     shownFor_ = waited_ = 0;
     leaving_ = false;
-    if (engine::Text* text = scoreText.Get())
-        text->text = PlayerController::score == 0 ? "00" : std::to_string(PlayerController::score);
+    if (engine::Text* text = scoreText.Get()) text->text = ScoreText(PlayerController::score);
 }
 
 void GameOverCard::Update() {

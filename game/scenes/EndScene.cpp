@@ -27,9 +27,6 @@ constexpr float kCountWait = 0.001f;
 void SetText(const engine::Ref<engine::Text>& text, std::string value) {
     if (engine::Text* t = text.Get()) t->text = std::move(value);
 }
-std::string BonusText(int32_t value) {
-    return value == 0 ? std::string("00") : std::to_string(value);
-}
 }  // namespace
 
 // The tally runs at full speed whatever the level before chose.
@@ -62,11 +59,11 @@ void EndScene::Start() {
 
 void EndScene::Update() {
     SetText(lifeText, std::to_string(PlayerController::lifeCount));
-    SetText(roundBonus, BonusText(roundScoreCurrent));
+    SetText(roundBonus, ScoreText(roundScoreCurrent));
     SetText(scoreText, recordScore_ == 0 ? std::string("00") : std::to_string(totalScore));
 
     if (stopIncrease) {
-        SetText(potBonus, BonusText(potScoreCurrent));
+        SetText(potBonus, ScoreText(potScoreCurrent));
     } else {
         if (increaseRoundScore) {
             if (roundScoreCurrent < roundScoreTotal) {
