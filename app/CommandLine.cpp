@@ -1,15 +1,17 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 
 namespace app {
 
 const char* Usage() {
     return "usage: fruitrun [--scene S] [--data-dir DIR] [--assets DIR] [--record FILE | --input FILE]\n"
-           "                [--trace FILE]\n"
+           "                [--trace FILE] [--timing]\n"
            "       fruitrun --headless --scene S --frames N [--data-dir DIR] [--screenshot FILE.png]\n"
-           "                [--input FILE] [--trace FILE]\n"
+           "                [--input FILE] [--trace FILE] [--window WIDTHxHEIGHT] [--press KEY@FRAME]...\n"
+           "                [--timing]\n"
            "       fruitrun --list-classes[=json] [--assets DIR]\n"
            "       fruitrun --check-level FILE   (a level scene .json or map .tmj; exit 0 clean, 1 "
            "problems,\n"
@@ -17,7 +19,10 @@ const char* Usage() {
            "       fruitrun --level-guide [--assets DIR]   (the custom properties of every template and "
            "class)\n"
            "S is a scene name or a path to a scene file (.json); see docs/scripted-input.md for\n"
-           "the input and trace files.\n";
+           "the input and trace files.\n"
+           "  --window   the window size a headless run pretends to fill, as in 2400x1080; the\n"
+           "             screenshot is written at that size\n"
+           "  --timing   prints the time from the program's start to its first frame\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& error) {
@@ -34,6 +39,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
         };
         if (arg == "--headless") {
             cl.headless = true;
+        } else if (arg == "--timing") {
+            cl.timing = true;
         } else if (arg == "--list-classes" || arg == "--list-classes=markdown") {
             cl.listClasses = "markdown";
         } else if (arg == "--list-classes=json") {
@@ -52,6 +59,38 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
             if (!value(cl.checkLevel)) return std::nullopt;
         } else if (arg == "--screenshot") {
             if (!value(cl.screenshot)) return std::nullopt;
+        } else if (arg == "--window") {
+            std::string size;
+            if (!value(size)) return std::nullopt;
+            const char* end = size.data() + size.size();
+            auto [x, ec] = std::from_chars(size.data(), end, cl.windowWidth);
+            bool ok = ec == std::errc() && x != end && (*x == 'x' || *x == 'X');
+            if (ok) {
+                auto [rest, ec2] = std::from_chars(x + 1, end, cl.windowHeight);
+                ok = ec2 == std::errc() && rest == end;
+            }
+            if (!ok || cl.windowWidth < 16 || cl.windowHeight < 16 || cl.windowWidth > 8192 ||
+                cl.windowHeight > 8192) {
+                error = "--window needs WIDTHxHEIGHT in pixels, each from 16 to 8192, as in 2400x1080";
+                return std::nullopt;
+            }
+        } else if (arg == "--press") {
+            std::string spec;
+            if (!value(spec)) return std::nullopt;
+            CommandLine::Press press;
+            size_t at = spec.rfind('@');
+            press.key = spec.substr(0, at);
+            bool ok = at != std::string::npos && at > 0;
+            if (ok) {
+                const char* end = spec.data() + spec.size();
+                auto [rest, ec] = std::from_chars(spec.data() + at + 1, end, press.frame);
+                ok = ec == std::errc() && rest == end && press.frame >= 1;
+            }
+            if (!ok) {
+                error = "--press needs KEY@FRAME, as in Escape@30 (frames count from 1)";
+                return std::nullopt;
+            }
+            cl.presses.push_back(press);
         } else if (arg == "--input") {
             if (!value(cl.input)) return std::nullopt;
         } else if (arg == "--trace") {

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -12,10 +13,21 @@ struct CommandLine {
     std::string dataDir;     // empty: SDL's per-user preference folder
     std::string assetsDir;   // empty: the assets folder next to the program or the source tree
     std::string screenshot;  // PNG written after the last frame
-    std::string input;       // input script replayed frame by frame
-    std::string trace;       // one JSON line per frame, written after the frame
-    std::string record;      // the window's input written as a script
+    // Headless: the window the game pretends to fill, in pixels (0: the logical screen at
+    // scale 1); the screenshot is written at this size.
+    int windowWidth = 0;
+    int windowHeight = 0;
+    // Headless: keys tapped before the given frame (1 = the first), as a player would.
+    struct Press {
+        std::string key;
+        int frame = 1;
+    };
+    std::vector<Press> presses;
+    std::string input;   // input script replayed frame by frame
+    std::string trace;   // one JSON line per frame, written after the frame
+    std::string record;  // the window's input written as a script
     bool help = false;
+    bool timing = false;  // print how long the first frame took to show
     std::string checkLevel;   // a level scene or map to check without running it
     bool levelGuide = false;  // print the generated tables of docs/level-design.md
     /// Print every component class with its fields and stop: "markdown" or "json"; empty runs the game.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
@@ -16,6 +17,22 @@ namespace {
 // Longest frame the game is told about: after a stall (a dragged window, a debugger) the
 // game slows down for a frame instead of jumping ahead.
 constexpr float kMaxFrameSeconds = 0.1f;
+// True on a Linux desktop with no GPU render node: GL would then run in Mesa's software
+// driver, whose set-up alone holds the first frame back by about a tenth of a second, while
+// SDL's own software renderer starts at once and draws this small pixel-art screen (scaled by
+// whole numbers, nearest pixel) just as well. A choice made through SDL_RENDER_DRIVER wins.
+bool NoGpuForGl() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return false;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (entry.path().filename().string().rfind("renderD", 0) == 0) return false;
+    return true;
+#else
+    return false;
+#endif
+}
+
 }  // namespace
 
 GameWindow::GameWindow(engine::Engine& engine, const engine::RenderConfig& config)
@@ -44,7 +61,8 @@ bool GameWindow::DisplayPossible(std::string& error) {
 
 bool GameWindow::Create(std::string& error) {
     if (!DisplayPossible(error)) return false;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
+    // Gamepads wait for StartGamepads: the first frame does not need them.
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("no display to open the window on (") + SDL_GetError() + ")";
         return false;
     }
@@ -74,14 +92,23 @@ bool GameWindow::Create(std::string& error) {
     SDL_SetWindowMinimumSize(window_, config_.width, config_.height);
     Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
                    (config_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    renderer_ = SDL_CreateRenderer(window_, -1, flags);
-    if (!renderer_)
+    if (!NoGpuForGl()) renderer_ = SDL_CreateRenderer(window_, -1, flags);
+    if (!renderer_) {
+        // The window's own pixels, not a GL texture: that would load the GL driver after all.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
     if (!renderer_) {
         error = std::string("cannot draw into the window (") + SDL_GetError() + ")";
         return false;
     }
-    vsyncOn_ = config_.vsync;
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    rendererName_ = info.name ? info.name : "";
+    // SDL's software renderer only pretends to wait for the display (without knowing its rate
+    // it does not wait at all): its frames are paced by hand.
+    vsyncCapable_ = (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+    vsyncOn_ = config_.vsync && vsyncCapable_;
     backend_ = std::make_unique<engine::SdlRenderBackend>(renderer_, config_);
     if (!backend_->ok()) {
         error = backend_->error();
@@ -101,7 +128,16 @@ GameWindow::~GameWindow() {
     backend_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
-    if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
+    if (padsStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void GameWindow::StartGamepads() {
+    if (padsStarted_) return;
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
+        padsStarted_ = true;
+    else
+        engine_.log().Error(std::string("gamepads: not available (") + SDL_GetError() + ")");
 }
 
 void GameWindow::ToggleFullscreen() {
@@ -126,6 +162,16 @@ bool GameWindow::HandleWindowEvent(const SDL_Event& e) {
     return false;
 }
 
+void GameWindow::FitScreen(engine::RenderSystem& rs) {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
+    engine::RenderConfig::Screen screen = config_.ScreenFor(w, h);
+    if (screen.width == rs.screenWidth() && screen.height == rs.screenHeight()) return;
+    // The window changed shape (or went full screen): the logical screen follows it.
+    rs.SetScreenSize(screen.width, screen.height);
+    feed_->SetLogicalHeight(screen.height);
+}
+
 void GameWindow::ChooseVsync() {
     int target = engine_.time().targetFrameRate;
     if (target == appliedFrameRate_) return;
@@ -133,7 +179,7 @@ void GameWindow::ChooseVsync() {
     // Vsync paces the frames by itself when the game wants the display's rate (or has no
     // wish); a rate below the display's is kept by waiting, with vsync off so the two
     // clocks do not fight.
-    bool want = config_.vsync && (target <= 0 || target >= displayHz_ - 1);
+    bool want = config_.vsync && vsyncCapable_ && (target <= 0 || target >= displayHz_ - 1);
     if (want != vsyncOn_ && SDL_RenderSetVSync(renderer_, want ? 1 : 0) == 0) vsyncOn_ = want;
 }
 
@@ -142,7 +188,9 @@ void GameWindow::Pace(uint64_t frameStart) {
     bool minimised = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
     // A hidden window has no vsync to wait for; keep it from spinning a core.
     if (minimised && target <= 0) target = 30;
-    if (target <= 0 || (vsyncOn_ && !minimised)) return;
+    if (vsyncOn_ && !minimised) return;
+    // No vsync to wait for (refused, or a renderer without it): keep to the display's rate.
+    if (target <= 0) target = displayHz_;
     const uint64_t freq = SDL_GetPerformanceFrequency();
     const uint64_t end = frameStart + freq / uint64_t(target);
     for (;;) {
@@ -169,12 +217,18 @@ int GameWindow::Run(int frames, const FrameHooks& hooks) {
         while (SDL_PollEvent(&e)) {
             if (!HandleWindowEvent(e)) feed_->Handle(e);
         }
+        FitScreen(*rs);
         if (quit_) break;
         if (hooks.before) hooks.before(n);
         engine_.Frame(hooks.fixedFrames ? engine::Engine::kHeadlessFrame : seconds);
         if (hooks.after) hooks.after(n);
         if (engine_.quitRequested()) break;
         backend_->Present(rs->drawList());
+        if (n == 0 && hooks.afterFirstFrame) {
+            hooks.afterFirstFrame();
+            // What was put off until now is not the game's time: the next frame is not longer for it.
+            last = SDL_GetPerformanceCounter();
+        }
         ChooseVsync();
         Pace(frameStart);
         uint64_t now = SDL_GetPerformanceCounter();

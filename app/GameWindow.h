@@ -10,6 +10,7 @@
 namespace engine {
 class Engine;
 class SdlRenderBackend;
+class RenderSystem;
 class SdlInputFeed;
 }  // namespace engine
 
@@ -38,10 +39,18 @@ public:
         std::function<void(int frame)> before;
         std::function<void(int frame)> after;
         bool fixedFrames = false;
+        /// Once, just after the first frame is on the screen (what the first frame does not
+        /// need is set up here).
+        std::function<void()> afterFirstFrame;
     };
     /// Runs frames until the player closes the window or the game quits; `frames` ≥ 0 stops
     /// after that many. Returns the process's exit code.
     int Run(int frames, const FrameHooks& hooks);
+    /// Starts the gamepads (SDL's scan for them takes a while): the app does it after the
+    /// first frame. Pads already plugged in arrive as events in the next frames.
+    void StartGamepads();
+    /// SDL's name of the renderer drawing into the window ("opengl", "software").
+    const std::string& rendererName() const { return rendererName_; }
 
 private:
     GameWindow(engine::Engine& engine, const engine::RenderConfig& config);
@@ -52,6 +61,8 @@ private:
     /// Waits out the rest of the frame when the game asks for a frame rate.
     void Pace(uint64_t frameStart);
     void ChooseVsync();
+    /// Gives the logical screen the window's shape, when the project asks for it.
+    void FitScreen(engine::RenderSystem& rs);
 
     engine::Engine& engine_;
     engine::RenderConfig config_;
@@ -61,8 +72,11 @@ private:
     std::unique_ptr<engine::SdlInputFeed> feed_;
     bool quit_ = false;
     bool sdlStarted_ = false;
+    bool padsStarted_ = false;
     int appliedFrameRate_ = -2;  // the target frame rate the vsync choice was made for
     bool vsyncOn_ = false;
+    bool vsyncCapable_ = false;  // the renderer waits for the display itself
+    std::string rendererName_;
     int displayHz_ = 60;
 };
 

@@ -1,5 +1,6 @@
 // fruitrun: the game's entry point. Headless runs drive frames of exactly 1/60 s without a
 // window or sound; the windowed game runs the real frame loop.
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -10,11 +11,13 @@
 #include "app/GameWindow.h"
 #include "app/InputRecorder.h"
 #include "app/InputScript.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Scene.h"
 #include "engine/data/ClassList.h"
 #include "engine/data/LevelGuide.h"
 #include "engine/data/Registry.h"
 #include "engine/input/Input.h"
+#include "engine/input/Key.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareRasterizer.h"
@@ -24,6 +27,18 @@
 #include "game/level/LevelCheck.h"
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// When main began: the start of the program as far as the game can tell.
+Clock::time_point gStart;
+
+double MsSinceStart() {
+    return std::chrono::duration<double, std::milli>(Clock::now() - gStart).count();
+}
+
+// Milestones on the way to the first frame, for --timing.
+double gEngineReady = 0, gWindowReady = 0, gSceneReady = 0;
 
 std::filesystem::path FindAssets(const app::CommandLine& cl, const char* argv0) {
     if (!cl.assetsDir.empty()) return cl.assetsDir;
@@ -68,8 +83,9 @@ int StartScene(engine::Engine& engine, const app::CommandLine& cl) {
     return engine.LoadScene(scene) ? 0 : 1;
 }
 
-// Draws the frame the run ended on with the software rasteriser (no window needed).
-int WriteScreenshot(engine::Engine& engine, const std::string& file) {
+// Draws the frame the run ended on with the software rasteriser (no window needed), each
+// logical pixel as `scale` × `scale` pixels.
+int WriteScreenshot(engine::Engine& engine, const std::string& file, int scale = 1) {
     auto* rs = engine.scene().System<engine::RenderSystem>();
     if (!rs) {
         std::fprintf(stderr, "fruitrun: no renderer installed; cannot write %s\n", file.c_str());
@@ -78,7 +94,7 @@ int WriteScreenshot(engine::Engine& engine, const std::string& file) {
     engine::SoftwareRasterizer raster;
     raster.Render(rs->drawList());
     std::string error;
-    if (!raster.SavePng(file, error)) {
+    if (!raster.SavePng(file, error, scale)) {
         std::fprintf(stderr, "fruitrun: %s\n", error.c_str());
         return 1;
     }
@@ -88,7 +104,7 @@ int WriteScreenshot(engine::Engine& engine, const std::string& file) {
 // The logical screen's height, for turning top-left pixel positions into the input's.
 float ScreenHeight(engine::Engine& engine) {
     auto* rs = engine.scene().System<engine::RenderSystem>();
-    return rs ? float(rs->config().height) : 270.0f;
+    return rs ? float(rs->screenHeight()) : 270.0f;
 }
 
 engine::InputDevice* Device(engine::Engine& engine) {
@@ -155,21 +171,45 @@ struct RunFiles {
 };
 
 int RunHeadless(engine::Engine& engine, const app::CommandLine& cl, RunFiles& files) {
+    std::vector<std::pair<int, engine::Key>> presses;
+    for (const auto& press : cl.presses) {
+        engine::Key key = engine::KeyFromName(press.key);
+        if (key == engine::Key::None) {
+            std::fprintf(stderr, "fruitrun: --press: no key named \"%s\"\n", press.key.c_str());
+            return 2;
+        }
+        presses.emplace_back(press.frame, key);
+    }
+    // The window the run pretends to fill gives the logical screen, as a real window would.
+    int scale = 1;
+    auto* rs = engine.scene().System<engine::RenderSystem>();
+    if (rs && cl.windowWidth > 0) {
+        engine::RenderConfig::Screen screen = rs->config().ScreenFor(cl.windowWidth, cl.windowHeight);
+        rs->SetScreenSize(screen.width, screen.height);
+        scale = screen.scale;
+    }
     if (int rc = StartScene(engine, cl)) return rc;
     int frames = cl.frames < 0 ? 60 : cl.frames;
     for (int frame = 0; frame < frames && !engine.quitRequested(); ++frame) {
         files.Before(engine, frame);
+        // --press counts frames from 1.
+        for (const auto& [at, key] : presses)
+            if (at == frame + 1)
+                if (engine::InputDevice* device = Device(engine)) device->Tap(key);
         engine.Frame(engine::Engine::kHeadlessFrame);
         files.After(engine, frame);
+        if (frame == 0 && cl.timing)
+            std::printf("fruitrun: first frame %.1f ms after start (headless)\n", MsSinceStart());
     }
     int rc = files.Close();
-    if (!cl.screenshot.empty() && WriteScreenshot(engine, cl.screenshot) != 0) rc = 1;
+    if (!cl.screenshot.empty() && WriteScreenshot(engine, cl.screenshot, scale) != 0) rc = 1;
     return rc;
 }
 
 int RunWindow(engine::Engine& engine, const app::CommandLine& cl, RunFiles& files) {
     std::string error;
     auto window = app::GameWindow::Open(engine, error);
+    gWindowReady = MsSinceStart();
     if (!window) {
         std::fprintf(stderr,
                      "fruitrun: %s; to run without one: fruitrun --headless --scene NAME --frames N\n",
@@ -177,11 +217,25 @@ int RunWindow(engine::Engine& engine, const app::CommandLine& cl, RunFiles& file
         return 1;
     }
     if (int rc = StartScene(engine, cl)) return rc;
+    gSceneReady = MsSinceStart();
     app::GameWindow::FrameHooks hooks;
     hooks.before = [&](int frame) { files.Before(engine, frame); };
     hooks.after = [&](int frame) { files.After(engine, frame); };
     // Recording and replaying step game time as headless runs do, so the two agree.
     hooks.fixedFrames = files.recording || files.script.has_value();
+    // Sound and gamepads are set up just after the first picture is on the screen: the
+    // title shows at once, and a click a few milliseconds in is all that could be missed.
+    hooks.afterFirstFrame = [&] {
+        double shown = MsSinceStart();
+        if (auto* audio = engine.scene().System<engine::AudioSystem>()) audio->backend().Open();
+        window->StartGamepads();
+        if (cl.timing)
+            std::printf(
+                "fruitrun: first frame %.1f ms after start (engine ready %.1f, window %.1f, scene %.1f); "
+                "sound and gamepads ready at %.1f ms; renderer \"%s\"\n",
+                shown, gEngineReady, gWindowReady, gSceneReady, MsSinceStart(),
+                window->rendererName().c_str());
+    };
     int rc = window->Run(cl.frames, hooks);
     if (int closed = files.Close(); rc == 0) rc = closed;
     if (rc == 0 && !cl.screenshot.empty()) rc = WriteScreenshot(engine, cl.screenshot);
@@ -249,6 +303,7 @@ int CheckLevel(const app::CommandLine& cl) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    gStart = Clock::now();
     std::string error;
     auto cl = app::ParseCommandLine(argc, argv, error);
     if (!cl) {
@@ -285,5 +340,6 @@ int main(int argc, char** argv) {
     }
     engine::Engine engine({FindAssets(*cl, argv[0]), dataDir, true});
     if (!InstallAll(engine, cl->headless ? engine::Backend::Headless : engine::Backend::Window)) return 1;
+    gEngineReady = MsSinceStart();
     return cl->headless ? RunHeadless(engine, *cl, files) : RunWindow(engine, *cl, files);
 }

@@ -24,6 +24,10 @@ public:
     virtual void SetVolume(int channel, float volume) = 0;
     /// Holds every channel, including those started while held, or lets them go on.
     virtual void SetHeld(bool held) = 0;
+    /// Opens the sound device of a backend made closed. The app does this just after its
+    /// first frame, so setting up sound does not hold up the first picture; until then the
+    /// backend is silent. Nothing for a backend that is open already or has no device.
+    virtual void Open() {}
 };
 
 }  // namespace engine

@@ -18,7 +18,18 @@ int MixerVolume(float volume) {
 
 }  // namespace
 
-MixerAudio::MixerAudio(Log& log) {
+MixerAudio::MixerAudio(Log& log, bool openNow) : log_(log), waiting_(!openNow) {
+    if (openNow) Open();
+}
+
+void MixerAudio::Open() {
+    if (open_ || tried_) return;
+    tried_ = true;
+    waiting_ = false;
+    // A device that does not open leaves the clips undecoded: the game stays silent.
+    std::vector<AudioClip*> toDecode = std::move(toDecode_);
+    toDecode_.clear();
+    Log& log = log_;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log.Error(std::string("sound: no audio subsystem (") + SDL_GetError() + "); the game stays silent");
         return;
@@ -37,6 +48,11 @@ MixerAudio::MixerAudio(Log& log) {
     // (at most one millisecond, once) makes every later pause take whatever the machine's speed.
     while (SDL_GetTicks() == 0) SDL_Delay(1);
     open_ = true;
+    for (AudioClip* clip : toDecode) {
+        std::string error;
+        if (!Decode(*clip, error)) log.Error("sound: " + error);
+    }
+    if (held_) Mix_Pause(-1);
 }
 
 MixerAudio::~MixerAudio() {
@@ -48,7 +64,16 @@ MixerAudio::~MixerAudio() {
 }
 
 bool MixerAudio::Prepare(AudioClip& clip, std::string& error) {
+    if (waiting_) {
+        // Clips live as long as the engine's asset store, past the moment the device opens.
+        toDecode_.push_back(&clip);
+        return true;
+    }
     if (!open_) return true;  // silent: nothing to decode into
+    return Decode(clip, error);
+}
+
+bool MixerAudio::Decode(AudioClip& clip, std::string& error) {
     Mix_Chunk* chunk = Mix_LoadWAV(clip.file.string().c_str());
     if (!chunk) {
         error = clip.file.string() + ": the mixer cannot decode it (" + Mix_GetError() + ")";

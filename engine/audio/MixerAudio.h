@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "engine/audio/AudioBackend.h"
 
@@ -12,7 +13,9 @@ class Log;
 /// regardless, since they live in the audio system, not here.
 class MixerAudio final : public AudioBackend, public std::enable_shared_from_this<MixerAudio> {
 public:
-    explicit MixerAudio(Log& log);
+    /// With `openNow` false the device waits for Open(); clips prepared meanwhile are decoded
+    /// then.
+    explicit MixerAudio(Log& log, bool openNow = true);
     ~MixerAudio() override;
     MixerAudio(const MixerAudio&) = delete;
     MixerAudio& operator=(const MixerAudio&) = delete;
@@ -24,11 +27,17 @@ public:
     void Stop(int channel) override;
     void SetVolume(int channel, float volume) override;
     void SetHeld(bool held) override;
+    void Open() override;
 
     /// False when no sound device could be opened.
     bool open() const { return open_; }
 
 private:
+    bool Decode(AudioClip& clip, std::string& error);
+    Log& log_;
+    bool tried_ = false;
+    bool waiting_ = false;              // made closed, Open not called yet
+    std::vector<AudioClip*> toDecode_;  // clips prepared while waiting
     bool open_ = false;
     bool held_ = false;
 };

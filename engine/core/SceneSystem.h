@@ -22,6 +22,10 @@ public:
     virtual void OnRender() {}
     /// Frame phase 9, after destroyed objects are gone.
     virtual void OnEndOfFrame() {}
+    /// A scene load has emptied the scene; the new scene's objects are made next. A system
+    /// that keeps copies of outside state (a file) drops them here, so each scene sees the
+    /// state as it stands when it loads.
+    virtual void OnSceneLoad() {}
     /// Sorts systems of one phase; lower runs first.
     virtual int Order() const { return 0; }
 };

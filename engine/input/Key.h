@@ -71,6 +71,10 @@ enum class Key : uint8_t {
     F10,
     F11,
     F12,
+    /// The pad's face buttons by themselves (besides the keys they also feed: A is Space,
+    /// B is F): menus take B as "back" without hearing F.
+    GamepadA,
+    GamepadB,
     Count
 };
 

@@ -159,10 +159,15 @@ void SdlInputFeed::Handle(const SDL_Event& e) {
             ClosePad(e.cdevice.which);
             return;
         case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERBUTTONUP:
-            device_.SetKey(FromPadButton(e.cbutton.button), e.type == SDL_CONTROLLERBUTTONDOWN,
-                           KeySource::GamepadButton);
+        case SDL_CONTROLLERBUTTONUP: {
+            bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+            device_.SetKey(FromPadButton(e.cbutton.button), down, KeySource::GamepadButton);
+            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A)
+                device_.SetKey(Key::GamepadA, down, KeySource::GamepadButton);
+            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_B)
+                device_.SetKey(Key::GamepadB, down, KeySource::GamepadButton);
             return;
+        }
         case SDL_CONTROLLERAXISMOTION:
             if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX || e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
                 SDL_GameController* pad = SDL_GameControllerFromInstanceID(e.caxis.which);

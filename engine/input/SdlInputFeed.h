@@ -25,6 +25,8 @@ public:
 
     /// Hands one event to the device; events that are not input are ignored.
     void Handle(const SDL_Event& event);
+    /// The logical screen changed height (the window took another shape).
+    void SetLogicalHeight(int height) { logicalHeight_ = height; }
 
 private:
     void OpenPad(int deviceIndex);

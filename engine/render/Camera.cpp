@@ -1,5 +1,8 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Scene.h"
 #include "engine/render/RenderSystem.h"
 
@@ -22,8 +25,23 @@ int Camera::pixelHeight() const {
     return rs ? rs->screenHeight() : RenderConfig{}.height;
 }
 
+ScreenRect Camera::ViewRect(int width, int height, float viewAspect) {
+    if (!(viewAspect > 0) || width <= 0 || height <= 0) return {0, 0, width, height};
+    int w = width, h = height;
+    if (float(width) > float(height) * viewAspect)
+        w = std::max(1, int(std::lround(float(height) * viewAspect)));
+    else
+        h = std::max(1, int(std::lround(float(width) / viewAspect)));
+    return {(width - w) / 2, (height - h) / 2, w, h};
+}
+
+ScreenRect Camera::pixelRect() const {
+    return ViewRect(pixelWidth(), pixelHeight(), viewAspect);
+}
+
 float Camera::aspect() const {
-    return float(pixelWidth()) / float(pixelHeight());
+    ScreenRect r = pixelRect();
+    return float(r.width) / float(r.height);
 }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 v) const {
@@ -41,11 +59,13 @@ Vector3 Camera::WorldToViewportPoint(Vector3 w) const {
 }
 
 Vector3 Camera::ScreenToViewportPoint(Vector3 s) const {
-    return {s.x / float(pixelWidth()), s.y / float(pixelHeight()), s.z};
+    ScreenRect r = pixelRect();
+    return {(s.x - float(r.x)) / float(r.width), (s.y - float(r.y)) / float(r.height), s.z};
 }
 
 Vector3 Camera::ViewportToScreenPoint(Vector3 v) const {
-    return {v.x * float(pixelWidth()), v.y * float(pixelHeight()), v.z};
+    ScreenRect r = pixelRect();
+    return {float(r.x) + v.x * float(r.width), float(r.y) + v.y * float(r.height), v.z};
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 s) const {

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
 
 namespace engine {
 
@@ -12,8 +13,9 @@ class Scene;
 /// not applied. The scene's main camera is the one on the object tagged "MainCamera".
 ///
 /// Points: viewport points run from (0, 0) at the view's bottom-left to (1, 1) at its
-/// top-right; screen points are logical screen pixels from (0, 0) at the bottom-left to
-/// (width, height) at the top-right. The z of a viewport or screen point is the distance in
+/// top-right; screen points are logical screen pixels from (0, 0) at the screen's
+/// bottom-left to (width, height) at its top-right (with a view of fixed shape, the view's
+/// own corners lie inside the screen, at pixelRect()). The z of a viewport or screen point is the distance in
 /// front of the camera, so z = nearClipPlane gives world points on the near plane.
 class Camera : public Component {
 public:
@@ -25,17 +27,28 @@ public:
     float nearClipPlane = 0.3f;
     /// Distance where it ends, world units.
     float farClipPlane = 1000.0f;
-    /// Fills the screen behind every sprite.
+    /// Fills the view behind every sprite.
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
+    /// Width over height of the view. 0: the screen's own shape (a wider screen shows more
+    /// of the world). Above 0: the view keeps this shape, as large as fits the screen and
+    /// centred in it, with bars beside it on a wider screen and above and below it on a
+    /// taller one, so every screen shows the same part of the world (a level at 16/9 with
+    /// orthographicSize 1.35 always shows 4.8 × 2.7 units).
+    float viewAspect = 0;
 
     /// The main camera of `scene` (active, enabled, tagged "MainCamera"), or null.
     static Camera* main(const Scene& scene);
 
-    /// Width over height of the view (that of the logical screen).
+    /// Width over height of the view.
     float aspect() const;
     /// The logical screen in pixels.
     int pixelWidth() const;
     int pixelHeight() const;
+    /// Where the view lies on the logical screen, in whole pixels.
+    ScreenRect pixelRect() const;
+    /// The view's rectangle on a screen of `width` × `height` pixels for a given shape
+    /// (0: the whole screen).
+    static ScreenRect ViewRect(int width, int height, float viewAspect);
     /// Half the view's width, world units.
     float halfWidth() const { return orthographicSize * aspect(); }
 

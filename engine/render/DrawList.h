@@ -42,14 +42,25 @@ struct DrawQuad {
     static DrawQuad Solid(Vector2 corner, Vector2 size, Color color, int32_t order = 0);
 };
 
-/// What the camera shows this frame: the world rectangle drawn into the whole screen.
+/// A rectangle of the logical screen in whole pixels, (x, y) its bottom-left corner.
+struct ScreenRect {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const ScreenRect&) const = default;
+};
+
+/// What the camera shows this frame: the world rectangle drawn into `viewport`.
 struct DrawView {
-    /// World point at the screen's centre.
+    /// World point at the viewport's centre.
     Vector2 center;
     /// Half the view's height in world units (the camera's orthographic size).
     float halfHeight = 1;
-    /// Fills the screen before any quad is drawn.
+    /// Fills the viewport before any world quad is drawn.
     Color background{0, 0, 0, 1};
+    /// Where on the screen the world shows; world quads are cut off at its edges. The
+    /// whole screen unless the camera keeps its own shape (Camera::viewAspect).
+    ScreenRect viewport;
+    /// Fills the screen outside the viewport (the bars beside a view of fixed shape).
+    Color outside{0, 0, 0, 1};
     /// False when the scene has no camera: only screen quads and the background show.
     bool hasCamera = false;
 };

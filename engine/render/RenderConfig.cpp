@@ -1,5 +1,6 @@
 #include "engine/render/RenderConfig.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -22,6 +23,12 @@ bool ReadInt(const nlohmann::json& section, const char* key, int lo, int hi, int
 
 }  // namespace
 
+RenderConfig::Screen RenderConfig::ScreenFor(int windowWidth, int windowHeight) const {
+    int scale = std::max(1, std::min(windowWidth / width, windowHeight / height));
+    if (!fillWindow) return {width, height, scale};
+    return {std::max(width, windowWidth / scale), std::max(height, windowHeight / scale), scale};
+}
+
 RenderConfig RenderConfig::FromProject(const nlohmann::json& project, Log& log) {
     RenderConfig config;
     auto it = project.find("render");
@@ -39,6 +46,12 @@ RenderConfig RenderConfig::FromProject(const nlohmann::json& project, Log& log) 
             config.vsync = v->get<bool>();
         else
             log.Error("project.json: render.vsync must be true or false");
+    }
+    if (auto v = r.find("fillWindow"); v != r.end()) {
+        if (v->is_boolean())
+            config.fillWindow = v->get<bool>();
+        else
+            log.Error("project.json: render.fillWindow must be true or false");
     }
     if (auto t = r.find("title"); t != r.end()) {
         if (t->is_string())

@@ -22,6 +22,17 @@ struct RenderConfig {
     /// The bars around the scaled screen when the window's shape differs.
     Color letterbox{0, 0, 0, 1};
     std::string title = "fruitrun";
+    /// True: the logical screen takes the window's shape (width × height is then the least
+    /// it is, at the largest whole scale that fits), so a phone's wide screen is used edge
+    /// to edge; false: it stays width × height with bars around it.
+    bool fillWindow = false;
+
+    /// The logical screen and its whole-number scale for a window of `windowWidth` ×
+    /// `windowHeight` pixels.
+    struct Screen {
+        int width, height, scale;
+    };
+    Screen ScreenFor(int windowWidth, int windowHeight) const;
 
     /// Reads the "render" section of a project file; a wrong value is logged with its
     /// place and the default kept.

@@ -18,6 +18,11 @@ RenderSystem::RenderSystem(Scene& scene, const RenderConfig& config) : scene_(sc
     drawList_.height = config_.height;
 }
 
+void RenderSystem::SetScreenSize(int width, int height) {
+    drawList_.width = std::max(1, width);
+    drawList_.height = std::max(1, height);
+}
+
 Camera* RenderSystem::mainCamera() const {
     return Camera::main(scene_);
 }
@@ -99,16 +104,19 @@ void RenderSystem::OnRender() {
         view.center = p.xy();
         view.halfHeight = std::max(cam->orthographicSize, 1e-4f);
         view.background = cam->backgroundColor;
+        view.viewport = cam->pixelRect();
+        view.outside = config_.letterbox;
         view.hasCamera = true;
         DrawRenderers();
     } else {
         view = DrawView{};
+        view.viewport = {0, 0, drawList_.width, drawList_.height};
     }
 }
 
 void RenderSystem::DrawRenderers() {
     const DrawView& view = drawList_.view;
-    float halfW = view.halfHeight * float(config_.width) / float(config_.height);
+    float halfW = view.halfHeight * float(view.viewport.width) / float(std::max(1, view.viewport.height));
     float left = view.center.x - halfW, right = view.center.x + halfW;
     float bottom = view.center.y - view.halfHeight, top = view.center.y + view.halfHeight;
     DrawLayers(left, right);

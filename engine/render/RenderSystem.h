@@ -31,8 +31,11 @@ public:
     const RenderConfig& config() const { return config_; }
     /// The logical screen in pixels; screen points of the camera, the pointer and the
     /// canvas are in these pixels, (0, 0) at the bottom-left.
-    int screenWidth() const { return config_.width; }
-    int screenHeight() const { return config_.height; }
+    int screenWidth() const { return drawList_.width; }
+    int screenHeight() const { return drawList_.height; }
+    /// Changes the logical screen (the window took another shape; RenderConfig::ScreenFor
+    /// gives the size). Takes effect for everything that asks from now on.
+    void SetScreenSize(int width, int height);
 
     /// The camera of the object tagged "MainCamera" (active, with an enabled Camera), or null.
     Camera* mainCamera() const;

@@ -18,14 +18,7 @@ uint8_t ToByte(float v) {
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, const RenderConfig& config)
     : renderer_(renderer), config_(config) {
-    screen_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, config_.width,
-                                config_.height);
-    if (!screen_) {
-        error_ = std::string("cannot make the screen texture: ") + SDL_GetError();
-        return;
-    }
-    SDL_SetTextureScaleMode(screen_, SDL_ScaleModeNearest);
-    SDL_RenderSetLogicalSize(renderer_, config_.width, config_.height);
+    if (!MakeScreen(config_.width, config_.height)) return;
     SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
     white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
     uint8_t texel[4] = {255, 255, 255, 255};
@@ -33,6 +26,20 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, const RenderConfig& c
         SDL_UpdateTexture(white_, nullptr, texel, 4);
         SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
     }
+}
+
+bool SdlRenderBackend::MakeScreen(int width, int height) {
+    if (screen_) SDL_DestroyTexture(screen_);
+    screen_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!screen_) {
+        error_ = std::string("cannot make the screen texture: ") + SDL_GetError();
+        return false;
+    }
+    screenWidth_ = width;
+    screenHeight_ = height;
+    SDL_SetTextureScaleMode(screen_, SDL_ScaleModeNearest);
+    SDL_RenderSetLogicalSize(renderer_, width, height);
+    return true;
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
@@ -97,18 +104,31 @@ void SdlRenderBackend::Append(const DrawList& list, bool world, const Space& spa
 }
 
 void SdlRenderBackend::Present(const DrawList& list) {
+    // The logical screen follows the window's shape (RenderConfig::fillWindow).
+    if ((list.width != screenWidth_ || list.height != screenHeight_) && !MakeScreen(list.width, list.height))
+        return;
     if (!screen_) return;
     SDL_SetRenderTarget(renderer_, screen_);
-    const Color& bg = list.view.background;
-    SDL_SetRenderDrawColor(renderer_, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255);
+    const DrawView& view = list.view;
+    const Color& out = view.hasCamera ? view.outside : view.background;
+    SDL_SetRenderDrawColor(renderer_, ToByte(out.r), ToByte(out.g), ToByte(out.b), 255);
     SDL_RenderClear(renderer_);
-    float w = float(config_.width), h = float(config_.height);
-    if (list.view.hasCamera) {
-        float scale = h / (2 * list.view.halfHeight);
+    float h = float(list.height);
+    if (view.hasCamera) {
+        const ScreenRect& vp = view.viewport;
+        // Target rows run down from the top of the screen.
+        SDL_Rect inside{vp.x, list.height - vp.y - vp.height, vp.width, vp.height};
+        const Color& bg = view.background;
+        SDL_SetRenderDrawColor(renderer_, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255);
+        SDL_RenderFillRect(renderer_, &inside);
+        SDL_RenderSetClipRect(renderer_, &inside);
+        float scale = float(vp.height) / (2 * view.halfHeight);
+        float cx = float(vp.x) + float(vp.width) * 0.5f, cy = h - float(vp.y) - float(vp.height) * 0.5f;
         // The view moves in whole screen pixels, so still sprites keep their shape while it glides.
         Append(list, true,
-               {scale, std::floor(w * 0.5f - list.view.center.x * scale + 0.5f),
-                std::floor(h * 0.5f + list.view.center.y * scale + 0.5f)});
+               {scale, std::floor(cx - view.center.x * scale + 0.5f),
+                std::floor(cy + view.center.y * scale + 0.5f)});
+        SDL_RenderSetClipRect(renderer_, nullptr);
     }
     Append(list, false, {1, 0, h});
 
@@ -116,7 +136,7 @@ void SdlRenderBackend::Present(const DrawList& list) {
     const Color& lb = config_.letterbox;
     SDL_SetRenderDrawColor(renderer_, ToByte(lb.r), ToByte(lb.g), ToByte(lb.b), 255);
     SDL_RenderClear(renderer_);
-    SDL_Rect whole{0, 0, config_.width, config_.height};
+    SDL_Rect whole{0, 0, screenWidth_, screenHeight_};
     SDL_RenderCopy(renderer_, screen_, nullptr, &whole);
     SDL_RenderPresent(renderer_);
 }

@@ -37,11 +37,15 @@ private:
         float scale, offsetX, offsetY;
     };
     SDL_Texture* Upload(const Texture& texture);
+    /// (Re)makes the target texture for a logical screen of this size.
+    bool MakeScreen(int width, int height);
     void Append(const DrawList& list, bool world, const Space& space);
 
     SDL_Renderer* renderer_;
     RenderConfig config_;
     SDL_Texture* screen_ = nullptr;
+    int screenWidth_ = 0;
+    int screenHeight_ = 0;
     SDL_Texture* white_ = nullptr;  // a 1x1 white texel: solid rectangles use the same path as sprites
     std::unordered_map<uint64_t, SDL_Texture*> textures_;
     std::string error_;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
@@ -26,13 +27,16 @@ uint32_t SoftwareRasterizer::Pixel(int x, int y) const {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 
-void SoftwareRasterizer::Fill(Color color) {
+void SoftwareRasterizer::Fill(Color color, const Clip& clip) {
     uint8_t c[4] = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
-    for (size_t i = 0; i < pixels_.size(); i += 4) {
-        pixels_[i] = c[0];
-        pixels_[i + 1] = c[1];
-        pixels_[i + 2] = c[2];
-        pixels_[i + 3] = c[3];
+    for (int y = clip.y0; y <= clip.y1; ++y) {
+        uint8_t* out = &pixels_[(size_t(y) * size_t(width_) + size_t(std::max(0, clip.x0))) * 4];
+        for (int x = clip.x0; x <= clip.x1; ++x, out += 4) {
+            out[0] = c[0];
+            out[1] = c[1];
+            out[2] = c[2];
+            out[3] = c[3];
+        }
     }
 }
 
@@ -40,19 +44,30 @@ void SoftwareRasterizer::Render(const DrawList& list) {
     width_ = list.width;
     height_ = list.height;
     pixels_.resize(size_t(width_) * size_t(height_) * 4);
-    Fill(list.view.background);
-    if (list.view.hasCamera) {
-        float scale = float(height_) / (2 * list.view.halfHeight);
+    const DrawView& view = list.view;
+    Clip whole{0, 0, width_ - 1, height_ - 1};
+    if (!view.hasCamera) {
+        Fill(view.background, whole);
+    } else {
+        const ScreenRect& vp = view.viewport;
+        // Image rows count down from the top of the screen.
+        Clip inside{std::max(0, vp.x), std::max(0, height_ - vp.y - vp.height),
+                    std::min(width_ - 1, vp.x + vp.width - 1), std::min(height_ - 1, height_ - vp.y - 1)};
+        if (!(inside.x0 == 0 && inside.y0 == 0 && inside.x1 == width_ - 1 && inside.y1 == height_ - 1))
+            Fill(view.outside, whole);
+        Fill(view.background, inside);
+        float scale = float(vp.height) / (2 * view.halfHeight);
+        float cx = float(vp.x) + float(vp.width) * 0.5f, cy = float(height_ - vp.y) - float(vp.height) * 0.5f;
         // The view moves in whole screen pixels, so still sprites keep their shape while it glides.
-        Space world{scale, std::floor(float(width_) * 0.5f - list.view.center.x * scale + 0.5f),
-                    std::floor(float(height_) * 0.5f + list.view.center.y * scale + 0.5f)};
-        for (const DrawQuad& q : list.world()) DrawQuadIn(q, world);
+        Space world{scale, std::floor(cx - view.center.x * scale + 0.5f),
+                    std::floor(cy + view.center.y * scale + 0.5f)};
+        for (const DrawQuad& q : list.world()) DrawQuadIn(q, world, inside);
     }
     Space screen{1, 0, float(height_)};
-    for (const DrawQuad& q : list.screen()) DrawQuadIn(q, screen);
+    for (const DrawQuad& q : list.screen()) DrawQuadIn(q, screen, whole);
 }
 
-void SoftwareRasterizer::DrawQuadIn(const DrawQuad& q, const Space& space) {
+void SoftwareRasterizer::DrawQuadIn(const DrawQuad& q, const Space& space, const Clip& clip) {
     if (q.color.a <= 0 || q.size.x == 0 || q.size.y == 0) return;
     // The quad's axes in image pixels: u runs along its width, v up its height.
     float rad = q.rotation * math::kDeg2Rad;
@@ -75,8 +90,8 @@ void SoftwareRasterizer::DrawQuadIn(const DrawQuad& q, const Space& space) {
           maxX = std::max({ox, ox + ux, ox + vx, ox + ux + vx});
     float minY = std::min({oy, oy + uy, oy + vy, oy + uy + vy}),
           maxY = std::max({oy, oy + uy, oy + vy, oy + uy + vy});
-    int x0 = std::max(0, int(std::floor(minX))), x1 = std::min(width_ - 1, int(std::ceil(maxX)));
-    int y0 = std::max(0, int(std::floor(minY))), y1 = std::min(height_ - 1, int(std::ceil(maxY)));
+    int x0 = std::max(clip.x0, int(std::floor(minX))), x1 = std::min(clip.x1, int(std::ceil(maxX)));
+    int y0 = std::max(clip.y0, int(std::floor(minY))), y1 = std::min(clip.y1, int(std::ceil(maxY)));
     if (x0 > x1 || y0 > y1) return;
 
     // Inverse of [u v]: a pixel centre's offset from the origin corner gives (s, t) in 0..1.
@@ -132,13 +147,26 @@ void SoftwareRasterizer::DrawQuadIn(const DrawQuad& q, const Space& space) {
     }
 }
 
-bool SoftwareRasterizer::SavePng(const std::filesystem::path& file, std::string& error) const {
+bool SoftwareRasterizer::SavePng(const std::filesystem::path& file, std::string& error, int scale) const {
     if (width_ <= 0 || height_ <= 0) {
         error = file.string() + ": nothing has been drawn yet";
         return false;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<uint8_t*>(pixels_.data()), width_, height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA32);
+    scale = std::clamp(scale, 1, 16);
+    const std::vector<uint8_t>* image = &pixels_;
+    std::vector<uint8_t> scaled;
+    if (scale > 1) {
+        size_t w = size_t(width_) * size_t(scale);
+        scaled.resize(w * size_t(height_) * size_t(scale) * 4);
+        for (size_t y = 0; y < size_t(height_) * size_t(scale); ++y)
+            for (size_t x = 0; x < w; ++x)
+                std::memcpy(&scaled[(y * w + x) * 4],
+                            &pixels_[((y / size_t(scale)) * size_t(width_) + x / size_t(scale)) * 4], 4);
+        image = &scaled;
+    }
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image->data()), width_ * scale,
+                                           height_ * scale, 32, width_ * scale * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         error = file.string() + ": " + SDL_GetError();
         return false;

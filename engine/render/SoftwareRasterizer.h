@@ -27,16 +27,21 @@ public:
     const std::vector<uint8_t>& pixels() const { return pixels_; }
     /// The pixel at (x, y) with y counted from the top row, as 0xAABBGGRR (R in the low byte).
     uint32_t Pixel(int x, int y) const;
-    /// Writes the image as a PNG (through SDL_image); false with `error` naming the file.
-    bool SavePng(const std::filesystem::path& file, std::string& error) const;
+    /// Writes the image as a PNG (through SDL_image), each pixel as `scale` × `scale` pixels
+    /// (a window's whole-number scale); false with `error` naming the file.
+    bool SavePng(const std::filesystem::path& file, std::string& error, int scale = 1) const;
 
 private:
     // Maps a quad's space to image pixels: x' = x * scale + offsetX, y' = offsetY - y * scale.
     struct Space {
         float scale, offsetX, offsetY;
     };
-    void Fill(Color color);
-    void DrawQuadIn(const DrawQuad& quad, const Space& space);
+    // Image pixels a pass may touch, corners included, rows from the top.
+    struct Clip {
+        int x0, y0, x1, y1;
+    };
+    void Fill(Color color, const Clip& clip);
+    void DrawQuadIn(const DrawQuad& quad, const Space& space, const Clip& clip);
 
     int width_ = 0;
     int height_ = 0;

@@ -42,7 +42,8 @@ std::unique_ptr<AudioClip> LoadClip(const std::filesystem::path& folder, AudioBa
 void InstallAudio(Engine& engine, Backend backend) {
     std::shared_ptr<AudioBackend> output;
     if (backend == Backend::Window)
-        output = std::make_shared<MixerAudio>(engine.log());
+        output = std::make_shared<MixerAudio>(engine.log(),
+                                              /*openNow=*/false);  // the app opens it after its first frame
     else
         output = std::make_shared<HeadlessAudio>();
 

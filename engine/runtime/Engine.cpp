@@ -143,6 +143,7 @@ bool Engine::LoadSceneFile(const std::filesystem::path& file) {
 
 void Engine::ReplaceScene(const std::string& name, const SceneDesc& desc) {
     scene_->Clear();
+    for (auto& s : scene_->systems()) s->OnSceneLoad();
     scene_->SetName(name);
     scene_->Populate(desc);
 }

@@ -4,6 +4,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/InputModule.h"
 #include "engine/runtime/InstallPhysics.h"
+#include "engine/runtime/PlatformModule.h"
 #include "engine/runtime/RenderModule.h"
 #include "engine/runtime/UiModule.h"
 
@@ -15,6 +16,7 @@ void InstallEngineModules(Engine& engine, Backend backend) {
     InstallInput(engine, backend);
     InstallAudio(engine, backend);
     InstallUi(engine, backend);
+    InstallPlatform(engine, backend);
 }
 
 }  // namespace engine

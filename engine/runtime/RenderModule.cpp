@@ -64,7 +64,9 @@ void RegisterClasses(Registry& registry) {
         .Field("nearClipPlane", &Camera::nearClipPlane,
                "distance in front of the camera where the view begins, world units")
         .Field("farClipPlane", &Camera::farClipPlane, "distance where the view ends, world units")
-        .Field("backgroundColor", &Camera::backgroundColor, "fills the screen behind every sprite");
+        .Field("backgroundColor", &Camera::backgroundColor, "fills the view behind every sprite")
+        .Field("viewAspect", &Camera::viewAspect,
+               "width over height the view keeps on any screen (bars beside it); 0 follows the screen");
     registry.Register<CameraRig>("CameraRig")
         .Field("target", &CameraRig::target, "object followed; null stays put")
         .Field("offset", &CameraRig::offset,

@@ -34,7 +34,9 @@ void InstallUi(Engine& engine, Backend backend) {
         .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight,
                "0 scales by the screen's width, 1 by its height, between a blend")
         .Field("scaleFactor", &Canvas::scaleFactor, "pixels per canvas unit with scaleMode 0")
-        .Field("sortingOrder", &Canvas::sortingOrder, "canvases with a higher order draw over lower ones");
+        .Field("sortingOrder", &Canvas::sortingOrder, "canvases with a higher order draw over lower ones")
+        .Field("navigation", &Canvas::navigation, "the keyboard and pad move a focus over its widgets")
+        .Field("onCancel", &Canvas::onCancel, "Escape or the pad's B: back");
     r.Register<RectTransform>("RectTransform")
         .Field("anchorMin", &RectTransform::anchorMin,
                "lower-left anchor as a fraction of the parent's rectangle (0,0 its lower left)")

@@ -20,6 +20,15 @@ void Button::OnPointerClick(const PointerData&) {
     if (IsInteractable()) onClick.Invoke();
 }
 
+void Button::OnSubmit() {
+    // A handler may hide the button (or switch the scene's panels): each step asks again.
+    if (!IsInteractable()) return;
+    onPress.Invoke();
+    if (!IsInteractable()) return;
+    onRelease.Invoke();
+    if (IsInteractable()) onClick.Invoke();
+}
+
 void Button::OnDisable() {
     acceptedPresses_ = 0;
     Selectable::OnDisable();

@@ -22,6 +22,9 @@ public:
     void OnPointerUp(const PointerData& pointer) override;
     void OnPointerClick(const PointerData& pointer) override;
     void OnDisable() override;
+    /// The focused button pressed from the keyboard or pad: a press, a release and a click,
+    /// as a tap gives.
+    void OnSubmit() override;
 
 private:
     int acceptedPresses_ = 0;  // presses whose release is still owed

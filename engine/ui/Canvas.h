@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/ui/UiEvent.h"
 
 namespace engine {
 
@@ -19,6 +20,10 @@ public:
         /// Scaled by how the screen compares with `referenceResolution`: by its width, its
         /// height or a blend of the two, as `matchWidthOrHeight` says.
         ScaleWithScreenSize = 1,
+        /// The reference rectangle fits the screen whole, as large as it can: a screen of
+        /// another shape adds canvas units along one axis only (a wide phone more width, a
+        /// 4:3 window more height), so a layout anchored to the corners never overlaps.
+        FitReference = 2,
     };
 
     Canvas() { receivesUpdates_ = false; }
@@ -32,6 +37,11 @@ public:
     float scaleFactor = 1;
     /// Canvases with a higher order draw on top (and are hit first).
     int32_t sortingOrder = 0;
+    /// The keyboard and the pad work this canvas's widgets: arrows move a visible focus,
+    /// Return, Space or the pad's A press, Escape or the pad's B tell `onCancel`.
+    bool navigation = false;
+    /// Escape or the pad's B, while this is the topmost canvas with `navigation` ("back").
+    UiEvent<> onCancel;
 
     /// Screen pixels per canvas unit on a screen of `screen` pixels.
     float ScaleFor(Vector2 screen) const;

@@ -54,6 +54,8 @@ public:
     /// Shows the current state on the target graphic; the canvas calls it every frame
     /// before drawing (a slider also places its handle here).
     virtual void ApplyState();
+    /// Return, Space or the pad's A while the widget has the keyboard focus.
+    virtual void OnSubmit() {}
 
     void OnPointerDown(const PointerData& pointer) override;
     void OnPointerUp(const PointerData& pointer) override;

@@ -51,6 +51,12 @@ float Slider::normalizedValue() const {
     return math::Clamp01((value_ - minValue) / (maxValue - minValue));
 }
 
+void Slider::Step(int steps) {
+    float step = (maxValue - minValue) / 20.0f;
+    if (wholeNumbers) step = std::max(1.0f, std::round(step));
+    SetValue(value_ + step * float(steps));
+}
+
 void Slider::SetNormalizedValue(float fraction) {
     SetValue(minValue + (maxValue - minValue) * math::Clamp01(fraction));
 }

@@ -37,6 +37,9 @@ public:
     void SetValueWithoutNotify(float value);
     /// The value as a fraction of the way from minimum to maximum.
     float normalizedValue() const;
+    /// Moves the value by `steps` twentieths of its range (at least 1 with whole numbers), as
+    /// the arrow keys do on a focused slider; tells onValueChanged on a change.
+    void Step(int steps);
     void SetNormalizedValue(float fraction);
 
     void OnPointerDown(const PointerData& pointer) override;

@@ -32,7 +32,11 @@ const Canvas* EnabledCanvas(const GameObject& object) {
 }  // namespace
 
 UiSystem::UiSystem(Scene& scene, const PixelFont* font, const Registry& registry)
-    : scene_(scene), font_(font), registry_(registry), router_(std::make_unique<PointerRouter>(*this)) {}
+    : scene_(scene),
+      font_(font),
+      registry_(registry),
+      router_(std::make_unique<PointerRouter>(*this)),
+      navigator_(std::make_unique<FocusNavigator>(*this)) {}
 
 UiSystem::~UiSystem() = default;
 
@@ -152,11 +156,18 @@ void UiSystem::OnUi() {
     SortCanvases();
     // The device's changes (the window's mouse and fingers) come first: they were latched at
     // the start of this frame; the queue holds what code pushed since the last frame.
-    if (const Input* input = scene_.System<Input>())
-        for (const PointerChange& c : input->pointerChanges())
+    const Input* input = scene_.System<Input>();
+    if (input)
+        for (const PointerChange& c : input->pointerChanges()) {
+            if (c.type == PointerChange::Type::Down) navigator_->PointerUsed();
             router_->Handle({PointerEvent::Type(c.type), c.pointerId, c.position});
+        }
     queue_.TakeAll(taking_);
-    for (const PointerEvent& e : taking_) router_->Handle(e);
+    for (const PointerEvent& e : taking_) {
+        if (e.type == PointerEvent::Type::Down) navigator_->PointerUsed();
+        router_->Handle(e);
+    }
+    if (input) navigator_->Update(*input, canvases_, selectables_);
 }
 
 void UiSystem::Draw(DrawList& list) {
@@ -175,6 +186,7 @@ void UiSystem::Draw(DrawList& list) {
                  }
              });
     }
+    navigator_->Draw(list);
 }
 
 void UiSystem::OnRender() {

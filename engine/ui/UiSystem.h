@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneSystem.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/PointerQueue.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/RectFrame.h"
@@ -59,6 +60,9 @@ public:
     GameObject* selected() const { return selected_.Get(); }
     void SetSelected(GameObject* object) { selected_ = ObjectRef(object); }
 
+    /// Keyboard and pad focus of the menus.
+    FocusNavigator& navigator() { return *navigator_; }
+    const Canvas* RootCanvasOf(const GameObject& object) const;
     const Registry& registry() const { return registry_; }
 
     /// The engine's pixel font (texts without a font of their own use it).
@@ -81,7 +85,6 @@ private:
     template <class Visit>
     void Walk(GameObject& object, const RectFrame& frame, const Visit& visit) const;
     GameObject* HitWalk(GameObject& object, const RectFrame& frame, Vector2 screen) const;
-    const Canvas* RootCanvasOf(const GameObject& object) const;
     void SortCanvases();
 
     Scene& scene_;
@@ -90,6 +93,7 @@ private:
     PointerQueue queue_;
     std::vector<PointerEvent> taking_;
     std::unique_ptr<PointerRouter> router_;
+    std::unique_ptr<FocusNavigator> navigator_;
     std::vector<Canvas*> canvases_;         // by sorting order once sorted; removed ones null until compacted
     std::vector<Selectable*> selectables_;  // removed ones null until compacted
     bool canvasesDirty_ = false;

@@ -1,14 +1,55 @@
 #pragma once
+#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/input/AppEventListener.h"
+
+namespace engine {
+class Registry;
+}
 
 namespace game {
 
-/// The pause control of a level.
-class PlayPause : public engine::Component {
+/// The pause control of a level: the pause button, the resume button and the way out to
+/// the title menu through a confirmation. While the game is paused, game time stands still
+/// and every sound holds. Escape (a pad's Start) pauses and resumes as the buttons do, and
+/// losing the focus or going to the background pauses: coming back leaves the game paused
+/// until the player resumes.
+class PlayPause : public engine::Component, public engine::AppEventListener {
 public:
     static inline bool paused = false;
-    static void ResetShared() { paused = false; }
+    /// A full-screen advert shows: game time and sound hold as in a pause, but no pause
+    /// screen shows and the focus the advert takes pauses nothing. Set by the advert while
+    /// it shows.
+    static inline bool advertShowing = false;
+    static void ResetShared() { paused = advertShowing = false; }
+
+    /// The pause screen's buttons, hidden while the main-menu confirmation shows.
+    std::vector<engine::ObjectRef> buttons;
+    /// The confirmation asking whether to leave for the title menu.
+    engine::ObjectRef mainMenuWarning;
+
+    void Start() override;
+    void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnApplicationFocus(bool hasFocus) override;
+    void OnApplicationPause(bool inBackground) override;
+
+    void Pause();
+    void Resume();
+    void MainMenu();
+    void MainMenuYes();
+    void MainMenuNo();
+
+    static void Register(engine::Registry& registry);
+
+private:
+    /// Time scale 0 or 1 and the sound held or running, as the flags say.
+    void Apply();
+    void ShowButtons(bool shown);
+    bool WarningShown() const;
 };
 
 }  // namespace game

@@ -1,18 +1,31 @@
 #include "game/controls/Register.h"
 
 #include "engine/runtime/Engine.h"
+#include "game/controls/ButtonPosition.h"
+#include "game/controls/ControllerManager.h"
 #include "game/controls/Controls.h"
+#include "game/controls/GameOverCard.h"
 #include "game/controls/PlayPause.h"
+#include "game/controls/SoundButton.h"
+#include "game/controls/VitalityBar.h"
 
 namespace game {
 
 void RegisterControls(engine::Engine& engine) {
-    (void)engine;
+    engine::Registry& registry = engine.registry();
+    Controls::Register(registry);
+    ButtonPosition::Register(registry);
+    ControllerManager::Register(registry);
+    VitalityBar::Register(registry);
+    PlayPause::Register(registry);
+    SoundButton::Register(registry);
+    GameOverCard::Register(registry);
 }
 
 void ResetControlsShared() {
     Controls::ResetShared();
     PlayPause::ResetShared();
+    ControllerManager::ResetShared();
 }
 
 }  // namespace game

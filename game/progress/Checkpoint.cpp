@@ -26,7 +26,17 @@ void Checkpoint::Start() {
 }
 
 void Checkpoint::Update() {
-    if (checkPointSaved || !save) return;
+    if (!save) return;
+    if (writePending_) {
+        // The record did not reach the disk: try again every frame, wherever the hero is
+        // now, until it does. Only then does an exit leave for the tally, so the tally and
+        // the next level never start from a file that still names this level.
+        if (!SaveData::SaveGame(*save)) return;
+        writePending_ = false;
+        if (exit) StartRoutine("LoadScene", LoadScene());
+        return;
+    }
+    if (checkPointSaved) return;
     auto* world = scene().System<engine::PhysicsWorld>();
     engine::Vector2 origin = transform().position().xy();
     auto hit = world->Raycast(origin, {0, 1}, kReach, scene().layers().GetMask("Player"));
@@ -37,19 +47,23 @@ void Checkpoint::Update() {
     record.projectileNo = PlayerController::projectileNo;
     record.lifeCount = PlayerController::lifeCount;
     record.ringCount = Ring::ringCount;
-    SaveData::SaveGame(record);
+    // The second write below carries all of the first one's fields, so it alone decides
+    // whether the checkpoint's record reached the disk.
+    (void)SaveData::SaveGame(record);
 
+    bool written = false;
     if (exit) {
-        ClearLevel();
+        written = ClearLevel();
     } else {
         record.score = PlayerController::score;
-        SaveData::SaveGame(record);
+        written = SaveData::SaveGame(record);
     }
+    writePending_ = !written;
     if (disableSprite) StartRoutine("DisableSprite", DisableSprite(hit.collider->gameObject().ref()));
     checkPointSaved = true;
 }
 
-void Checkpoint::ClearLevel() {
+bool Checkpoint::ClearLevel() {
     SaveManager& record = *save;
     PlayerController::levelCleared = true;
     record.potCollected = 0;
@@ -64,8 +78,9 @@ void Checkpoint::ClearLevel() {
             source->PlayOneShot(levelClearedClip);
         scene().Destroy(*music);
     }
-    SaveData::SaveGame(record);
+    if (!SaveData::SaveGame(record)) return false;
     StartRoutine("LoadScene", LoadScene());
+    return true;
 }
 
 engine::Routine Checkpoint::LoadScene() {

@@ -41,7 +41,10 @@ public:
     static constexpr int32_t kEggplantBonus = 5000;
 
 private:
-    void ClearLevel();
+    /// True once the exit's record is on the disk (its wait for the tally then runs).
+    bool ClearLevel();
+    /// The last write of this checkpoint's record failed; it is tried again every frame.
+    bool writePending_ = false;
     engine::Routine LoadScene();
     engine::Routine DisableSprite(engine::ObjectRef player);
 };

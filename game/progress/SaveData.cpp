@@ -1,5 +1,6 @@
 #include "game/progress/SaveData.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "game/progress/SaveFileCache.h"
 #include "game/progress/SaveManager.h"
@@ -15,15 +16,23 @@ SaveFileCache& CacheOf(engine::Scene& scene) {
 }
 }  // namespace
 
-void SaveData::SaveGame(SaveManager& save) {
+bool SaveData::SaveGame(SaveManager& save) {
     engine::Scene& scene = save.scene();
     SaveFileCache& cache = CacheOf(scene);
     GameData data = save.ToGameData();
     // Some writers save every frame (the level flow while the hero is dead); a record equal
     // to what the file already holds costs no disk flush.
     const SaveFileContents& current = cache.Contents();
-    if (current.state == SaveFileState::Valid && current.record == data) return;
-    if (WriteSaveFile(cache.path(), data, scene.log())) cache.Written(data);
+    if (current.state == SaveFileState::Valid && current.record == data) return true;
+    std::string error;
+    if (WriteSaveFile(cache.path(), data, error)) {
+        if (cache.failing()) scene.log().Info("save file " + cache.path().string() + " written again");
+        cache.Written(data);
+        return true;
+    }
+    if (!cache.failing()) scene.log().Error(error + "; the game tries again at the next save");
+    cache.SetFailing(true);
+    return false;
 }
 
 std::optional<GameData> SaveData::LoadGame(engine::Scene& scene) {

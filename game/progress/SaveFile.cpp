@@ -10,8 +10,15 @@ namespace game {
 
 bool WriteSaveFile(const std::filesystem::path& path, const GameData& data, engine::Log& log) {
     std::string error;
-    if (engine::WriteFileAtomically(path, EncodeGameData(data), &error)) return true;
-    log.Error("cannot write save file " + path.string() + ": " + error);
+    if (WriteSaveFile(path, data, error)) return true;
+    log.Error(error);
+    return false;
+}
+
+bool WriteSaveFile(const std::filesystem::path& path, const GameData& data, std::string& error) {
+    std::string why;
+    if (engine::WriteFileAtomically(path, EncodeGameData(data), &why)) return true;
+    error = "cannot write save file " + path.string() + ": " + why;
     return false;
 }
 

@@ -20,6 +20,7 @@ void SaveFileCache::Written(const GameData& data) {
     contents_.state = SaveFileState::Valid;
     contents_.record = data;
     loaded_ = true;
+    failing_ = false;
 }
 
 }  // namespace game

@@ -13,8 +13,9 @@ class Scene;
 namespace game {
 
 /// The save file as last read or written by this process, so that readers that look at it
-/// every frame (the pot, the tally) cost no file I/O. Only the game writes the file; every
-/// write goes through SaveData, which keeps this copy up to date.
+/// every frame (the pot, the tally) cost no file I/O. Every write of the game goes through
+/// SaveData, which keeps this copy up to date; the copy is dropped at each scene load, so
+/// a file removed or replaced outside the game is read anew once per scene, never per frame.
 class SaveFileCache : public engine::SceneSystem {
 public:
     explicit SaveFileCache(engine::Scene& scene);
@@ -26,12 +27,18 @@ public:
     void Written(const GameData& data);
     /// Forgets the copy (the file was changed behind the game's back, or moved aside).
     void Invalidate() { loaded_ = false; }
+    /// The last write failed (and was logged); the next success says so.
+    bool failing() const { return failing_; }
+    void SetFailing(bool failing) { failing_ = failing; }
+
+    void OnSceneLoad() override { Invalidate(); }
 
 private:
     engine::Scene& scene_;
     std::filesystem::path path_;
     SaveFileContents contents_;
     bool loaded_ = false;
+    bool failing_ = false;
 };
 
 }  // namespace game

@@ -12,7 +12,8 @@ namespace game {
 void SaveManager::Start() {
     engine::Scene& s = scene();
     if (!SaveData::Exists(s)) {
-        SaveData::SaveGame(*this);
+        // A failed first write is logged; the scene's next save tries again.
+        (void)SaveData::SaveGame(*this);
         data_ = ToGameData();
         return;
     }
@@ -30,7 +31,7 @@ void SaveManager::Start() {
         (aside.empty() ? std::string("it could not be moved aside") : "it is kept as " + aside.string()) +
         " and a new one is started from the scene's values");
     cache->Invalidate();
-    SaveData::SaveGame(*this);
+    (void)SaveData::SaveGame(*this);
     data_ = ToGameData();
 }
 

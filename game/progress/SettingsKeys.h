@@ -23,6 +23,10 @@ inline constexpr const char* adNo = "adNo";
 /// int: vitality left when the last level was cleared, handed to the tally.
 inline constexpr const char* vitalityCount = "vitalityCount";
 
+/// int: game speed in levels in percent (100, 80 or 60), an assist the player may choose; absent
+/// or any other value means 100.
+inline constexpr const char* assistSpeed = "assistSpeed";
+
 /// The opacity that an empty or absent "sliderValue" stands for.
 inline constexpr int kDefaultButtonOpacity = 60;
 

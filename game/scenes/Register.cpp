@@ -1,13 +1,25 @@
 #include "game/scenes/Register.h"
 
 #include "engine/runtime/Engine.h"
+#include "game/scenes/AssistSpeed.h"
 #include "game/scenes/DragButtonHover.h"
+#include "game/scenes/EndScene.h"
+#include "game/scenes/Entry.h"
+#include "game/scenes/SceneLoader.h"
 #include "game/scenes/SettingsManager.h"
+#include "game/scenes/SlideIn.h"
 
 namespace game {
 
 void RegisterScenes(engine::Engine& engine) {
-    (void)engine;
+    engine::Registry& registry = engine.registry();
+    Entry::Register(registry);
+    SceneLoader::Register(registry);
+    EndScene::Register(registry);
+    SettingsManager::Register(registry);
+    DragButtonHover::Register(registry);
+    AssistSpeed::Register(registry);
+    SlideIn::Register(registry);
 }
 
 void ResetScenesShared() {

@@ -44,6 +44,35 @@ TEST(MixerAudioTest, DecodesAClipAndPlaysHoldsAndStopsItsChannel) {
     clip.reset();
 }
 
+TEST(MixerAudioTest, MadeClosedItStaysSilentUntilOpenThenDecodesTheClipsPreparedMeanwhile) {
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    engine::Log log;
+    log.SetEcho(false);
+    auto mixer = std::make_shared<engine::MixerAudio>(log, /*openNow=*/false);
+    EXPECT_FALSE(mixer->open());
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "no sound set up before Open";
+
+    auto clip = std::make_unique<engine::AudioClip>();
+    std::string error;
+    ASSERT_TRUE(engine::ClipFile::Read(testing_support::SourceDir() / "tests/fixtures/ui/sounds/half.wav",
+                                       *clip, error))
+        << error;
+    ASSERT_TRUE(mixer->Prepare(*clip, error)) << error;
+    EXPECT_EQ(clip->native, nullptr);
+    mixer->SetHeld(true);
+    mixer->Start(2, *clip, 1, false);  // silent, and no harm
+
+    mixer->Open();
+    ASSERT_TRUE(mixer->open()) << (log.Lines().empty() ? "" : log.Lines().back().text);
+    ASSERT_NE(clip->native, nullptr) << "decoded when the device opened";
+    mixer->Start(2, *clip, 1, false);
+    EXPECT_EQ(Mix_Playing(2), 1);
+    EXPECT_EQ(Mix_Paused(2), 1) << "the hold asked for before Open still holds";
+    mixer->Stop(2);
+    mixer.reset();
+    clip.reset();
+}
+
 TEST(MixerAudioTest, AFileTheMixerCannotDecodeIsRefusedNamingIt) {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     engine::Log log;

@@ -11,13 +11,16 @@
 
 namespace {
 
-TEST(SdlRenderBackend, DrawsTheDemoLikeTheSoftwareRasterizer) {
+// Draws the scene's last frame both ways and counts the pixels that differ by more than
+// rounding; `screenWidth` > 0 gives the logical screen another shape first.
+void ExpectSamePicture(const char* scene, int screenWidth = 0) {
     testing_support::SceneRunner runner{testing_support::SourceDir() / "assets"};
-    ASSERT_TRUE(runner.Load("Demo"));
+    auto* rs = runner.scene().System<engine::RenderSystem>();
+    if (screenWidth > 0) rs->SetScreenSize(screenWidth, 270);
+    ASSERT_TRUE(runner.Load(scene));
     // Each renderer resamples a turned picture its own way; upright ones must match.
     runner.Find("Banana")->transform().SetRotation(0);
     runner.Frames(30);
-    auto* rs = runner.scene().System<engine::RenderSystem>();
     const engine::DrawList& list = rs->drawList();
 
     SDL_Surface* surface =
@@ -51,6 +54,15 @@ TEST(SdlRenderBackend, DrawsTheDemoLikeTheSoftwareRasterizer) {
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
     EXPECT_EQ(far, 0) << differing << " pixels differ slightly";
+}
+
+TEST(SdlRenderBackend, DrawsTheDemoLikeTheSoftwareRasterizer) {
+    ExpectSamePicture("Demo");
+}
+
+// A phone's 600 x 270: the view of fixed shape between its bars, the HUD over everything.
+TEST(SdlRenderBackend, DrawsAViewOfFixedShapeOnAWideScreenLikeTheSoftwareRasterizer) {
+    ExpectSamePicture("DemoLevel", 600);
 }
 
 }  // namespace

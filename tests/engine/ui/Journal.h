@@ -27,6 +27,8 @@ public:
     void ClickShoot() { lines.push_back("click Shoot"); }
     void Other() { lines.push_back("other"); }
     void ValueChanged() { lines.push_back("value changed"); }
+    void Cancel() { lines.push_back("cancel"); }
+    void ClickPanel() { lines.push_back("click Panel"); }
 
     static void Register(engine::Registry& registry) {
         lines.clear();
@@ -38,6 +40,7 @@ public:
         b.Method("ClickJump", &Journal::ClickJump).Method("PressShoot", &Journal::PressShoot);
         b.Method("ReleaseShoot", &Journal::ReleaseShoot).Method("ClickShoot", &Journal::ClickShoot);
         b.Method("ValueChanged", &Journal::ValueChanged);
+        b.Method("Cancel", &Journal::Cancel).Method("ClickPanel", &Journal::ClickPanel);
         // The buttons that must stay silent all report as "other".
         for (const char* name : {"Hidden", "Switched", "Locked"})
             for (const char* what : {"Press", "Release", "Click"})

@@ -63,6 +63,11 @@ TEST(CanvasScale, TheScalingRuleFollowsWidthHeightOrABlend) {
         {{960, 135}, engine::Canvas::ScaleMode::ScaleWithScreenSize, 0.5f, 1},
         {{240, 135}, engine::Canvas::ScaleMode::ScaleWithScreenSize, 0.3f, 0.5f},
         {{1920, 1080}, engine::Canvas::ScaleMode::ConstantPixelSize, 0, 3},
+        // The reference fits whole: a wide phone adds width, a 4:3 window height.
+        {{600, 270}, engine::Canvas::ScaleMode::FitReference, 0, 1},
+        {{480, 360}, engine::Canvas::ScaleMode::FitReference, 0, 1},
+        {{2400, 1080}, engine::Canvas::ScaleMode::FitReference, 0, 4},
+        {{1440, 1080}, engine::Canvas::ScaleMode::FitReference, 0, 3},
     };
     engine::Canvas canvas;
     canvas.scaleFactor = 3;

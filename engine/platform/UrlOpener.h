@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/SceneSystem.h"
+
+namespace engine {
+
+class Scene;
+
+/// Opens a web address in the device's browser. The window's opener hands it to the
+/// system through SDL; headless runs and tests use the recording one, which opens nothing.
+/// No shell is ever involved.
+class UrlOpener {
+public:
+    virtual ~UrlOpener() = default;
+    /// True when the system took the address.
+    virtual bool Open(const std::string& url) = 0;
+};
+
+/// The desktop's and phone's opener: SDL_OpenURL.
+class SdlUrlOpener final : public UrlOpener {
+public:
+    bool Open(const std::string& url) override;
+};
+
+/// Keeps every address asked for, in order, and opens nothing.
+class RecordingUrlOpener final : public UrlOpener {
+public:
+    bool Open(const std::string& url) override {
+        opened.push_back(url);
+        return true;
+    }
+    std::vector<std::string> opened;
+};
+
+/// The scene's way to the URL opener: `UrlService::Open(scene(), address)`. Only http and
+/// https addresses are passed on; anything else is refused and logged.
+class UrlService final : public SceneSystem {
+public:
+    UrlService(Scene& scene, std::shared_ptr<UrlOpener> opener) : scene_(scene), opener_(std::move(opener)) {}
+    UrlOpener& opener() { return *opener_; }
+    bool Open(const std::string& url);
+    static bool Open(Scene& scene, const std::string& url);
+
+private:
+    Scene& scene_;
+    std::shared_ptr<UrlOpener> opener_;
+};
+
+}  // namespace engine

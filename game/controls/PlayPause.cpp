@@ -1,0 +1,109 @@
+#include "game/controls/PlayPause.h"
+
+#include "engine/audio/AudioListener.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/data/Registry.h"
+#include "engine/input/Input.h"
+#include "engine/runtime/Engine.h"
+#include "game/player/PlayerController.h"
+
+namespace game {
+
+void PlayPause::Start() {
+    paused = false;
+    ShowButtons(true);
+    if (engine::GameObject* warning = mainMenuWarning.Get()) warning->SetActive(false);
+}
+
+void PlayPause::OnEnable() {
+    if (auto* input = scene().System<engine::Input>()) input->AddListener(*this);
+}
+
+void PlayPause::OnDisable() {
+    if (auto* input = scene().System<engine::Input>()) input->RemoveListener(*this);
+}
+
+void PlayPause::Update() {
+    auto* input = scene().System<engine::Input>();
+    if (input && input->GetKeyDown(engine::Key::Escape) && !advertShowing) {
+        if (!paused) {
+            // The pause button is hidden once the hero is dead or the level is cleared.
+            if (!PlayerController::isDead && !PlayerController::levelCleared) Pause();
+        } else if (WarningShown()) {
+            MainMenuNo();
+        } else {
+            Resume();
+        }
+    }
+    Apply();
+}
+
+void PlayPause::Apply() {
+    bool hold = paused || advertShowing;
+    scene().time().timeScale = hold ? 0.0f : 1.0f;
+    engine::AudioListener::SetPaused(scene(), hold);
+}
+
+// The events come in the Input phase, before this frame's physics: applying the pause at
+// once means the frame that saw the focus go moves nothing, so the level stands exactly
+// where the player left it.
+void PlayPause::OnApplicationFocus(bool hasFocus) {
+    if (hasFocus || advertShowing || !started()) return;
+    Pause();
+    Apply();
+}
+
+void PlayPause::OnApplicationPause(bool inBackground) {
+    if (!inBackground || advertShowing || !started()) return;
+    Pause();
+    Apply();
+}
+
+void PlayPause::Pause() {
+    if (!paused) paused = true;
+}
+
+void PlayPause::Resume() {
+    if (paused) paused = false;
+}
+
+void PlayPause::MainMenu() {
+    ShowButtons(false);
+    if (engine::GameObject* warning = mainMenuWarning.Get()) warning->SetActive(true);
+}
+
+void PlayPause::MainMenuYes() {
+    if (engine::GameObject* warning = mainMenuWarning.Get()) warning->SetActive(false);
+    scene().engine().LoadSceneAsync("Entry");
+}
+
+void PlayPause::MainMenuNo() {
+    if (engine::GameObject* warning = mainMenuWarning.Get()) warning->SetActive(false);
+    ShowButtons(true);
+}
+
+void PlayPause::ShowButtons(bool shown) {
+    for (const engine::ObjectRef& ref : buttons)
+        if (engine::GameObject* button = ref.Get()) button->SetActive(shown);
+}
+
+bool PlayPause::WarningShown() const {
+    engine::GameObject* warning = mainMenuWarning.Get();
+    return warning && warning->activeSelf();
+}
+
+void PlayPause::Register(engine::Registry& registry) {
+    registry.Register<PlayPause>("PlayPause")
+        .Field("buttons", &PlayPause::buttons,
+               "the pause screen's buttons, hidden while the confirmation shows")
+        .Field("mainMenuWarning", &PlayPause::mainMenuWarning,
+               "the confirmation before leaving for the title menu")
+        .Method("Pause", &PlayPause::Pause)
+        .Method("Resume", &PlayPause::Resume)
+        .Method("MainMenu", &PlayPause::MainMenu)
+        .Method("MainMenuYes", &PlayPause::MainMenuYes)
+        .Method("MainMenuNo", &PlayPause::MainMenuNo);
+}
+
+}  // namespace game

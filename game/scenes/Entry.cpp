@@ -1,0 +1,145 @@
+#include "game/scenes/Entry.h"
+
+#include "engine/audio/AudioListener.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/data/Registry.h"
+#include "engine/runtime/Engine.h"
+#include "engine/ui/RectTransform.h"
+#include "game/controls/PlayPause.h"
+#include "game/progress/SaveData.h"
+#include "game/progress/SaveManager.h"
+
+namespace game {
+
+// Menus run at full speed: set before the title's first frame, so not even that frame runs at
+// a level's assist speed; Start below also clears a pause.
+void Entry::Awake() {
+    scene().time().timeScale = 1;
+}
+
+void Entry::Start() {
+    // A level left through the pause menu arrives here still paused.
+    PlayPause::paused = false;
+    scene().time().timeScale = 1;
+    engine::AudioListener::SetPaused(scene(), false);
+
+    if (playerIcon) playerIcon->gameObject().transform().SetLocalScale({-1, 1, 1});
+    for (const auto& button : mainButton) SetActive(button, false);
+    SetActive(newGameWarning, false);
+
+    save = gameObject().GetComponent<SaveManager>();
+    if (!save) scene().log().Error("title menu \"" + gameObject().name() + "\" has no SaveManager beside it");
+    buttonsActivated = false;
+    canClick = false;
+}
+
+void Entry::Update() {
+    if (buttonsActivated || !titleScreen || titleScreen->anchoredPosition.x >= 0.5f) return;
+    if (playerIcon) playerIcon->gameObject().transform().SetLocalScale({1, 1, 1});
+    StartRoutine("ActivateButtons", ActivateButtons());
+    buttonsActivated = true;
+}
+
+engine::Routine Entry::ActivateButtons() {
+    std::optional<GameData> record = SaveData::LoadGame(scene());
+    if (record && record->stageNo >= 1 && record->lifeCount >= 0 && !mainButton.empty())
+        SetActive(mainButton[0], true);
+    for (size_t i = 1; i < mainButton.size(); ++i) {
+        co_await engine::Wait(kButtonDelay);
+        SetActive(mainButton[i], true);
+    }
+    canClick = true;
+}
+
+void Entry::SetActive(const engine::ObjectRef& object, bool active) {
+    if (engine::GameObject* o = object.Get()) o->SetActive(active);
+}
+
+void Entry::WriteFreshRecord() {
+    if (!save) return;
+    save->CopyFrom({1, 1, 2, 0, 0, 0, 0, 0});
+    SaveData::SaveGame(*save);
+}
+
+void Entry::NewGame() {
+    if (!canClick) return;
+    engine::GameObject* continueButton = mainButton.empty() ? nullptr : mainButton[0].Get();
+    if (continueButton && continueButton->activeSelf()) {
+        SetActive(newGameWarning, true);
+        return;
+    }
+    WriteFreshRecord();
+    scene().engine().LoadSceneAsync("SceneLoader");
+}
+
+void Entry::YesNewGame() {
+    WriteFreshRecord();
+    scene().engine().LoadSceneAsync("SceneLoader");
+}
+
+void Entry::NoNewGame() {
+    SetActive(newGameWarning, false);
+}
+
+void Entry::Continue() {
+    scene().engine().LoadSceneAsync("SceneLoader");
+}
+
+// The engine switches scenes only at the end of a frame, so "at once" and "in the
+// background" both take effect there.
+void Entry::Settings() {
+    scene().engine().LoadSceneAsync("Settings");
+}
+
+void Entry::ExitGame() {
+    scene().engine().Quit();
+}
+
+void Entry::LoadShortcut(int32_t stageNo, int32_t levelNo, int32_t checkPoint) {
+    if (!save) return;
+    save->lifeCount = 2;
+    save->stageNo = stageNo;
+    save->levelNo = levelNo;
+    save->checkPoint = checkPoint;
+    SaveData::SaveGame(*save);
+    scene().engine().LoadSceneAsync("SceneLoader");
+}
+
+void Entry::Load14() {
+    LoadShortcut(1, 4, 2);
+}
+void Entry::Load31() {
+    LoadShortcut(3, 1, 3);
+}
+void Entry::Load52() {
+    LoadShortcut(5, 2, 4);
+}
+void Entry::Load63() {
+    LoadShortcut(6, 3, 4);
+}
+
+void Entry::Cancel() {
+    if (engine::GameObject* warning = newGameWarning.Get(); warning && warning->activeSelf()) NoNewGame();
+}
+
+void Entry::Register(engine::Registry& registry) {
+    registry.Register<Entry>("Entry")
+        .Field("mainButton", &Entry::mainButton, "menu buttons in the order they appear; entry 0 is continue")
+        .Field("newGameWarning", &Entry::newGameWarning, "panel asking whether to overwrite the saved game")
+        .Field("titleScreen", &Entry::titleScreen, "the title; buttons come once its anchored x is below 0.5")
+        .Field("playerIcon", &Entry::playerIcon, "hero picture, mirrored until the title has arrived")
+        .Method("NewGame", &Entry::NewGame)
+        .Method("YesNewGame", &Entry::YesNewGame)
+        .Method("NoNewGame", &Entry::NoNewGame)
+        .Method("Continue", &Entry::Continue)
+        .Method("Settings", &Entry::Settings)
+        .Method("ExitGame", &Entry::ExitGame)
+        .Method("Load14", &Entry::Load14)
+        .Method("Load31", &Entry::Load31)
+        .Method("Load52", &Entry::Load52)
+        .Method("Load63", &Entry::Load63)
+        .Method("Cancel", &Entry::Cancel);
+}
+
+}  // namespace game

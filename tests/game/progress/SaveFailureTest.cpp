@@ -1,0 +1,129 @@
+// Saves that fail (a full disk, a folder where the temporary file goes): the write says so,
+// checkpoints try again until the record is on the disk, and an exit leaves for the tally
+// only then. And the save file is read anew at each scene load.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/runtime/Engine.h"
+#include "game/player/PlayerController.h"
+#include "game/progress/SaveData.h"
+#include "game/progress/SaveFile.h"
+#include "game/progress/SaveManager.h"
+#include "tests/game/progress/SavedRecord.h"
+#include "tests/support/SceneRunner.h"
+
+namespace {
+
+using game::GameData;
+using game::PlayerController;
+using testing_support::SceneRunner;
+
+int ErrorLines(SceneRunner& r, const std::string& fragment) {
+    int n = 0;
+    for (const auto& line : r.engine().log().Lines())
+        n += line.level == engine::Log::Level::Error && line.text.find(fragment) != std::string::npos;
+    return n;
+}
+
+struct SaveFailureTest : ::testing::Test {
+    SceneRunner runner{testing_support::SourceDir() / "tests/fixtures/progress"};
+    engine::GameObject* hero = nullptr;
+    std::filesystem::path Blocker() { return runner.dataDir() / "save.sgd.tmp"; }
+    // A folder where the temporary file of the next write goes: every write fails.
+    void Block() { std::filesystem::create_directory(Blocker()); }
+    void Unblock() { std::filesystem::remove(Blocker()); }
+    void Open() {
+        ASSERT_TRUE(runner.Load("Checkpoints"));
+        runner.Frames(1);
+        hero = runner.Find("Hero");
+        ASSERT_NE(hero, nullptr);
+    }
+    void PutHero(float x) {
+        hero->transform().SetPosition({x, 0.5f, 0});
+        runner.Frames(1);
+    }
+    GameData OnDisk() {
+        return progress_tests::SavedRecord(runner).value_or(GameData{-1, -1, -1, -1, -1, -1, -1, -1});
+    }
+    game::SaveManager& Save() { return *runner.Find("Canvas")->GetComponent<game::SaveManager>(); }
+};
+
+TEST_F(SaveFailureTest, SaveGameSaysWhetherTheRecordReachedTheDisk) {
+    Open();
+    GameData before = OnDisk();
+    Block();
+    Save().score = 777;
+    EXPECT_FALSE(game::SaveData::SaveGame(Save()));
+    EXPECT_FALSE(game::SaveData::SaveGame(Save()));
+    EXPECT_EQ(OnDisk(), before) << "the previous file stays whole";
+    EXPECT_EQ(ErrorLines(runner, "cannot write save file"), 1) << "a run of failures is logged once";
+    Unblock();
+    EXPECT_TRUE(game::SaveData::SaveGame(Save()));
+    EXPECT_EQ(OnDisk().score, 777);
+    EXPECT_TRUE(runner.engine().log().Contains("written again"));
+    EXPECT_TRUE(game::SaveData::SaveGame(Save())) << "a record the file already holds is on the disk";
+}
+
+TEST_F(SaveFailureTest, ACheckpointWhoseWriteFailedTriesEveryFrameUntilTheRecordIsOnTheDisk) {
+    Open();
+    PlayerController::score = 3100;
+    PlayerController::lifeCount = 5;
+    Block();
+    PutHero(0);
+    EXPECT_NE(OnDisk().checkPoint, 2);
+    PutHero(-3);  // the hero has moved on
+    for (int frame = 0; frame < 30; ++frame) {
+        runner.Frames(1);
+        ASSERT_NE(OnDisk().checkPoint, 2) << "no frame reports what did not happen";
+    }
+    Unblock();
+    runner.Frames(1);
+    EXPECT_EQ(OnDisk().checkPoint, 2);
+    EXPECT_EQ(OnDisk().score, 3100);
+    EXPECT_EQ(OnDisk().lifeCount, 5);
+    EXPECT_EQ(ErrorLines(runner, "cannot write save file"), 1);
+}
+
+TEST_F(SaveFailureTest, AnExitStartsItsWaitForTheTallyOnlyOnceItsRecordIsOnTheDisk) {
+    Open();
+    int levelBefore = OnDisk().levelNo;
+    PlayerController::vitalityCount = 4;
+    Block();
+    PutHero(50);
+    EXPECT_TRUE(PlayerController::levelCleared) << "the hero walks off as always";
+    runner.Seconds(10);
+    EXPECT_EQ(runner.engine().activeSceneName(), "Checkpoints") << "the file still names this level";
+    EXPECT_EQ(OnDisk().levelNo, levelBefore);
+    Unblock();
+    runner.Frames(1);
+    EXPECT_EQ(OnDisk().levelNo, levelBefore + 1);
+    EXPECT_EQ(OnDisk().checkPoint, 4);
+    runner.Seconds(3.9f);
+    EXPECT_EQ(runner.engine().activeSceneName(), "Checkpoints");
+    runner.Seconds(0.2f);
+    EXPECT_EQ(runner.engine().activeSceneName(), "EndScene");
+}
+
+TEST_F(SaveFailureTest, AFileReplacedOutsideTheGameIsReadAtTheNextSceneLoad) {
+    Open();
+    engine::Log quiet;
+    quiet.SetEcho(false);
+    GameData other{3, 2, 7, 4200, 0, 0, 1, 0};
+    ASSERT_TRUE(game::WriteSaveFile(runner.dataDir() / "save.sgd", other, quiet));
+    ASSERT_TRUE(runner.Load("Checkpoints"));
+    runner.Frames(1);
+    EXPECT_EQ(Save().ToGameData(), other);
+    EXPECT_EQ(game::SaveData::LoadGame(runner.scene()), other);
+}
+
+TEST_F(SaveFailureTest, AFileRemovedOutsideTheGameIsMadeAgainAtTheNextSceneLoad) {
+    Open();
+    std::filesystem::remove(runner.dataDir() / "save.sgd");
+    ASSERT_TRUE(runner.Load("Checkpoints"));
+    runner.Frames(1);
+    EXPECT_TRUE(std::filesystem::exists(runner.dataDir() / "save.sgd"));
+    EXPECT_EQ(OnDisk(), Save().ToGameData());
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+// The intro card: what it shows, when and where it leads, and levels not made yet.
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "game/progress/SaveData.h"
+#include "game/progress/SaveManager.h"
+#include "tests/game/scenes/MenuRunner.h"
+
+using game::GameData;
+using scenes_tests::MenuRunner;
+
+namespace {
+
+struct CardCase {
+    GameData record;
+    const char *stage, *level, *livesUp, *livesDown, *score;
+};
+
+TEST(SceneLoaderTest, ShowsTheRecordsStageLevelLivesAndScore) {
+    const CardCase cases[] = {
+        {{1, 1, 2, 0, 0, 0, 0, 0}, "1", "1", "2", "3", "00"},
+        {{1, 3, 0, 5, 0, 0, 0, 0}, "1", "3", "0", "1", "5"},
+        {{2, 1, 7, 123450, 0, 0, 0, 0}, "2", "1", "7", "8", "123450"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.score);
+        MenuRunner r;
+        r.WriteRecord(c.record);
+        ASSERT_TRUE(r.Load("SceneLoader"));
+        r.Frames(1);
+        EXPECT_EQ(r.TextOf("Canvas/Stage/Number"), c.stage);
+        EXPECT_EQ(r.TextOf("Canvas/Stage/Level"), c.level);
+        EXPECT_EQ(r.TextOf("Canvas/Info/Lives"), c.livesUp);
+        EXPECT_EQ(r.TextOf("Canvas/Info/Lives Next"), c.livesDown);
+        EXPECT_EQ(r.TextOf("Canvas/Info/Score"), c.score);
+    }
+}
+
+TEST(SceneLoaderTest, LoadsTheLevelTheRecordNamedWhenTheCardStarted2SecondsLater) {
+    MenuRunner r;
+    r.WriteRecord({1, 1, 2, 0, 0, 0, 0, 0});
+    ASSERT_TRUE(r.Load("SceneLoader"));
+    r.Frames(1);
+    // The record moves on while the card shows; the card still leads to 1-1.
+    auto& writer = r.Object("Card").AddComponent<game::SaveManager>();
+    writer.CopyFrom({4, 2, 2, 0, 0, 0, 0, 0});
+    game::SaveData::SaveGame(writer);
+    r.Seconds(1.9f);
+    EXPECT_EQ(r.SceneName(), "SceneLoader");
+    EXPECT_EQ(r.RunUntilScene("1-1", 0.2f) < 0.2f, true);
+    EXPECT_EQ(r.SceneName(), "1-1");
+}
+
+TEST(SceneLoaderTest, ALevelNotMadeYetIsComingSoonAndLeadsBackToTheTitle) {
+    MenuRunner r;
+    const GameData record{3, 1, 2, 40000, 3, 1, 2, 3};
+    r.WriteRecord(record);
+    ASSERT_TRUE(r.Load("SceneLoader"));
+    r.Frames(1);
+    EXPECT_TRUE(r.Shown("Canvas/Coming Soon"));
+    EXPECT_FALSE(r.Shown("Canvas/Info"));
+    EXPECT_EQ(r.TextOf("Canvas/Stage/Number"), "3");
+    EXPECT_EQ(r.TextOf("Canvas/Stage/Level"), "1");
+    EXPECT_FALSE(r.engine().log().ContainsError("")) << "not an error";
+    r.Seconds(1.9f);
+    EXPECT_EQ(r.SceneName(), "SceneLoader");
+    r.RunUntilScene("Entry", 0.2f);
+    EXPECT_EQ(r.SceneName(), "Entry");
+    r.Frames(2);
+    EXPECT_EQ(*r.Record(), record) << "the record is left as it was";
+}
+
+}  // namespace
