@@ -27,7 +27,7 @@ struct CommandLine {
     std::string trace;   // one JSON line per frame, written after the frame
     std::string record;  // the window's input written as a script
     bool help = false;
-    bool timing = false;  // print how long the first frame took to show
+    bool timing = false;      // print how long the first frame took to show
     std::string checkLevel;   // a level scene or map to check without running it
     bool levelGuide = false;  // print the generated tables of docs/level-design.md
     /// Print every component class with its fields and stop: "markdown" or "json"; empty runs the game.

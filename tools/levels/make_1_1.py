@@ -130,7 +130,9 @@ def build():
     c.flat(12); c.fruit(); c.flat(12); c.fruit("Fruit200"); c.flat(14)
     # The exit: checkpoint number 0, where level 1-2 starts.
     c.put("Exit", "Exit", 0, [prop("checkPointNo", 0)])
-    c.flat(30)
+    # After the exit the hero runs on by himself until the tally comes (4 s, at up to 1.5
+    # units/s): ground enough for that, then a wall as high as the map.
+    c.flat(50); c.step(H - c.level); c.flat(2)
     for col, gid in [(20, FLOWER_W), (27, TUFT), (44, BUSH), (70, FLOWER_R), (96, ROCK),
                      (140, TUFT), (160, FLOWER_W), (205, BUSH), (250, FLOWER_R), (290, FENCE),
                      (291, FENCE), (330, TUFT), (380, BUSH), (420, FLOWER_W), (470, ROCK)]:
