@@ -95,6 +95,18 @@ inline float MoveTowards(float current, float target, float maxDelta) {
     if (std::fabs(target - current) <= maxDelta) return target;
     return current + Sign(target - current) * maxDelta;
 }
+/// Squared distance between two points (all three axes).
+inline float SqrDistance(Vector3 a, Vector3 b) {
+    Vector3 d = b - a;
+    return d.x * d.x + d.y * d.y + d.z * d.z;
+}
+/// Moves `current` straight towards `target` by at most `maxDelta`, landing exactly on it when
+/// it is that close.
+inline Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDelta) {
+    float sqr = SqrDistance(current, target);
+    if (sqr == 0 || (maxDelta >= 0 && sqr <= maxDelta * maxDelta)) return target;
+    return current + (target - current) * (maxDelta / std::sqrt(sqr));
+}
 inline bool Approximately(float a, float b) {
     return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1e-6f);
 }

@@ -307,9 +307,15 @@ void ContactTracker::Dispatch(const Event& e) {
         }
         return;
     }
-    // A handler on one side may end the pair; the other side then hears nothing of it.
+    // A handler on one side may end the pair. When the first side's enter call ends it at
+    // once (its collider switched off: an enemy killed by a projectile), the second side still
+    // hears the contact that began, followed by its end, so both sides of a hit react to it.
     for (int side = 0; side < 2; ++side) {
-        if (!Alive(e)) return;
+        if (!Alive(e)) {
+            if (side == 1 && e.kind == Kind::Enter && !e.toB && !e.a->destroyed() && !e.b->destroyed())
+                DeliverLateEnter(e);
+            return;
+        }
         Pair& p = pool_[e.pair];
         bool& entered = side == 0 ? p.enteredA : p.enteredB;
         if (e.kind == Kind::Enter) {
@@ -356,6 +362,19 @@ Vector2 VelocityOf(const Collider2D& c) {
     return rb ? rb->velocity() : Vector2{};
 }
 }  // namespace
+
+void ContactTracker::DeliverLateEnter(const Event& e) {
+    GameObject* body = e.bodyB;
+    if (e.trigger) {
+        SendTrigger(Kind::Enter, *e.b, body, *e.a);
+        if (!e.a->destroyed() && !e.b->destroyed()) SendTrigger(Kind::Exit, *e.b, body, *e.a);
+    } else {
+        // The pair's contact points are gone with it.
+        SendCollision(Kind::Enter, nullptr, *e.b, body, *e.a, false);
+        if (!e.a->destroyed() && !e.b->destroyed())
+            SendCollision(Kind::Exit, nullptr, *e.b, body, *e.a, false);
+    }
+}
 
 void ContactTracker::SendTrigger(Kind kind, Collider2D& own, GameObject* ownBody, Collider2D& other) {
     ForEachReceiver(own, ownBody, log_, [&](Component& c) {

@@ -93,6 +93,8 @@ private:
         GameObject* bodyB;
     };
     Event MakeEvent(Kind kind, uint32_t index) const;
+    /// The second side's enter (and at once its exit) of a pair the first side's enter ended.
+    void DeliverLateEnter(const Event& e);
 
     uint32_t Find(const Collider2D& a, const Collider2D& b) const;
     uint32_t Acquire(Collider2D& a, Collider2D& b, bool trigger);

@@ -11,6 +11,8 @@
 namespace game {
 
 void GameOverCard::Start() {
+    // The card runs at full speed whatever assist speed the level before ran at.
+    scene().time().timeScale = 1;
     shownFor_ = waited_ = 0;
     leaving_ = false;
     if (engine::Text* text = scoreText.Get())

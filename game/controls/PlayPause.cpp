@@ -7,10 +7,13 @@
 #include "engine/input/Input.h"
 #include "engine/runtime/Engine.h"
 #include "game/player/PlayerController.h"
+#include "game/scenes/AssistSpeed.h"
 
 namespace game {
 
 void PlayPause::Start() {
+    // Running means the assist speed the player chose, read once per level.
+    runningTimeScale_ = AssistSpeed::StoredTimeScale(scene().settings());
     paused = false;
     ShowButtons(true);
     if (engine::GameObject* warning = mainMenuWarning.Get()) warning->SetActive(false);
@@ -41,7 +44,7 @@ void PlayPause::Update() {
 
 void PlayPause::Apply() {
     bool hold = paused || advertShowing;
-    scene().time().timeScale = hold ? 0.0f : 1.0f;
+    scene().time().timeScale = hold ? 0.0f : runningTimeScale_;
     engine::AudioListener::SetPaused(scene(), hold);
 }
 

@@ -46,10 +46,12 @@ public:
     static void Register(engine::Registry& registry);
 
 private:
-    /// Time scale 0 or 1 and the sound held or running, as the flags say.
+    /// Time scale 0 or the running speed, and the sound held or running, as the flags say.
     void Apply();
     void ShowButtons(bool shown);
     bool WarningShown() const;
+
+    float runningTimeScale_ = 1;
 };
 
 }  // namespace game

@@ -25,11 +25,11 @@ int32_t AssistSpeed::Next(int32_t percent) {
 // frame already runs at the chosen speed.
 void AssistSpeed::Awake() {
     timeScale_ = StoredTimeScale(scene().settings());
-    if (!PlayPause::paused) scene().time().timeScale = timeScale_;
+    if (!PlayPause::paused && !PlayPause::advertShowing) scene().time().timeScale = timeScale_;
 }
 
 void AssistSpeed::LateUpdate() {
-    if (!PlayPause::paused) scene().time().timeScale = timeScale_;
+    if (!PlayPause::paused && !PlayPause::advertShowing) scene().time().timeScale = timeScale_;
 }
 
 void AssistSpeed::Register(engine::Registry& registry) {

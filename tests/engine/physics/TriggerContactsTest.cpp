@@ -248,3 +248,35 @@ TEST(TriggerContacts, ASceneLoadEndsContactsWithoutCallingAnyHandler) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TriggerContacts, BothSidesHearAContactThatTheFirstEndsAtOnce) {
+    // Each side switches its collider off as it hears the contact begin (an enemy killed by a
+    // projectile does): whichever is told first, the other still hears it begin, then end.
+    PhysicsStage stage;
+    auto& zone = stage.Object("Zone", {0, 0});
+    stage.Box(zone, {2, 2}, true);
+    auto& hero = stage.Object("Hero", {3, 0});
+    stage.Box(hero, {0.5f, 0.5f});
+    stage.Body(hero, BodyType::Kinematic);
+    auto off = [](ContactProbe& self, const ContactProbe::Call& call) {
+        if (call.kind == "trigger enter")
+            self.gameObject().GetComponent<engine::Collider2D>()->SetEnabled(false);
+    };
+    ContactProbe& heroSees = stage.Probe(hero);
+    ContactProbe& zoneSees = stage.Probe(zone);
+    heroSees.onCall = off;
+    zoneSees.onCall = off;
+    stage.Steps(1);
+    hero.transform().SetPosition({0, 0, 0});
+    stage.Steps(2);
+    for (ContactProbe* probe : {&heroSees, &zoneSees}) {
+        EXPECT_EQ(probe->Count("trigger enter"), 1) << probe->gameObject().name();
+        EXPECT_EQ(probe->Count("trigger exit"), 1) << probe->gameObject().name();
+        ASSERT_EQ(probe->calls.size(), 2u);
+        EXPECT_EQ(probe->calls[0].kind, "trigger enter") << "the begin before the end";
+    }
+}
+
+}  // namespace

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class Registry;
+}
+
+namespace game {
+
+/// Marks a fire hazard by naming its object "RedFlame", so the hero and his weapons treat it
+/// like the boss's flames. Nothing else, and no per-frame step.
+class FireNameCheck : public engine::Component {
+public:
+    FireNameCheck() { receivesUpdates_ = false; }
+    void Start() override;
+
+    static void Register(engine::Registry& registry);
+};
+
+}  // namespace game
