@@ -31,7 +31,7 @@ TEST(LevelBot, TheBotClears1_1WithoutDyingAndTheRecordMovesOnTo1_2) {
     const auto trace = temp.path() / "trace.jsonl";
     const auto data = temp.path() / "data";
     std::string output;
-    // The bot clears the level near frame 4360; the tally follows 4 s later.
+    // The bot clears the level near frame 4357; the tally follows 4 s later.
     int code =
         RunApp("--headless --scene 1-1 --frames 4900 --input " + (root / "assets/levels/1-1.input").string() +
                    " --trace " + trace.string() + " --data-dir " + data.string(),

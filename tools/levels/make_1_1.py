@@ -100,7 +100,7 @@ def build():
     c.slope45(up=False); c.flat(10); c.fruit(); c.flat(10)
     # Checkpoint 2, about a quarter of the way.
     c.put("Checkpoint", "Checkpoint 2", 0, [prop("checkPointNo", 2)]); c.put("", "Start 2", 15)
-    c.flat(14); c.fruit(); c.flat(10)
+    c.flat(14); c.fruit(); c.flat(4); c.put("Snail", "Snail 1", 0); c.flat(6)
     # Another pit and a long flat with fruit.
     c.pit(3); c.flat(12); c.fruit(); c.flat(12); c.fruit(); c.flat(6)
     # The springboard: a wall five tiles high (0.8, above a running jump) with the board at
@@ -124,7 +124,7 @@ def build():
     c.flat(14); c.fruit(); c.flat(10)
     # Checkpoint 4, three quarters of the way.
     c.put("Checkpoint", "Checkpoint 4", 0, [prop("checkPointNo", 4)]); c.put("", "Start 4", 15)
-    c.flat(12); c.fruit(); c.flat(10)
+    c.flat(12); c.fruit(); c.flat(6); c.put("Pig", "Pig 1", 0); c.flat(4)
     c.pit(3); c.flat(8); c.step(2); c.flat(10); c.fruit(); c.flat(8)
     c.slope_tiles(S14_DOWN, up=False); c.slope_tiles(S14_DOWN, up=False)
     c.flat(12); c.fruit(); c.flat(12); c.fruit("Fruit200"); c.flat(14)
@@ -256,6 +256,9 @@ def main():
     for x in range(1, W):
         if c.h[x] != c.h[x - 1] or (x in c.slope) != ((x - 1) in c.slope):
             print(f"  x {x * T / 100:6.2f}: column {x} height {c.h[x]}{' slope' if x in c.slope else ''}")
+    for kind, name, col, dy, props in c.objects:
+        if kind in ("Snail", "Pig", "Springboard", "HammerPickUp", "Checkpoint", "Exit"):
+            print(f"  {name} x {(col * T + T // 2) / 100:.2f}")
     for first, n, level in c.planks:
         print(f"  plank x {first * T / 100:.2f} to {(first + n) * T / 100:.2f}, {level * T / 100:.2f} high")
 
