@@ -13,20 +13,20 @@ FRAMES = 6000
 # (x mark, key, frames held, what for). Marks lie ahead of each obstacle by a margin, so a
 # few frames early or late still clear it (a running jump is 0.7 long and 0.7 high).
 ACTIONS = [
-    (4.90, "Space", 10, "jump the first pit (5.12 to 5.60)"),
+    (5.00, "Space", 10, "jump the first pit (5.12 to 5.60)"),
     (7.70, "Space", 10, "jump up the step at 8.16 (0.32 high)"),
     (12.5, "F", 3, "throw the hammer picked up at 12.4"),
     (14.0, "F", 3, "and again"),
     (21.2, "F", 3, "throw at the snail that wakes at 24.4"),
     (22.2, "F", 3, "and again, in case the first throw missed"),
-    (25.05, "Space", 10, "jump the pit 25.28 to 25.76"),
+    (25.17, "Space", 10, "jump the pit 25.28 to 25.76"),
     (31.25, "Space", 10, "jump onto the springboard at the foot of the wall at 31.84"),
     (31.55, "Space", 10, "again, in case he stopped short against the board"),
     (40.95, "Space", 12, "jump up through the one-way plank 41.12 to 43.04"),
-    (45.35, "Space", 10, "jump the pit 45.60 to 46.08"),
+    (45.49, "Space", 10, "jump the pit 45.60 to 46.08"),
     (57.0, "F", 3, "throw at the pig that wakes at 60.6 and walks to meet him"),
     (57.8, "F", 3, "and again, in case the first throw missed"),
-    (60.90, "Space", 10, "jump the pit 61.12 to 61.60"),
+    (61.01, "Space", 10, "jump the pit 61.12 to 61.60"),
     (62.45, "Space", 10, "jump up the step at 62.88"),
 ]
 
