@@ -17,7 +17,7 @@ namespace {
 
 constexpr const char* kAssets = FRUITRUN_SOURCE_DIR "/assets";
 constexpr const char* kBot = FRUITRUN_SOURCE_DIR "/assets/levels/1-1.input";
-constexpr int kBotFrames = 4400;  // the bot reaches the exit at frame 4357
+constexpr int kBotFrames = 5800;  // the bot reaches the exit at frame 5753
 
 /// A data folder of the benchmark's own, emptied so each run starts a new game.
 std::filesystem::path DataDir() {

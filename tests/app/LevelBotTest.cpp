@@ -31,9 +31,9 @@ TEST(LevelBot, TheBotClears1_1WithoutDyingAndTheRecordMovesOnTo1_2) {
     const auto trace = temp.path() / "trace.jsonl";
     const auto data = temp.path() / "data";
     std::string output;
-    // The bot clears the level near frame 4357; the tally follows 4 s later.
+    // The bot clears the level near frame 5750; the tally follows 4 s later.
     int code =
-        RunApp("--headless --scene 1-1 --frames 4900 --input " + (root / "assets/levels/1-1.input").string() +
+        RunApp("--headless --scene 1-1 --frames 6300 --input " + (root / "assets/levels/1-1.input").string() +
                    " --trace " + trace.string() + " --data-dir " + data.string(),
                output);
     ASSERT_EQ(code, 0) << output;
@@ -49,7 +49,7 @@ TEST(LevelBot, TheBotClears1_1WithoutDyingAndTheRecordMovesOnTo1_2) {
         if (j["levelCleared"] && clearedAt < 0) clearedAt = j["frame"];
         if (j["player"].is_object()) furthest = std::max(furthest, j["player"]["x"].get<float>());
     }
-    EXPECT_EQ(frames, 4900);
+    EXPECT_EQ(frames, 6300);
     EXPECT_GT(clearedAt, 0) << "the exit was never reached; the hero got as far as x " << furthest;
     EXPECT_EQ(deadAt, -1) << "the hero died at frame " << deadAt;
     EXPECT_GT(lastInLevel, clearedAt) << "the level went on after it was cleared";

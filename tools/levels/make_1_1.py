@@ -103,6 +103,11 @@ def build():
     c.flat(14); c.fruit(); c.flat(4); c.put("Snail", "Snail 1", 0); c.flat(6)
     # Another pit and a long flat with fruit.
     c.pit(3); c.flat(12); c.fruit(); c.flat(12); c.fruit(); c.flat(6)
+    # Up a hill and over a pit on its top, down by 45 degrees.
+    c.flat(10); c.fruit(); c.flat(4)
+    c.slope_tiles(S27_UP, up=True); c.flat(2); c.slope_tiles(S27_UP, up=True); c.flat(8); c.fruit(); c.flat(4)
+    c.pit(3); c.flat(8); c.fruit("HiddenFruit100"); c.flat(4); c.slope45(up=False); c.slope45(up=False)
+    c.flat(10); c.fruit(); c.flat(6)
     # The springboard: a wall five tiles high (0.8, above a running jump) with the board at
     # its foot; the hero jumps onto the board (or falls onto it off the wall) and is thrown up.
     c.flat(8); c.put("Springboard", "Springboard", 11, col=c.col - 1 - 5 / T)  # its right edge at the wall
@@ -118,6 +123,9 @@ def build():
     for k in range(3):
         c.fruit(dy=14 + 32, col=c.col + 7 + 3 * k)
     c.flat(24); c.fruit(); c.flat(8)
+    # A gentle hill with a hidden fruit on its top.
+    c.slope_tiles(S14_UP, up=True); c.flat(8); c.fruit("HiddenFruit200"); c.flat(8)
+    c.slope_tiles(S14_DOWN, up=False); c.flat(10); c.fruit(); c.flat(10)
     c.pit(3); c.flat(10); c.fruit(); c.flat(8)
     c.slope_tiles(S27_UP, up=True); c.flat(4); c.slope_tiles(S27_UP, up=True); c.flat(10)
     c.fruit("HiddenFruit100"); c.flat(10); c.slope45(up=False); c.slope45(up=False)
@@ -126,6 +134,7 @@ def build():
     c.put("Checkpoint", "Checkpoint 4", 0, [prop("checkPointNo", 4)]); c.put("", "Start 4", 15)
     c.flat(12); c.fruit(); c.flat(6); c.put("Pig", "Pig 1", 0); c.flat(4)
     c.pit(3); c.flat(8); c.step(2); c.flat(10); c.fruit(); c.flat(8)
+    c.pit(3); c.flat(12); c.fruit(); c.flat(12); c.fruit(); c.flat(8)
     c.slope_tiles(S14_DOWN, up=False); c.slope_tiles(S14_DOWN, up=False)
     c.flat(12); c.fruit(); c.flat(12); c.fruit("Fruit200"); c.flat(14)
     # The exit: checkpoint number 0, where level 1-2 starts.
