@@ -2,6 +2,7 @@
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <tuple>
 
 #include "engine/core/LayerTable.h"
@@ -319,24 +320,56 @@ void TiledLevel::ImageLayer(const TiledLayer& layer, Vector2 offset, int order,
     const std::string where = file_ + ": layer \"" + layer.name + "\"";
     ObjectDesc& d = roots.emplace_back();
     d.name = layer.name;
-    if (layer.image.empty()) return;
-    std::string sprite = AssetName(layer.image, "sprites");
-    int w = 0, h = 0;
-    if (sprite.empty() || !PngSize(layer.image, w, h)) {
-        Error(where + ": its picture " + layer.image.string() +
-              " must be a PNG in the assets' sprites folder");
+    float top = float(map_->height * map_->tileHeight) * kUnitsPerPixel;
+    // A string property "sprite" draws a picture of a sheet ("stage1_sky/hills_far") with its
+    // pivot at the layer's offset; otherwise the layer's own PNG is drawn, placed by its centre
+    // (a sprite without a sheet file is placed by its centre) from the layer's top-left corner.
+    std::string sprite = PropText(layer.properties, "sprite");
+    if (!sprite.empty()) {
+        d.position = Vector3(offset.x, top + offset.y, 0);
+    } else {
+        if (layer.image.empty()) return;
+        sprite = AssetName(layer.image, "sprites");
+        int w = 0, h = 0;
+        if (sprite.empty() || !PngSize(layer.image, w, h)) {
+            Error(where + ": its picture " + layer.image.string() +
+                  " must be a PNG in the assets' sprites folder");
+            return;
+        }
+        d.position = Vector3(offset.x + float(w) * 0.5f * kUnitsPerPixel,
+                             top + offset.y - float(h) * 0.5f * kUnitsPerPixel, 0);
+    }
+    const TiledProperty* so = FindProperty(layer.properties, "sortingOrder");
+    int sortingOrder = so && so->value.is_number_integer() ? so->value.get<int>() : order;
+    json color = {1, 1, 1, std::clamp(layer.opacity, 0.0, 1.0)};
+    bool repeatX = PropBool(layer.properties, "repeatX", false);
+    if (layer.parallaxX == 1 && layer.parallaxY == 1 && !repeatX) {
+        AddComponent(d, "SpriteRenderer",
+                     json{{"sprite", sprite}, {"sortingOrder", sortingOrder}, {"color", color}});
         return;
     }
-    // The picture's centre (a sprite without a sheet file is placed by its centre), from
-    // the layer's top-left corner.
-    float top = float(map_->height * map_->tileHeight) * kUnitsPerPixel;
-    d.position = Vector3(offset.x + float(w) * 0.5f * kUnitsPerPixel,
-                         top + offset.y - float(h) * 0.5f * kUnitsPerPixel, 0);
-    const TiledProperty* so = FindProperty(layer.properties, "sortingOrder");
-    AddComponent(d, "SpriteRenderer",
+    // A layer that scrolls slower than the view (Tiled's parallax factors), or repeats
+    // sideways, is a parallax background: it stands at its place while the main camera is at
+    // the layer's "origin" (text "x, y", world units; default 0, 0).
+    json origin = {0, 0};
+    std::string originText = PropText(layer.properties, "origin");
+    if (!originText.empty()) {
+        float ox = 0, oy = 0;
+        char comma = 0;
+        std::istringstream in(originText);
+        if (in >> ox >> comma >> oy && comma == ',')
+            origin = {ox, oy};
+        else
+            Error(where + ": property \"origin\" must be two numbers \"x, y\", not \"" + originText + "\"");
+    }
+    AddComponent(d, "ParallaxLayer",
                  json{{"sprite", sprite},
-                      {"sortingOrder", so && so->value.is_number_integer() ? so->value.get<int>() : order},
-                      {"color", {1, 1, 1, std::clamp(layer.opacity, 0.0, 1.0)}}});
+                      {"factorX", layer.parallaxX},
+                      {"factorY", layer.parallaxY},
+                      {"origin", origin},
+                      {"repeatX", repeatX},
+                      {"sortingOrder", sortingOrder},
+                      {"color", color}});
 }
 
 }  // namespace engine

@@ -334,6 +334,13 @@ def write_tileset(sheet, sprites, W, H, out_dir):
         if b.collide:
             objs = []
             for k, poly in enumerate(b.collide):
+                xs, ys = sorted(set(px for px, _ in poly)), sorted(set(py for _, py in poly))
+                if len(poly) == 4 and len(xs) == 2 and len(ys) == 2:
+                    # An upright rectangle is written as Tiled's rectangle, so a whole-tile
+                    # one reads as solid ground that merges with its neighbours.
+                    objs.append({"id": k + 1, "name": "", "type": "", "x": xs[0], "y": ys[0], "rotation": 0,
+                                 "visible": True, "width": xs[1] - xs[0], "height": ys[1] - ys[0]})
+                    continue
                 objs.append({"id": k + 1, "name": "", "type": "", "x": 0, "y": 0, "rotation": 0,
                              "visible": True, "width": 0, "height": 0,
                              "polygon": [{"x": px, "y": py} for px, py in poly]})

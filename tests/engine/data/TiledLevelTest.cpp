@@ -9,7 +9,9 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "engine/render/ParallaxLayer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TilemapRenderer.h"
 #include "game/progress/Checkpoint.h"
 #include "game/progress/CheckpointManager.h"
@@ -155,6 +157,21 @@ TEST_F(TiledLevelTest, RectanglesWithoutATemplateAreZonesTaggedByTheirType) {
     auto b = runner.scene().FindWithTag("Borders")->GetComponent<engine::Collider2D>()->bounds();
     EXPECT_NEAR(b.max().y, -0.16f, 1e-4f);
     EXPECT_NEAR(b.size().x, 9.6f + 3.2f, 1e-4f);
+}
+
+TEST_F(TiledLevelTest, AnImageLayerWithParallaxFactorsIsAParallaxBackground) {
+    GameObject& sky = Layer("Sky");
+    auto* layer = sky.GetComponent<engine::ParallaxLayer>();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(sky.GetComponent<engine::SpriteRenderer>(), nullptr);
+    ASSERT_NE(layer->sprite, nullptr);
+    EXPECT_FLOAT_EQ(layer->factorX, 0.25f);
+    EXPECT_FLOAT_EQ(layer->factorY, 1.0f);
+    // Behind the tiles, and placed by its centre from the layer's top-left corner: the
+    // 64 x 32 picture at the top of the 17-tile map.
+    EXPECT_LT(layer->sortingOrder, 0);
+    EXPECT_NEAR(sky.transform().position().x, 0.32f, 1e-4f);
+    EXPECT_NEAR(sky.transform().position().y, 2.72f - 0.16f, 1e-4f);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <functional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
@@ -89,6 +91,47 @@ TEST(TiledExport, ShippedLevelsSavedAgainByTiledLoadTheSame) {
     }
     EXPECT_GT(before.size(), 1000u);
     EXPECT_EQ(before, after);
+}
+
+TEST(TiledExport, TheGamesLevelsAndTilesetsSavedAgainByTiledLoadTheSame) {
+    ASSERT_EQ(std::system("command -v tiled > /dev/null"), 0)
+        << "Debian's tiled is needed (scripts/install-deps installs it)";
+    testing_support::TempFolder temp;
+    fs::path runtime = temp.path() / "runtime";
+    fs::create_directories(runtime);
+    fs::permissions(runtime, fs::perms::owner_all);
+    fs::path original = testing_support::SourceDir() / "assets";
+    fs::path copy = temp.path() / "assets";
+    fs::copy(original, copy, fs::copy_options::recursive);
+
+    std::vector<std::string> scenes;
+    for (const char* folder : {"tilesets", "levels"})
+        for (const auto& entry : fs::directory_iterator(copy / folder)) {
+            std::string file = "'" + entry.path().string() + "'";
+            if (entry.path().extension() == ".tsj") {
+                ASSERT_EQ(Tiled("--export-tileset json " + file + " " + file, runtime), 0) << entry.path();
+            } else if (entry.path().extension() == ".tmj") {
+                ASSERT_EQ(Tiled("--export-map json " + file + " " + file, runtime), 0) << entry.path();
+                scenes.push_back(entry.path().stem().string());  // a level's scene is named after its map
+            }
+        }
+    ASSERT_FALSE(scenes.empty());
+    for (const std::string& scene : scenes) {
+        SCOPED_TRACE(scene);
+        std::string before, after;
+        {
+            testing_support::SceneRunner runner{original};
+            ASSERT_TRUE(runner.Load(scene));
+            before = Fingerprint(runner.scene());
+        }
+        {
+            testing_support::SceneRunner runner{copy};
+            ASSERT_TRUE(runner.Load(scene));
+            after = Fingerprint(runner.scene());
+        }
+        EXPECT_GT(before.size(), 10000u);
+        EXPECT_EQ(before, after);
+    }
 }
 
 }  // namespace
