@@ -75,15 +75,15 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
                 return std::nullopt;
             }
         } else if (arg == "--press") {
-            std::string spec;
-            if (!value(spec)) return std::nullopt;
+            std::string keyAtFrame;
+            if (!value(keyAtFrame)) return std::nullopt;
             CommandLine::Press press;
-            size_t at = spec.rfind('@');
-            press.key = spec.substr(0, at);
+            size_t at = keyAtFrame.rfind('@');
+            press.key = keyAtFrame.substr(0, at);
             bool ok = at != std::string::npos && at > 0;
             if (ok) {
-                const char* end = spec.data() + spec.size();
-                auto [rest, ec] = std::from_chars(spec.data() + at + 1, end, press.frame);
+                const char* end = keyAtFrame.data() + keyAtFrame.size();
+                auto [rest, ec] = std::from_chars(keyAtFrame.data() + at + 1, end, press.frame);
                 ok = ec == std::errc() && rest == end && press.frame >= 1;
             }
             if (!ok) {

@@ -156,8 +156,8 @@ def draw(kind, img, p, colour, renderer):
     elif kind == "clouds":
         # Puffy clouds: circles at fixed spots, drawn with a shade on their lower half.
         fill, shade = colour(p["c"]), colour(p["shade"])
-        for spec in p["at"].split(";"):
-            cx, cy, r = (int(v) for v in spec.split(","))
+        for circle in p["at"].split(";"):
+            cx, cy, r = (int(v) for v in circle.split(","))
             for y in range(max(0, cy - r), min(H, cy + r + 1)):
                 for x in range(cx - r * 2, cx + r * 2 + 1):
                     for ox, rr in ((-r, r * 0.7), (0, r), (r, r * 0.75)):
