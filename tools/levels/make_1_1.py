@@ -4,7 +4,9 @@ to assets/levels/1-1.tmj, the file the game reads. Run from anywhere after chang
 course: python3 tools/levels/make_1_1.py (Tiled must be installed: scripts/install-deps).
 Opening the .tmj in Tiled and saving it works as well; this script only draws the first
 version and keeps the course readable as a list."""
-import os, subprocess, tempfile
+import os
+
+from tmx import csv, prop, save_with_tiled
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 LEVELS = os.path.join(ROOT, "assets", "levels")
@@ -73,13 +75,6 @@ class Course:
 
     def fruit(self, kind="Fruit100", dy=14, col=None):
         self.put(kind, "", dy, col=col)
-
-
-def prop(name, value, kind=None):
-    kind = kind or {bool: "bool", int: "int", float: "float", str: "string"}[type(value)]
-    if kind == "bool":
-        value = "true" if value else "false"
-    return f'<property name="{name}" type="{kind}" value="{value}"/>'
 
 
 def build():
@@ -177,10 +172,6 @@ def cells(c):
     return ground, deco, strip
 
 
-def csv(g):
-    return ",\n".join(",".join(str(v) for v in row) for row in g)
-
-
 def objects(c, first_id):
     out, ids, oid = [], {}, first_id
     def add(kind, name, x, y, props=(), size=None):
@@ -252,14 +243,7 @@ def main():
 </map>
 """
     os.makedirs(LEVELS, exist_ok=True)
-    with tempfile.TemporaryDirectory() as tmp:
-        src = os.path.join(tmp, "1-1.tmx")
-        with open(src, "w") as f:
-            f.write(text)
-        env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-        env.setdefault("XDG_RUNTIME_DIR", tmp)
-        subprocess.run(["tiled", "--export-map", "json", src, os.path.join(LEVELS, "1-1.tmj")],
-                       check=True, env=env)
+    save_with_tiled(text, os.path.join(LEVELS, "1-1.tmj"))
     print(f"1-1: {W} columns ({W * T / 100:.1f} units)")
     # Where the ground changes height, for writing the level's bot.
     for x in range(1, W):

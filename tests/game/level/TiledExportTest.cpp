@@ -55,40 +55,47 @@ int Tiled(const std::string& args, const fs::path& runtime) {
     return std::system(cmd.c_str());
 }
 
+// A private runtime folder quiets Tiled's warning about a missing XDG_RUNTIME_DIR.
+fs::path TiledRuntime(const fs::path& temp) {
+    fs::path runtime = temp / "runtime";
+    fs::create_directories(runtime);
+    fs::permissions(runtime, fs::perms::owner_all);
+    return runtime;
+}
+
+// Has Tiled save every tileset and map of `folder` over itself; returns the maps' names.
+std::vector<std::string> SaveAgainWithTiled(const fs::path& folder, const fs::path& runtime) {
+    std::vector<std::string> maps;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        std::string file = "'" + entry.path().string() + "'";
+        if (entry.path().extension() == ".tsj") {
+            EXPECT_EQ(Tiled("--export-tileset json " + file + " " + file, runtime), 0) << entry.path();
+        } else if (entry.path().extension() == ".tmj") {
+            EXPECT_EQ(Tiled("--export-map json " + file + " " + file, runtime), 0) << entry.path();
+            maps.push_back(entry.path().stem().string());
+        }
+    }
+    return maps;
+}
+
+std::string FingerprintOfScene(const fs::path& assets, const std::string& scene) {
+    testing_support::SceneRunner runner{assets};
+    EXPECT_TRUE(runner.Load(scene));
+    return Fingerprint(runner.scene());
+}
+
 TEST(TiledExport, ShippedLevelsSavedAgainByTiledLoadTheSame) {
     ASSERT_EQ(std::system("command -v tiled > /dev/null"), 0)
         << "Debian's tiled is needed (scripts/install-deps installs it)";
     testing_support::TempFolder temp;
-    fs::path runtime = temp.path() / "runtime";
-    fs::create_directories(runtime);
-    fs::permissions(runtime, fs::perms::owner_all);
+    fs::path runtime = TiledRuntime(temp.path());
     fs::path original = testing_support::SourceDir() / "tests/fixtures/tiled";
     fs::path copy = temp.path() / "tiled";
     fs::copy(original, copy, fs::copy_options::recursive);
 
-    int levels = 0;
-    for (const auto& entry : fs::directory_iterator(copy / "levels")) {
-        std::string file = "'" + entry.path().string() + "'";
-        if (entry.path().extension() == ".tsj") {
-            ASSERT_EQ(Tiled("--export-tileset json " + file + " " + file, runtime), 0) << entry.path();
-        } else if (entry.path().extension() == ".tmj") {
-            ASSERT_EQ(Tiled("--export-map json " + file + " " + file, runtime), 0) << entry.path();
-            ++levels;
-        }
-    }
-    ASSERT_GT(levels, 0);
-
-    std::string before, after;
-    {
-        testing_support::SceneRunner runner{original};
-        ASSERT_TRUE(runner.Load("Level"));
-        before = Fingerprint(runner.scene());
-    }
-    {
-        testing_support::SceneRunner runner{copy};
-        ASSERT_TRUE(runner.Load("Level"));
-        after = Fingerprint(runner.scene());
-    }
+    ASSERT_FALSE(SaveAgainWithTiled(copy / "levels", runtime).empty());
+    std::string before = FingerprintOfScene(original, "Level");
+    std::string after = FingerprintOfScene(copy, "Level");
     EXPECT_GT(before.size(), 1000u);
     EXPECT_EQ(before, after);
 }
@@ -97,38 +104,19 @@ TEST(TiledExport, TheGamesLevelsAndTilesetsSavedAgainByTiledLoadTheSame) {
     ASSERT_EQ(std::system("command -v tiled > /dev/null"), 0)
         << "Debian's tiled is needed (scripts/install-deps installs it)";
     testing_support::TempFolder temp;
-    fs::path runtime = temp.path() / "runtime";
-    fs::create_directories(runtime);
-    fs::permissions(runtime, fs::perms::owner_all);
+    fs::path runtime = TiledRuntime(temp.path());
     fs::path original = testing_support::SourceDir() / "assets";
     fs::path copy = temp.path() / "assets";
     fs::copy(original, copy, fs::copy_options::recursive);
 
-    std::vector<std::string> scenes;
-    for (const char* folder : {"tilesets", "levels"})
-        for (const auto& entry : fs::directory_iterator(copy / folder)) {
-            std::string file = "'" + entry.path().string() + "'";
-            if (entry.path().extension() == ".tsj") {
-                ASSERT_EQ(Tiled("--export-tileset json " + file + " " + file, runtime), 0) << entry.path();
-            } else if (entry.path().extension() == ".tmj") {
-                ASSERT_EQ(Tiled("--export-map json " + file + " " + file, runtime), 0) << entry.path();
-                scenes.push_back(entry.path().stem().string());  // a level's scene is named after its map
-            }
-        }
+    SaveAgainWithTiled(copy / "tilesets", runtime);
+    // A level's scene is named after its map.
+    std::vector<std::string> scenes = SaveAgainWithTiled(copy / "levels", runtime);
     ASSERT_FALSE(scenes.empty());
     for (const std::string& scene : scenes) {
         SCOPED_TRACE(scene);
-        std::string before, after;
-        {
-            testing_support::SceneRunner runner{original};
-            ASSERT_TRUE(runner.Load(scene));
-            before = Fingerprint(runner.scene());
-        }
-        {
-            testing_support::SceneRunner runner{copy};
-            ASSERT_TRUE(runner.Load(scene));
-            after = Fingerprint(runner.scene());
-        }
+        std::string before = FingerprintOfScene(original, scene);
+        std::string after = FingerprintOfScene(copy, scene);
         EXPECT_GT(before.size(), 10000u);
         EXPECT_EQ(before, after);
     }
