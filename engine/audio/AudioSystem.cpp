@@ -30,7 +30,10 @@ void AudioSystem::SetVolume(float volume) {
     Sync();
 }
 
+// Callers may say the same every frame (the pause control does); only a change needs the
+// channels brought in line now, the end of the frame syncs the rest.
 void AudioSystem::SetPaused(bool paused) {
+    if (paused == paused_) return;
     paused_ = paused;
     Sync();
 }
