@@ -1,0 +1,169 @@
+#!/usr/bin/env python3
+"""Draws level 1-3 as a Tiled map from a list of stretches (tools/levels/course.py) and has
+Tiled export it to assets/levels/1-3.tmj; the marks along the way are its bot's
+(tools/levels/write_bot.py 1-3). Run after changing the course:
+python3 tools/levels/make_1_3.py (Tiled must be installed: scripts/install-deps).
+
+1-3 is the level of things that keep their own time: a snake's wavy shot, flames that cannot
+be put out, octopuses bouncing on the shore, a swordfish leaping out of the lake, icicles that
+fall as the hero passes, a coyote that comes from behind. Each is met alone first, then with
+a pit or with another of them; a fairy carries the hero through a gauntlet of them, and the
+eggplant makes the last stretch a race between fruit and the meter."""
+from course import (BUSH, FENCE, FLOWER_R, FLOWER_W, ROCK, S14_DOWN, S14_UP, S27_DOWN, S27_UP,
+                    SIGN, TUFT, Course, decorate, prop, run_out, write_level, x_of)
+
+
+def build():
+    c = Course("1-3")
+    c.deco[10] = SIGN
+    c.put("Hero", "Hero", 15, col=8)
+    # The start: run, eat, pick up the hammer lying on the way (gone if he brought a weapon).
+    c.run(24, first=12)
+    c.put("Hammer", "Hammer", 14)
+    c.run(30, first=10)
+    # The snake spits one wavy shot as it comes into view while the hero holds the hammer.
+    # The shot cannot be hit: jump it. The snake itself dies to one throw.
+    c.run(22, first=6)
+    c.throw("throw at the snake, which spits as it comes into view", before=2.86)
+    c.jump("jump its wavy shot", before=1.86)
+    c.put("Snake", "Snake 1", 0)
+    c.run(28, first=14)
+    # Flames cannot be put out: jump them. One, then a pit, then two in a row.
+    c.jump("jump the flame", before=0.28)
+    c.put("Fire", "Fire 1", 0)
+    c.run(24, first=10)
+    c.jump("jump the pit")
+    c.pit(3)
+    c.run(10)
+    c.jump("jump the flame", before=0.28)
+    c.put("Fire", "Fire 2", 0)
+    c.flat(8)
+    c.jump("and the next", before=0.28)
+    c.put("Fire", "Fire 3", 0)
+    c.run(20, first=10)
+    # An egg on the way: kicked or shot open with the hammer in hand, it gives the fireball.
+    c.put("Egg", "Fireball Egg", 8, [prop("projectile", True)])
+    c.run(26, first=16)
+    # The snake again, on a step, with a flame before it; with the fireball in hand it holds
+    # its shot, and is jumped.
+    c.jump("jump up the step (0.32 high)", before=0.46)
+    c.step(2)
+    c.run(12, first=6)
+    c.jump("jump the flame on the step", before=0.28)
+    c.put("Fire", "Fire 4", 0)
+    c.flat(16)
+    c.jump("jump the snake", before=0.28)
+    c.put("Snake", "Snake 2", 0)
+    c.run(20, first=12)
+    c.slope_tiles(S27_DOWN, up=False)
+    c.run(16)
+    # Checkpoint 2: the lake.
+    c.checkpoint(2)
+    c.run(24, first=10)
+    # An octopus bounces on the shore for ever: jump it as it comes down (or throw twice, when
+    # it is low: its shell takes the first hit).
+    c.jump("jump the octopus as it comes down", before=0.27)
+    c.put("Octopus", "Octopus 1", 0, [prop("yForce", 100.0)])
+    c.run(22, first=12)
+    c.jump("jump the pool")
+    c.pit(3, water=True, surface=c.level - 1)
+    c.run(14, first=6)
+    # The swordfish hangs over the water until it comes into view, then leaps off its companion
+    # at the water's surface again and again, drifting left over the hero's head; the pool is
+    # brim-full, so the fish leaps off the same height over the shore.
+    c.jump("jump the swordfish's pool")
+    c.pit(3, water=True, surface=c.level)
+    fish = c.col - 2
+    c.put("SwordfishCompanion", "Swordfish Water", col=fish, y=c.level * 16 + 2)
+    c.put("Swordfish", "Swordfish", col=fish, y=c.level * 16 + 60,
+          props=[("collisionObject", "Swordfish Water", "object")])
+    c.run(18, first=8)
+    # Two octopuses on an island between two pools.
+    c.jump("jump the pool")
+    c.pit(3, water=True, surface=c.level - 1)
+    c.flat(6)
+    c.jump("jump the octopus as it comes down", before=0.28)
+    c.put("Octopus", "Octopus 2", 0, [prop("yForce", 100.0)])
+    c.flat(8)
+    c.jump("jump the next octopus", before=0.28)
+    c.put("Octopus", "Octopus 3", 0, [prop("yForce", 100.0)])
+    c.flat(6)
+    c.jump("jump the pool")
+    c.pit(3, water=True, surface=c.level - 1)
+    c.run(20, first=8)
+    c.slope_tiles(S14_UP, up=True)
+    c.run(16, first=8, fruit="HiddenFruit200")
+    c.slope_tiles(S14_DOWN, up=False)
+    c.run(20, first=8)
+    # Checkpoint 3: the caves.
+    c.checkpoint(3)
+    c.run(20, first=10)
+    # Icicles fall when the hero passes under them: high ones fall behind a running hero.
+    # Each hangs 5 pixels below the rock: touching it, it would shatter as it starts to fall.
+    c.ceiling(60, 8, thick=4)
+    for k in range(3):
+        c.put("Icicle", f"Icicle {k + 1}", 8 * 16 - 12, col=c.col + 12 + 16 * k)
+    c.run(60, first=6, every=16)
+    c.run(12)
+    # Under a low roof an icicle falls fast enough to hit a running hero: sprint under it
+    # (the throw key held), or shoot it down first.
+    roof = c.x
+    c.ceiling(20, 5, thick=7)
+    c.put("Icicle", "Icicle 4", 5 * 16 - 12, col=c.col + 10)
+    c.mark("F", 0, 60, "sprint (the throw key held) under the low icicle, which falls too late", x=roof + 0.88)
+    c.run(20, first=4)
+    c.run(14)
+    # The coyote comes from behind once the hero runs over its sensor: jump it as it passes.
+    coyote = c.col - 8
+    c.put("Coyote", "Coyote", 0, [prop("gamepad", "Milk")], col=coyote)
+    c.jump("jump the coyote, which comes from behind after the hero crosses its sensor",
+           before=0, x=x_of(coyote) + 0.08 + 2.28)
+    c.run(40, first=20)
+    c.jump("jump the pit")
+    c.pit(3)
+    c.run(30, first=12)
+    c.slope_tiles(S27_UP, up=True)
+    c.run(20, first=10)
+    # Checkpoint 4: the gauntlet.
+    c.checkpoint(4)
+    c.run(24, first=10)
+    # A fairy egg: it gives the fairy, whose 10 s of safety carry the hero through the flames,
+    # the snake and the octopus ahead (kicked open by a hero without a weapon, the hammer).
+    c.put("Egg", "Fairy Egg", 8, [prop("theFairy", True)])
+    c.run(20, first=12)
+    c.put("Fire", "Fire 5", 0)
+    c.flat(6)
+    c.put("Fire", "Fire 6", 0)
+    c.flat(10)
+    c.put("Snake", "Snake 3", 0)
+    c.run(8)
+    c.jump("under the fairy's protection: jump the pit")
+    c.pit(3)
+    c.flat(6)
+    c.put("Octopus", "Octopus 4", 0)
+    c.run(18, first=10)
+    # The springboard up a wall; above the ledge, in reach of a jump, the extra life.
+    c.flat(10)
+    c.put("Springboard", "Springboard", 11, col=c.col - 1 - 5 / 16)
+    c.jump("jump onto the springboard at the foot of the wall", before=0.59)
+    c.jump("again, in case he stopped short against the board", before=0.36)
+    c.step(5)
+    c.put("ExtraLife", "Extra Life", 62, col=c.col + 4)
+    c.flat(8)
+    c.step(-5)
+    c.run(20, first=10)
+    # The eggplant egg: the eggplant drains the meter three times as fast; kept to the exit,
+    # it is worth 5000 points. Fruit all the way there.
+    c.put("Egg", "Eggplant Egg", 8, [prop("theEggplant", True)])
+    c.run(60, first=10, every=10)
+    c.slope_tiles(S14_DOWN, up=False)
+    c.run(30, first=8, every=10, fruit="Fruit200")
+    # The exit: checkpoint number 0, where level 1-4 starts.
+    c.put("Exit", "Exit", 0, [prop("checkPointNo", 0)])
+    run_out(c)
+    decorate(c, [(x, [FLOWER_W, TUFT, BUSH, FLOWER_R, ROCK, FENCE][x % 6]) for x in range(20, c.col, 23)])
+    return c
+
+
+if __name__ == "__main__":
+    write_level(build())
