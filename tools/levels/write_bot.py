@@ -3,7 +3,8 @@
 make_<level>.py script sets along the course: the hero holds "D" (run right) all the way, and
 each action happens on the first frame the hero's x reaches its mark, found by running the game
 headless and reading its trace, one action at a time. A key written "-D" lets go of D for the
-frames given (the hero stands and waits). At the end the script checks that the level is
+frames given (the hero stands and waits); each mark is looked for after the action before it,
+so a jump marked where the hero stands waits for the end of his stop. At the end the script checks that the level is
 cleared without a death and writes the input file with a comment per action.
 Usage: python3 tools/levels/write_bot.py LEVEL [build/app/fruitrun]"""
 import importlib
@@ -55,10 +56,11 @@ def main():
     # Enough frames to walk the whole map at a third of the running speed.
     frames_max = int(course.x * 60 * 3)
     lines = ["0 down D  # run right all the way"]
+    after = 0  # each mark is looked for after the action before it (a stop: after its end)
     with tempfile.TemporaryDirectory() as tmp:
         for mark, key, held, why in course.marks:
             frames = run(game, level, lines, frames_max, tmp)
-            at = next((f["frame"] for f in frames
+            at = next((f["frame"] for f in frames[after:]
                        if f["scene"] == level and f["player"] and f["player"]["x"] >= mark), None)
             if at is None:
                 last = [f for f in frames if f["scene"] == level][-1]
@@ -66,7 +68,9 @@ def main():
             if key.startswith("-"):
                 lines.append(f"{at + 1} up {key[1:]}  # x {mark}: {why}")
                 lines.append(f"{at + 1 + held} down {key[1:]}")
+                after = at + 1 + held
             else:
+                after = at + 1
                 lines.append(f"{at + 1} down {key}  # x {mark}: {why}")
                 lines.append(f"{at + 1 + held} up {key}")
         frames = run(game, level, lines, frames_max, tmp)

@@ -1,0 +1,144 @@
+#!/usr/bin/env python3
+"""Draws level 1-4 as a Tiled map from a list of stretches (tools/levels/course.py) and has
+Tiled export it to assets/levels/1-4.tmj; the marks along the way are its bot's
+(tools/levels/write_bot.py 1-4). Run after changing the course:
+python3 tools/levels/make_1_4.py (Tiled must be installed: scripts/install-deps).
+
+1-4 is the level of riding: a platform that shuttles over a pit (stop on it and let it carry
+you), a one-way lift up a cliff, one-way platforms bobbing over a chasm, each met again with the
+stage's enemies about; then the boss's arena. Beating the boss ends the stage: the platform at
+the foot of the arena's far wall lifts the hero over it, and the record moves to stage 2."""
+from course import (BUSH, FENCE, FLOWER_R, FLOWER_W, ROCK, S14_DOWN, S14_UP, S27_DOWN, S27_UP,
+                    SIGN, TUFT, H, T, Course, decorate, prop, write_level, x_of)
+
+
+def platform(c, kind, name, col, top, path, props=()):
+    """A moving platform whose top stands `top` pixels above the map's bottom at column col
+    (its left edge there), travelling the points of `path` (units, relative to its start)."""
+    size = {"MovingPlatform": (0.48, 0.10), "OneWayMovingPlatform": (0.32, 0.08)}[kind]
+    points = [prop(f"localWaypoints[{i}]", f"{x:g}, {y:g}") for i, (x, y) in enumerate(path)]
+    c.put(kind, name, col=col + size[0] * 100 / T / 2 - 0.5, y=top - size[1] * 100 / 2,
+          props=points + list(props))
+
+
+def build():
+    c = Course("1-4")
+    c.deco[10] = SIGN
+    c.put("Hero", "Hero", 15, col=8)
+    # The start: the hammer lies on the way; a pig walks up to meet the hero, a skull stands.
+    c.run(20, first=12)
+    c.put("Hammer", "Hammer", 14)
+    c.run(26, first=8)
+    c.throw("throw at the pig walking up (the hammer lands some 3 units ahead)", before=3.32)
+    c.put("Pig", "Pig 1", 0)
+    c.run(24, first=10)
+    c.throw("throw at the skull", before=2.9)
+    c.put("Skull", "Skull 1", 0)
+    c.run(20, first=10)
+    # A platform shuttles over a wide pit: step on, stop, let it carry you, step off.
+    pit = c.col
+    c.mark("-D", 0, 20, "stop at the pit's edge until the platform comes", x=x_of(pit) - 0.2)
+    c.mark("-D", 0, 160, "stand on the platform while it carries him over", x=x_of(pit) + 0.08)
+    c.pit(12)
+    platform(c, "MovingPlatform", "Shuttle 1", pit, c.level * T, [(0, 0), (1.44, 0)],
+             [prop("speed", 0.6), prop("waitTime", 1.0)])
+    c.run(24, first=8)
+    # An egg: with the hammer in hand it holds milk.
+    c.put("Egg", "Milk Egg", 8, [prop("bottle", True)])
+    c.run(24, first=14)
+    # A one-way lift up a cliff too high to jump: jump up through it or wait for it at the
+    # bottom; it carries the hero only from above.
+    lift = c.col
+    c.mark("-D", 0, 210, "wait at the edge for the lift to come down", x=x_of(lift) - 0.2)
+    c.pit(2)
+    platform(c, "OneWayMovingPlatform", "Lift 1", lift, c.level * T, [(0, 0), (0, 1.32)],
+             [prop("speed", 0.5), prop("waitTime", 1.0)])
+    c.step(8)
+    c.run(20, first=10)
+    c.slope_tiles(S27_DOWN, up=False)
+    c.slope_tiles(S27_DOWN, up=False)
+    c.run(10)
+    c.step(-6)
+    # Checkpoint 2.
+    c.run(16, first=8)
+    c.checkpoint(2)
+    c.run(24, first=10)
+    # Frogs jump at the hero as he comes near; a spider drops over the next pit.
+    c.throw("throw at the frog before it jumps at him: the shell takes the first hit", before=2.82)
+    c.throw("the second, close in, kills it", before=1.08)
+    c.put("Frog", "Frog 1", 0)
+    c.run(20, first=12)
+    c.jump("jump the pit under the spider")
+    spider = c.col + 1
+    c.pit(3)
+    c.put("", "Spider 1 Top", col=spider, y=c.level * T + 150)
+    c.put("", "Spider 1 Bottom", col=spider, y=c.level * T + 20)
+    c.put("Spider", "Spider 1", col=spider, y=c.level * T + 150,
+          props=[("upPos", "Spider 1 Top", "object"), ("downPos", "Spider 1 Bottom", "object")])
+    c.run(20, first=10)
+    c.throw("throw at the second frog", before=2.82)
+    c.throw("and again, close in", before=1.08)
+    c.put("Frog", "Frog 2", 0)
+    c.run(24, first=12)
+    # One-way platforms bob over a chasm: ride one up, step across to the next.
+    chasm = c.col
+    edge = x_of(chasm)
+    c.jump("jump onto the one-way platform bobbing in the chasm", before=0.22)
+    c.mark("-D", 0, 40, "stand on it while it rises", x=edge + 0.4)
+    c.jump("run two steps and jump from it to the far side", before=0, x=edge + 0.62)
+    c.pit(8)
+    platform(c, "OneWayMovingPlatform", "Bobber", chasm + 3, c.level * T - 16, [(0, 0), (0, 0.48)],
+             [prop("speed", 0.4), prop("waitTime", 0.6)])
+    c.run(20, first=10)
+    c.slope_tiles(S14_UP, up=True)
+    c.run(16, first=8)
+    # Checkpoint 3.
+    c.checkpoint(3)
+    c.run(20, first=10)
+    # A crow comes flying in waves while the shuttle carries the hero.
+    c.put("Crow", "Crow 1", 40, col=c.col + 30)
+    c.run(16, first=8)
+    pit = c.col
+    c.mark("-D", 0, 160, "the platform is at the edge: stand on it while it carries him over",
+           x=x_of(pit) + 0.08)
+    c.pit(12)
+    platform(c, "MovingPlatform", "Shuttle 2", pit, c.level * T, [(0, 0), (1.44, 0)],
+             [prop("speed", 0.6), prop("waitTime", 1.0)])
+    c.run(20, first=10)
+    c.put("Bat", "Bat 1", 70, col=c.col + 20)
+    c.throw("throw at the bat as it lands and hops towards him", before=2.98, x=x_of(c.col + 20))
+    c.put("Snail", "Snail 1", 0, col=c.col + 26)
+    c.throw("throw at the snail", before=3.12, x=x_of(c.col + 26))
+    c.throw("and again, in case the first throw missed", before=2.12, x=x_of(c.col + 26))
+    c.run(36, first=8)
+    c.slope_tiles(S14_DOWN, up=False)
+    c.run(16, first=8)
+    # Checkpoint 4, before the arena: an egg for a weapon, fruit to rest on.
+    c.checkpoint(4)
+    c.run(16, first=8)
+    c.put("Egg", "Weapon Egg", 8, [prop("projectile", True)])
+    c.run(40, first=10, every=10)
+    # The arena: the boss theme starts where the hero walks in; the boss waits at the far end,
+    # in front of a wall too high to jump, and shows itself once the view has reached it.
+    c.put("BossThemeManager", "BossThemeManager", 0, [prop("soundManager", "SoundManager")])
+    c.flat(44)
+    floor = c.level
+    c.put("BossBody", "BossBody", 17, col=c.col - 3,
+          props=[prop("camera", "Main Camera"), ("platform", "Boss Lift", "object")])
+    # The platform at the wall's foot lies flush with the floor; once the boss is beaten it is
+    # switched on, and it lifts the hero (walking on by himself) over the wall.
+    lift = c.col
+    c.pit(3)
+    platform(c, "MovingPlatform", "Boss Lift", lift, floor * T, [(0, 0), (0, 1.2)],
+             [prop("onTouchMovement", True), prop("speed", 0.6), prop("waitTime", 3.0)])
+    c.step(7)
+    # Beyond the wall the hero walks on until the tally comes, 7 s after the level is cleared.
+    c.flat(80)
+    c.step(H - c.level)
+    c.flat(2)
+    decorate(c, [(x, [FLOWER_W, TUFT, BUSH, FLOWER_R, ROCK, FENCE][x % 6]) for x in range(20, c.col, 23)])
+    return c
+
+
+if __name__ == "__main__":
+    write_level(build())
