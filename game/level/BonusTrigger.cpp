@@ -64,7 +64,8 @@ void BonusTrigger::OnTriggerStay2D(engine::Collider2D& other) {
     engine::GameObject& object = other.gameObject();
     if (object.CompareTag("Player")) {
         // Reports come once per physics step, so the game time since the last one is a step.
-        duration -= scene().time().fixedDeltaTime;
+        // A dead hero's time does not count: the level restarts for him.
+        if (!PlayerController::isDead) duration -= scene().time().fixedDeltaTime;
     } else if (object.CompareTag("Projectile")) {
         scene().Destroy(object);
     }
@@ -76,6 +77,9 @@ void BonusTrigger::OnTriggerExit2D(engine::Collider2D& other) {
 
 engine::Routine BonusTrigger::LoadSceneKey() {
     co_await engine::Wait(kKeyLoadDelay);
+    // A hero who died meanwhile goes the way of every death (the level flow restarts the
+    // level), not to the bonus stage.
+    if (PlayerController::isDead) co_return;
     if (SaveManager* record = save.Get()) {
         record->checkPoint = checkPointNo;
         record->score = PlayerController::score;
@@ -86,6 +90,7 @@ engine::Routine BonusTrigger::LoadSceneKey() {
 
 engine::Routine BonusTrigger::LoadScene() {
     co_await engine::Wait(kTimedLoadDelay);
+    if (PlayerController::isDead) co_return;
     if (SaveManager* record = save.Get()) {
         record->checkPoint = checkPointNo;
         record->projectileNo = PlayerController::projectileNo;

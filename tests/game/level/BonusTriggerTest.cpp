@@ -138,6 +138,38 @@ TEST_F(BonusTriggerTest, TheTimedZoneIgnoresTheKeyAndTheKeyZoneIgnoresTime) {
     EXPECT_EQ(SceneName(), "7-1") << "time in a key zone opens nothing";
 }
 
+struct DeathCase {
+    const char* when;
+    float diesAfter;  // seconds in the zone
+};
+void PrintTo(const DeathCase& c, std::ostream* os) {
+    *os << c.when;
+}
+
+class BonusDeathTest : public BonusTriggerTest, public ::testing::WithParamInterface<DeathCase> {};
+
+TEST_P(BonusDeathTest, AHeroWhoDiesInTheTimedZoneRestartsTheLevelInsteadOfGoingToTheBonusStage) {
+    LoadLevel("7-1", 20);
+    engine::ObjectRef door = FindAny("Timed Door");
+    PlaceHero(kTimedX);
+    Seconds(GetParam().diesAfter);
+    bool openedAlive = door->activeSelf();
+    PlayerController::isDead = true;  // as when his vitality runs out
+    bool bonus = false, opened = false;
+    for (int frame = 0; frame < 8 * 60 && SceneName() == "7-1"; ++frame) {
+        Frames(1);
+        opened = opened || (door && door->activeSelf());
+        bonus = bonus || SceneName() == "BonusStage";
+    }
+    EXPECT_EQ(opened, openedAlive) << "a dead hero's time in the zone does not count";
+    EXPECT_FALSE(bonus);
+    EXPECT_EQ(SceneName(), "SceneLoader") << "the level flow's way after a death";
+}
+
+INSTANTIATE_TEST_SUITE_P(Deaths, BonusDeathTest,
+                         ::testing::Values(DeathCase{"before the zone opens", 1.0f},
+                                           DeathCase{"while the bonus stage waits to load", 2.5f}));
+
 struct ShotCase {
     const char* trigger;
     float x;
