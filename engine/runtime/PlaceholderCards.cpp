@@ -20,6 +20,8 @@ namespace {
 // Over every canvas and the menus' focus frame.
 constexpr int32_t kOrder = 1 << 30;
 constexpr Color kBackdrop{0.06f, 0.06f, 0.09f, 1};
+// The form lies over the game, which shows dimmed around it; the advert hides it whole.
+constexpr Color kDim{0.06f, 0.06f, 0.09f, 0.75f};
 constexpr Color kPanel{0.93f, 0.93f, 0.9f, 1};
 constexpr Color kInk{0.12f, 0.12f, 0.16f, 1};
 constexpr Color kFaint{0.45f, 0.45f, 0.5f, 1};
@@ -177,7 +179,7 @@ void PlaceholderCards::OnRender() {
     if ((!advert && !form) || !r || !ui || !ui->font()) return;
     DrawList& list = r->drawList();
     const Layout l = layout();
-    Solid(list, {{0, 0}, {float(list.width), float(list.height)}}, kBackdrop);
+    Solid(list, {{0, 0}, {float(list.width), float(list.height)}}, advert ? kBackdrop : kDim);
     Solid(list, l.panel, kPanel);
     if (advert)
         DrawAdvert(list, *ui->font(), l);
