@@ -164,6 +164,20 @@ TEST_F(RewardedAdTest, NoThanksLeavesForTheTitleMenu) {
     EXPECT_EQ(r.SceneName(), "Entry");
 }
 
+TEST_F(RewardedAdTest, TheKeyboardWorksTheOfferAndEscapeLeaves) {
+    Open();
+    ASSERT_TRUE(Offered());
+    r.Press(engine::Key::Left);
+    r.Press(engine::Key::Return);
+    EXPECT_EQ(r.ads->Count("Show"), 1) << "the focus starts on the watch button";
+    r.ads->Close();
+    r.Frames(2);
+    ASSERT_TRUE(Offered());
+    r.Press(engine::Key::Escape);
+    r.Frames(1);
+    EXPECT_EQ(r.SceneName(), "Entry");
+}
+
 TEST(RewardedAdOffline, WithoutNetworkTheCardOffersNothingAndLeavesAsBefore) {
     scenes_tests::MenuRunner r;
     r.WriteRecord({1, 1, -1, 48250, 2, 0, 1, 0});
