@@ -83,6 +83,24 @@ TEST_F(IntAdTest, ADeathShowsOneAdvertTwoSecondsLaterAndTheRestartWaitsForIt) {
     EXPECT_EQ(r.ads->Count("Show"), 1) << "one advert per level scene";
 }
 
+TEST_F(IntAdTest, TheFocusTheAdvertTakesPausesNothing) {
+    Open();
+    Die();
+    r.Seconds(2.1f);
+    ASSERT_NE(r.ads->shown(), nullptr);
+    // On a phone the advert's own screen takes the focus and sends the game to the background.
+    r.input().Post(engine::AppEvent::FocusLost);
+    r.input().Post(engine::AppEvent::EnteredBackground);
+    r.Frames(5);
+    r.ads->Close();
+    r.input().Post(engine::AppEvent::EnteredForeground);
+    r.input().Post(engine::AppEvent::FocusGained);
+    r.Frames(1);
+    EXPECT_FALSE(game::PlayPause::paused);
+    EXPECT_FALSE(r.Shown("Canvas/PauseScreen"));
+    EXPECT_NEAR(r.RunUntilScene("SceneLoader", 3), 2.0f, 0.1f) << "the level went on by itself";
+}
+
 TEST_F(IntAdTest, TheExitShowsTheAdvertTwoSecondsLaterBeforeTheTally) {
     Open();
     ReachTheExit();
