@@ -20,6 +20,8 @@ AdvertService* AdvertService::Of(Scene& scene) {
 }
 
 void AdvertService::Use(std::shared_ptr<AdvertisingBackend> backend) {
+    // The old backend's advert will never report its close: its hold ends here.
+    if (showing_) StopShowing(showing_);
     backend_ = std::move(backend);
 }
 

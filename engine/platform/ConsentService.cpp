@@ -16,6 +16,8 @@ ConsentService* ConsentService::Of(Scene& scene) {
 }
 
 void ConsentService::Use(std::shared_ptr<ConsentBackend> backend) {
+    // The old backend's form will never report its dismissal: its hold ends here.
+    SetShowing(false);
     backend_ = std::move(backend);
 }
 
