@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/render/Animator.h"
@@ -151,6 +152,7 @@ TEST(OutroTest, TheStoreButtonsComeWithTheHeartAndOpenTheSiblingAppsPages) {
     ASSERT_TRUE(RunUntilArrived(r, 30));
     r.Seconds(6.0f + 0.7f);  // the heart, then the slide
     r.Tap("Canvas/More Games/Game 1");
+    EXPECT_TRUE(r.Object("Canvas/More Games").GetComponent<engine::AudioSource>()->isPlaying()) << "a click";
     r.Tap("Canvas/More Games/Game 2");
     EXPECT_EQ(Opener(r).opened,
               (std::vector<std::string>{std::string("market://details?id=") + game::kSiblingApp1,
