@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/input/Key.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
@@ -151,14 +152,33 @@ TEST(OutroTest, TheStoreButtonsComeWithTheHeartAndOpenTheSiblingAppsPages) {
     ASSERT_TRUE(r.Load("Outro"));
     ASSERT_TRUE(RunUntilArrived(r, 30));
     r.Seconds(6.0f + 0.7f);  // the heart, then the slide
-    r.Tap("Canvas/More Games/Game 1");
-    EXPECT_TRUE(r.Object("Canvas/More Games").GetComponent<engine::AudioSource>()->isPlaying()) << "a click";
-    r.Tap("Canvas/More Games/Game 2");
+    EXPECT_TRUE(r.Shown("Heart/Canvas/The End"));
+    r.Tap("Heart/Canvas/More Games/Game 1");
+    EXPECT_TRUE(r.Object("Heart/Canvas/More Games").GetComponent<engine::AudioSource>()->isPlaying())
+        << "a click";
+    r.Tap("Heart/Canvas/More Games/Game 2");
     EXPECT_EQ(Opener(r).opened,
               (std::vector<std::string>{std::string("market://details?id=") + game::kSiblingApp1,
                                         std::string("market://details?id=") + game::kSiblingApp2}));
     EXPECT_FALSE(r.engine().log().ContainsError("market://"));
     EXPECT_EQ(r.SceneName(), "Outro");
+}
+
+TEST(OutroTest, KeysPressedBeforeTheHeartOpenNothingAndTheKeyboardReachesTheStoreButtonsAfter) {
+    MenuRunner r;
+    ASSERT_TRUE(r.Load("Outro"));
+    ASSERT_TRUE(RunUntilArrived(r, 30));
+    for (engine::Key key :
+         {engine::Key::Down, engine::Key::Return, engine::Key::Space, engine::Key::GamepadA})
+        r.Press(key);
+    r.Seconds(5.5f);
+    ASSERT_FALSE(r.Shown("Heart/Canvas/More Games"));
+    EXPECT_TRUE(Opener(r).opened.empty());
+    r.Seconds(1.2f);
+    r.Press(engine::Key::Down);  // shows the focus on the first button
+    r.Press(engine::Key::Return);
+    EXPECT_EQ(Opener(r).opened,
+              (std::vector<std::string>{std::string("market://details?id=") + game::kSiblingApp1}));
 }
 
 TEST(OutroTest, AStorePageNoHandlerTakesIsLoggedAndTheOutroGoesOn) {
@@ -167,7 +187,7 @@ TEST(OutroTest, AStorePageNoHandlerTakesIsLoggedAndTheOutroGoesOn) {
     Opener(r).accepts = false;  // a desktop: no app store takes the address
     ASSERT_TRUE(RunUntilArrived(r, 30));
     r.Seconds(6.7f);
-    r.Tap("Canvas/More Games/Game 1");
+    r.Tap("Heart/Canvas/More Games/Game 1");
     const std::string address = std::string("market://details?id=") + game::kSiblingApp1;
     EXPECT_TRUE(r.engine().log().Contains("no app store here takes \"" + address + "\""));
     EXPECT_FALSE(r.engine().log().ContainsError(address));
