@@ -20,6 +20,12 @@ namespace {
 constexpr const char* kTitleScene = "Entry";
 }  // namespace
 
+// The outro runs at full speed whatever assist speed the last level ran at; set before its
+// first frame, so the walk and the scene's 13 s are the same for every player.
+void OutroManager::Awake() {
+    scene().time().timeScale = 1;
+}
+
 void OutroManager::Start() {
     engine::Scene& s = scene();
     const std::string where = "outro \"" + gameObject().name() + "\": ";

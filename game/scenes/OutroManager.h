@@ -31,6 +31,7 @@ public:
     /// The SaveManager on the same object.
     engine::Ref<SaveManager> save;
 
+    void Awake() override;
     void Start() override;
     void Update() override;
 
