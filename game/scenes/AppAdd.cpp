@@ -3,7 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/data/Registry.h"
 #include "engine/platform/UrlOpener.h"
-#include "game/scenes/SiblingApps.h"
+#include "game/BuildSettings.h"
 
 namespace game {
 
@@ -14,11 +14,11 @@ std::string AppAdd::StoreAddress(const std::string& packageId) {
 // On a desktop no app store takes the address: the opener refuses it, the refusal is
 // logged, and the scene goes on.
 void AppAdd::OpenURL() {
-    (void)engine::UrlService::Open(scene(), StoreAddress(kSiblingApp1));
+    (void)engine::UrlService::Open(scene(), StoreAddress(build::kSiblingApp1));
 }
 
 void AppAdd::OpenURL2() {
-    (void)engine::UrlService::Open(scene(), StoreAddress(kSiblingApp2));
+    (void)engine::UrlService::Open(scene(), StoreAddress(build::kSiblingApp2));
 }
 
 void AppAdd::Register(engine::Registry& registry) {

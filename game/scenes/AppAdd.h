@@ -12,7 +12,7 @@ namespace game {
 
 /// Two buttons that open the store pages of the game's two sibling apps through the
 /// platform's URL opener. The apps' package identifiers are settings of the build
-/// (FRUITRUN_SIBLING_APP_1 and FRUITRUN_SIBLING_APP_2).
+/// (FRUITRUN_SIBLING_APP_1 and FRUITRUN_SIBLING_APP_2, game/BuildSettings.h).
 class AppAdd : public engine::Component {
 public:
     AppAdd() { receivesUpdates_ = false; }

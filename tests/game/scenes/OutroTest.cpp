@@ -11,9 +11,9 @@
 #include "engine/platform/UrlOpener.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
+#include "game/BuildSettings.h"
 #include "game/scenes/AppAdd.h"
 #include "game/scenes/OutroManager.h"
-#include "game/scenes/SiblingApps.h"
 #include "tests/game/scenes/MenuRunner.h"
 
 using game::GameData;
@@ -158,8 +158,8 @@ TEST(OutroTest, TheStoreButtonsComeWithTheHeartAndOpenTheSiblingAppsPages) {
         << "a click";
     r.Tap("Heart/Canvas/More Games/Game 2");
     EXPECT_EQ(Opener(r).opened,
-              (std::vector<std::string>{std::string("market://details?id=") + game::kSiblingApp1,
-                                        std::string("market://details?id=") + game::kSiblingApp2}));
+              (std::vector<std::string>{std::string("market://details?id=") + game::build::kSiblingApp1,
+                                        std::string("market://details?id=") + game::build::kSiblingApp2}));
     EXPECT_FALSE(r.engine().log().ContainsError("market://"));
     EXPECT_EQ(r.SceneName(), "Outro");
 }
@@ -178,7 +178,7 @@ TEST(OutroTest, KeysPressedBeforeTheHeartOpenNothingAndTheKeyboardReachesTheStor
     r.Press(engine::Key::Down);  // shows the focus on the first button
     r.Press(engine::Key::Return);
     EXPECT_EQ(Opener(r).opened,
-              (std::vector<std::string>{std::string("market://details?id=") + game::kSiblingApp1}));
+              (std::vector<std::string>{std::string("market://details?id=") + game::build::kSiblingApp1}));
 }
 
 TEST(OutroTest, AStorePageNoHandlerTakesIsLoggedAndTheOutroGoesOn) {
@@ -188,7 +188,7 @@ TEST(OutroTest, AStorePageNoHandlerTakesIsLoggedAndTheOutroGoesOn) {
     ASSERT_TRUE(RunUntilArrived(r, 30));
     r.Seconds(6.7f);
     r.Tap("Heart/Canvas/More Games/Game 1");
-    const std::string address = std::string("market://details?id=") + game::kSiblingApp1;
+    const std::string address = std::string("market://details?id=") + game::build::kSiblingApp1;
     EXPECT_TRUE(r.engine().log().Contains("no app store here takes \"" + address + "\""));
     EXPECT_FALSE(r.engine().log().ContainsError(address));
     r.RunUntilScene("Entry", 12);
@@ -196,8 +196,8 @@ TEST(OutroTest, AStorePageNoHandlerTakesIsLoggedAndTheOutroGoesOn) {
 }
 
 TEST(OutroTest, TheBuildsSiblingAppsMakeStoreAddressesTheOpenerPasses) {
-    EXPECT_TRUE(engine::UrlService::IsStoreAddress(game::AppAdd::StoreAddress(game::kSiblingApp1)));
-    EXPECT_TRUE(engine::UrlService::IsStoreAddress(game::AppAdd::StoreAddress(game::kSiblingApp2)));
+    EXPECT_TRUE(engine::UrlService::IsStoreAddress(game::AppAdd::StoreAddress(game::build::kSiblingApp1)));
+    EXPECT_TRUE(engine::UrlService::IsStoreAddress(game::AppAdd::StoreAddress(game::build::kSiblingApp2)));
 }
 
 // Scenes a level designer got wrong: the outro says what is missing and plays on.
