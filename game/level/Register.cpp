@@ -1,12 +1,14 @@
 #include "game/level/Register.h"
 
 #include "engine/runtime/Engine.h"
+#include "game/level/BossThemeManager.h"
 #include "game/level/Jumper.h"
 #include "game/level/SoundManager.h"
 
 namespace game {
 
 void RegisterLevel(engine::Engine& engine) {
+    BossThemeManager::Register(engine.registry());
     Jumper::Register(engine.registry());
     SoundManager::Register(engine.registry());
 }
