@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Key.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animator.h"
 #include "game/enemies/BossProjectile.h"
@@ -24,8 +25,9 @@ TEST_F(BossArena, ItStaysHiddenAndUnhittableUntilTheViewReachesItsRightBound) {
     EXPECT_FALSE(HeadHittable());
     EXPECT_EQ(BossX(), x) << "no walking while hidden";
     EXPECT_EQ(runner.Find("RedFlame"), nullptr) << "no throwing while hidden";
+    int life = head->life;
     HitHead();
-    EXPECT_EQ(head->life, 5) << "a hammer passes the hidden head";
+    EXPECT_EQ(head->life, life) << "a hammer passes the hidden head";
 
     ViewRightAt(kRightBound);
     Frames(1);
@@ -252,6 +254,34 @@ TEST_F(BossArena, TheBeatenHeadFallsOffUpAndLeftAndIsGoneThreeSecondsLater) {
     Frames(6);
     EXPECT_EQ(ref.Get(), nullptr);
 }
+
+struct ReachCase {
+    float distance;  // from the hero's centre to the boss's place
+    bool hits;
+};
+
+class HammerReach : public BossArena, public ::testing::WithParamInterface<ReachCase> {};
+
+// A hammer thrown standing rises about 0.2 and comes back to its height 2.8 units on: the head
+// (0.18 to 0.32 above the ground) is in its way from close by to about 3 units off.
+TEST_P(HammerReach, AHammerThrownStandingReachesTheHead) {
+    const ReachCase& c = GetParam();
+    Load();
+    boss->throwDelay = 20;
+    StartFight();
+    PlayerController::projectileNo = 1;
+    PlaceHero(BossX() - c.distance);
+    Frames(2);
+    int life = head->life;
+    keys().Tap(engine::Key::F);
+    Frames(90);
+    EXPECT_EQ(head->life < life, c.hits) << c.distance;
+    EXPECT_FALSE(PlayerController::isDead);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boss, HammerReach,
+                         ::testing::Values(ReachCase{0.4f, true}, ReachCase{1.4f, true},
+                                           ReachCase{3.0f, true}, ReachCase{3.3f, false}));
 
 TEST_F(BossArena, TheBodyAndTheFlamesKillTheHero) {
     Load();
