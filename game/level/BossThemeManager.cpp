@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Registry.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -11,6 +12,10 @@
 namespace game {
 
 void BossThemeManager::Start() {
+    // The boss's defeat finds the zone by this name to end the boss theme.
+    if (gameObject().name() != "BossThemeManager")
+        scene().log().Error("boss-theme zone \"" + gameObject().name() +
+                            "\" must be named \"BossThemeManager\"");
     enableSource = false;
     source = gameObject().GetComponent<engine::AudioSource>();
     if (engine::AudioSource* s = source.Get()) s->SetEnabled(false);

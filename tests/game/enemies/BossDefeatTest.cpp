@@ -171,5 +171,17 @@ TEST_F(BossArena, WithTheRecordNotWrittenTheLevelIsLeftOnlyOnceItIs) {
     EXPECT_EQ(game::SaveData::LoadGame(runner.scene())->stageNo, 2);
 }
 
+TEST_F(BossArena, ABossOrZoneUnderAnotherNameOrWithoutASaveHolderIsReported) {
+    Load();
+    EXPECT_FALSE(runner.engine().log().ContainsError("")) << LogText();
+    ASSERT_TRUE(runner.engine().LoadSceneFile(testing_support::SourceDir() /
+                                              "tests/fixtures/enemies/boss/Misnamed.json"));
+    Frames(2);
+    const engine::Log& log = runner.engine().log();
+    EXPECT_TRUE(log.ContainsError("boss \"Boss 1\" must be named \"BossBody\"")) << LogText();
+    EXPECT_TRUE(log.ContainsError("boss \"Boss 1\" finds no SaveManager on \"Canvas\""));
+    EXPECT_TRUE(log.ContainsError("boss-theme zone \"Zone\" must be named \"BossThemeManager\""));
+}
+
 }  // namespace
 }  // namespace boss_test
