@@ -3,6 +3,7 @@
 #include "engine/runtime/Engine.h"
 #include "game/level/BossThemeManager.h"
 #include "game/level/Jumper.h"
+#include "game/level/MovingPlatform.h"
 #include "game/level/SoundManager.h"
 
 namespace game {
@@ -10,6 +11,7 @@ namespace game {
 void RegisterLevel(engine::Engine& engine) {
     BossThemeManager::Register(engine.registry());
     Jumper::Register(engine.registry());
+    MovingPlatform::Register(engine.registry());
     SoundManager::Register(engine.registry());
 }
 
