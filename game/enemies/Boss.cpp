@@ -17,6 +17,7 @@
 #include "game/enemies/ViewEdges.h"
 #include "game/items/Pot.h"
 #include "game/items/Ring.h"
+#include "game/level/MovingPlatform.h"
 #include "game/player/PlayerController.h"
 #include "game/progress/SaveData.h"
 #include "game/progress/SaveManager.h"
@@ -45,6 +46,11 @@ void Boss::Awake() {
     } else {
         scene().log().Error("boss \"" + self.name() + "\" has no head (its first child)");
     }
+    if (engine::GameObject* moving = platform.Get())
+        platformController = moving->GetComponent<MovingPlatform>();
+    if (platform && !platformController)
+        scene().log().Error("boss \"" + self.name() + "\": its platform \"" + platform->name() +
+                            "\" has no MovingPlatform");
     if (engine::GameObject* canvas = scene().Find("Canvas")) save = canvas->GetComponent<SaveManager>();
     if (!save) scene().log().Error("boss \"" + self.name() + "\" finds no SaveManager on \"Canvas\"");
     if (engine::BoxCollider2D* box = collider.Get()) bounds = box->bounds();
@@ -142,7 +148,7 @@ void Boss::SaveProgress() {
 }
 
 void Boss::SetPlatformMoving(bool moving) {
-    (void)moving;
+    if (MovingPlatform* p = platformController.Get()) p->SetEnabled(moving);
 }
 
 void Boss::ShowSprite(const engine::Sprite* sprite) {

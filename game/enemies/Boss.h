@@ -17,6 +17,7 @@ class SpriteRenderer;
 
 namespace game {
 
+class MovingPlatform;
 class SaveManager;
 
 /// The stage boss's body, named "BossBody" and tagged "Enemy" by its level. It hides until
@@ -89,6 +90,7 @@ private:
     engine::Ref<engine::SpriteRenderer> headRenderer;
     engine::Ref<engine::BoxCollider2D> childCollider;
     engine::Ref<engine::BoxCollider2D> collider;
+    engine::Ref<MovingPlatform> platformController;
     engine::Ref<engine::AudioSource> source;
     engine::Bounds bounds{};
     bool canStart = false;

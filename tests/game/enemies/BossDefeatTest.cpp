@@ -4,6 +4,7 @@
 #include "engine/platform/Settings.h"
 #include "game/items/Pot.h"
 #include "game/items/Ring.h"
+#include "game/level/MovingPlatform.h"
 #include "game/progress/SaveData.h"
 #include "game/progress/SaveManager.h"
 #include "tests/game/enemies/BossArena.h"
@@ -121,6 +122,28 @@ TEST_F(BossArena, TheBeatenBodyStandsStillFliesOffAndTheLevelIsClearedTwoSeconds
     EXPECT_TRUE(PlayerController::levelCleared);
     EXPECT_EQ(runner.Find("BossThemeManager"), nullptr) << "the boss music is gone";
     EXPECT_TRUE(body().GetComponent<engine::AudioSource>()->isPlaying()) << "the cleared sound";
+}
+
+TEST_F(BossArena, ThePlatformStandsStillUntilTheBodyBeginsToLeave) {
+    Load();
+    head->life = 1;
+    boss->throwDelay = 20;
+    engine::GameObject* platform = runner.Find("Platform");
+    auto* moving = platform->GetComponent<game::MovingPlatform>();
+    ASSERT_NE(moving, nullptr);
+    engine::Vector3 at = platform->transform().position();
+    EXPECT_FALSE(moving->enabled());
+    StartFight();
+    Frames(60 * 3);
+    EXPECT_EQ(platform->transform().position().x, at.x) << "still through the fight";
+    HitHead();
+    ASSERT_TRUE(BossHead::isDead);
+    Frames(60 + 18 + 8);  // 1.5 s, less a few frames
+    EXPECT_FALSE(moving->enabled());
+    Frames(10);
+    EXPECT_TRUE(moving->enabled());
+    Frames(60 * 2);
+    EXPECT_GT(platform->transform().position().x, at.x + 0.1f) << "on its way";
 }
 
 struct LeaveCase {
