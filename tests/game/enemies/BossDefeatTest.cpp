@@ -146,6 +146,35 @@ TEST_F(BossArena, ThePlatformStandsStillUntilTheBodyBeginsToLeave) {
     EXPECT_GT(platform->transform().position().x, at.x + 0.1f) << "on its way";
 }
 
+TEST_F(BossArena, AfterTheDefeatTheHeroWalksOntoTheWaitingPlatformAndRidesItOverTheWall) {
+    game::ResetSharedState();
+    ASSERT_TRUE(
+        runner.engine().LoadSceneFile(testing_support::SourceDir() / "tests/fixtures/enemies/boss/Ride.json"))
+        << LogText();
+    Frames(1);
+    hero = runner.Find("Hero")->GetComponent<PlayerController>();
+    boss = runner.Find("BossBody")->GetComponent<Boss>();
+    head = boss->transform().GetChild(0)->gameObject().GetComponent<BossHead>();
+    head->life = 1;
+    boss->throwDelay = 20;
+    for (int i = 0; i < 120 && !HeadHittable(); ++i) Frames(1);
+    ASSERT_TRUE(HeadHittable());
+    PlaceHero(9.62f);  // standing on it, close to the boss
+    Frames(60);
+    EXPECT_NEAR(runner.Find("Platform")->transform().position().y, -0.05f, 1e-4)
+        << "it stands still through the fight";
+    EXPECT_FALSE(PlayerController::isDead);
+    PlaceHero(8);
+    Frames(1);
+    HitHead();
+    ASSERT_TRUE(BossHead::isDead);
+    Frames(60 * 8);
+    engine::Vector3 at = hero->transform().position();
+    EXPECT_FALSE(PlayerController::isDead);
+    EXPECT_GT(at.y, 1.1f) << "on the wall's top";
+    EXPECT_GT(at.x, 10.3f) << "and on beyond it";
+}
+
 struct LeaveCase {
     bool finalBoss;
     const char* scene;
