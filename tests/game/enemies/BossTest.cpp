@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animator.h"
 #include "game/enemies/BossProjectile.h"
+#include "game/items/Fairy.h"
 #include "tests/game/enemies/BossArena.h"
 
 namespace boss_test {
@@ -298,6 +299,43 @@ TEST_F(BossArena, TheBodyAndTheFlamesKillTheHero) {
     for (int i = 0; i < 180 && !PlayerController::isDead; ++i) Frames(1);
     EXPECT_TRUE(PlayerController::isDead) << "a flame";
 }
+
+struct UnharmedCase {
+    const char* what;
+    bool skating;
+    bool protectedByFairy;
+    bool head;  // touches the head, else the body
+};
+
+class Unbreakable : public BossArena, public ::testing::WithParamInterface<UnharmedCase> {};
+
+TEST_P(Unbreakable, ASkatingOrProtectedHeroNeitherDiesOnTheBossNorSmashesIt) {
+    const UnharmedCase& c = GetParam();
+    Load();
+    boss->throwDelay = 20;
+    StartFight();
+    PlayerController::skating = c.skating;
+    game::Fairy::protectPlayer = c.protectedByFairy;
+    int score = PlayerController::score;
+    engine::Vector3 at =
+        (c.head ? headObject() : body()).GetComponent<engine::BoxCollider2D>()->bounds().center;
+    engine::ObjectRef bodyRef = body().ref(), headRef = headObject().ref();
+    PlaceHero(at.x, at.y);
+    Frames(3);
+    EXPECT_FALSE(PlayerController::isDead) << c.what;
+    ASSERT_NE(bodyRef.Get(), nullptr) << c.what << ": the body is whole";
+    ASSERT_NE(headRef.Get(), nullptr) << c.what << ": the head is whole";
+    EXPECT_EQ(PlayerController::score, score) << c.what;
+    PlaceHero(0);
+    game::Fairy::protectPlayer = false;
+    Defeat();
+    EXPECT_TRUE(boss->beaten()) << "still beaten through its head";
+}
+
+INSTANTIATE_TEST_SUITE_P(Boss, Unbreakable,
+                         ::testing::Values(UnharmedCase{"skating into the body", true, false, false},
+                                           UnharmedCase{"protected, on the body", false, true, false},
+                                           UnharmedCase{"protected, on the head", false, true, true}));
 
 }  // namespace
 }  // namespace boss_test
