@@ -284,6 +284,24 @@ INSTANTIATE_TEST_SUITE_P(Boss, HammerReach,
                          ::testing::Values(ReachCase{0.4f, true}, ReachCase{1.4f, true},
                                            ReachCase{3.0f, true}, ReachCase{3.3f, false}));
 
+TEST_F(BossArena, AHeroKeepingCloseToTheBossStaysUnderTheFirstArcOfEveryFlame) {
+    Load();
+    StartFight();
+    // 0.8 from its place: his side 0.73 off, beyond its 0.65 look, and where a flame's first
+    // arc is at its highest.
+    for (int i = 0; i < 60 * 12 && !PlayerController::isDead; ++i) {
+        PlaceHero(BossX() - 0.8f);
+        Frames(1);
+    }
+    EXPECT_FALSE(PlayerController::isDead) << "three throws";
+
+    Load();
+    StartFight();
+    PlaceHero(BossX() - 0.8f);
+    for (int i = 0; i < 60 * 12 && !PlayerController::isDead; ++i) Frames(1);
+    EXPECT_TRUE(PlayerController::isDead) << "standing still: the boss backs off and a flame lands on him";
+}
+
 TEST_F(BossArena, TheBodyAndTheFlamesKillTheHero) {
     Load();
     boss->throwDelay = 20;
