@@ -1,6 +1,8 @@
 #include "game/level/Register.h"
 
 #include "engine/runtime/Engine.h"
+#include "game/level/BonusStage.h"
+#include "game/level/BonusTrigger.h"
 #include "game/level/BossThemeManager.h"
 #include "game/level/Jumper.h"
 #include "game/level/MovingPlatform.h"
@@ -9,6 +11,8 @@
 namespace game {
 
 void RegisterLevel(engine::Engine& engine) {
+    BonusStage::Register(engine.registry());
+    BonusTrigger::Register(engine.registry());
     BossThemeManager::Register(engine.registry());
     Jumper::Register(engine.registry());
     MovingPlatform::Register(engine.registry());
