@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "game/progress/SaveFile.h"
@@ -22,12 +23,16 @@ namespace {
 struct LevelCase {
     const char* level;
     int stageNo, levelNo, checkPoint;  // the save record once the level is cleared
+    int tallyAfter;                    // frames from the level's clearing to the tally
 };
 
-// One row per level; the bot's input file says at which frame it clears the level.
+// One row per level; the bot's input file says at which frame it clears the level. An exit
+// leads to the tally 4 s after it is reached; a boss 7 s after the level counts as cleared
+// (9 s after its defeat).
 const LevelCase kLevels[] = {
-    {"1-1", 1, 2, 0},
-    {"1-3", 1, 4, 0},
+    {"1-1", 1, 2, 0, 240},
+    {"1-3", 1, 4, 0, 240},
+    {"1-4", 2, 1, 0, 420},
 };
 
 std::string Name(const testing::TestParamInfo<LevelCase>& info) {
@@ -81,8 +86,7 @@ TEST_P(LevelBot, ClearsItsLevelWithoutDyingAndTheRecordNamesWhatComesNext) {
     const fs::path input = testing_support::SourceDir() / "assets/levels" / (std::string(c.level) + ".input");
     const int clears = ClearingFrame(input);
     ASSERT_GT(clears, 0) << input << " does not say at which frame it clears the level";
-    // The tally follows 4 s after the exit.
-    const int frames = clears + 300;
+    const int frames = clears + c.tallyAfter + 60;
     Play play = RunLevel(c.level, input, frames, temp.path());
 
     EXPECT_EQ(play.frames, frames);
@@ -126,5 +130,43 @@ TEST_P(LevelBot, HoldingRunAndJumpingAtRandomDoesNotClearIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stage1, LevelBot, testing::ValuesIn(kLevels), Name);
+
+std::vector<std::string> ScenesOf(const fs::path& trace) {
+    std::vector<std::string> scenes;
+    std::ifstream in(trace);
+    for (std::string line; std::getline(in, line);) {
+        std::string scene = nlohmann::json::parse(line)["scene"];
+        if (scenes.empty() || scenes.back() != scene) scenes.push_back(scene);
+    }
+    return scenes;
+}
+
+// The end of stage 1: the boss's defeat leads through the tally to stage 2's intro card,
+// which finds no level 2-1 yet and takes the "coming soon" way back to the title.
+TEST(LevelBotEndOfStage1, BeatingTheBossLeadsThroughTheTallyToStage2sCardAndBackToTheTitle) {
+    testing_support::TempFolder temp;
+    const fs::path input = testing_support::SourceDir() / "assets/levels/1-4.input";
+    const int clears = ClearingFrame(input);
+    ASSERT_GT(clears, 0);
+    const fs::path trace = temp.path() / "trace.jsonl";
+    // The tally 7 s after, its count of the bonuses, the card's 2 s and the way home.
+    const int frames = clears + 420 + 1500;
+    auto run = testing_support::RunProgram(std::string(FRUITRUN_APP) + " --headless --scene 1-4 --frames " +
+                                           std::to_string(frames) + " --input '" + input.string() +
+                                           "' --trace '" + trace.string() + "' --data-dir '" +
+                                           (temp.path() / "data").string() + "' 2>&1");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(ScenesOf(trace), (std::vector<std::string>{"1-4", "EndScene", "SceneLoader", "Entry"}));
+
+    engine::Log log;
+    log.SetEcho(false);
+    auto record = game::ReadSaveFile(temp.path() / "data/save.sgd", log).record;
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->stageNo, 2);
+    EXPECT_EQ(record->levelNo, 1);
+    EXPECT_EQ(record->checkPoint, 0);
+    EXPECT_EQ(record->potCollected, 0);
+    EXPECT_GE(record->score, 5000) << "the boss's 5000 points are in the saved score";
+}
 
 }  // namespace

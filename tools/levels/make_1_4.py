@@ -85,6 +85,7 @@ def build():
     edge = x_of(chasm)
     c.jump("jump onto the one-way platform bobbing in the chasm", before=0.22)
     c.mark("-D", 0, 40, "stand on it while it rises", x=edge + 0.4)
+    c.mark("wait", 0, 40, "", x=edge + 0.4)
     c.jump("run two steps and jump from it to the far side", before=0, x=edge + 0.62)
     c.pit(8)
     platform(c, "OneWayMovingPlatform", "Bobber", chasm + 3, c.level * T - 16, [(0, 0), (0, 0.48)],
@@ -118,19 +119,29 @@ def build():
     c.run(16, first=8)
     c.put("Egg", "Weapon Egg", 8, [prop("projectile", True)])
     c.run(40, first=10, every=10)
-    # The arena: the boss theme starts where the hero walks in; the boss waits at the far end,
-    # in front of a wall too high to jump, and shows itself once the view has reached it.
+    # The arena: the boss theme starts where the hero walks in, a screen and a half before
+    # the boss, which waits in front of a wall too high to jump and shows itself once the view
+    # has reached it. It walks at the hero and throws flames that hop away to the left: keep
+    # close (a flame's first arc passes over a hero 0.8 from it) and throw at its head.
     c.put("BossThemeManager", "BossThemeManager", 0, [prop("soundManager", "SoundManager")])
-    c.flat(44)
+    c.run(44, first=10, every=16)
     floor = c.level
-    c.put("BossBody", "BossBody", 17, col=c.col - 3,
-          props=[prop("camera", "Main Camera"), ("platform", "Boss Lift", "object")])
-    # The platform at the wall's foot lies flush with the floor; once the boss is beaten it is
-    # switched on, and it lifts the hero (walking on by himself) over the wall.
+    # The platform at the wall's foot lies level with the floor; the boss holds it still until
+    # 1.5 s after its defeat, then it waits for the hero, who walks on by himself, and lifts
+    # him over the wall.
     lift = c.col
     c.pit(3)
-    platform(c, "MovingPlatform", "Boss Lift", lift, floor * T, [(0, 0), (0, 1.2)],
+    wall = c.col
+    boss = wall - 0.15 * 100 / T - 0.5  # its place 0.15 left of the wall's face
+    c.put("BossBody", "BossBody", col=boss, y=floor * T + 17,
+          props=[prop("camera", "Main Camera"), ("platform", "Boss Lift", "object")])
+    platform(c, "MovingPlatform", "Boss Lift", lift, floor * T, [(0, 0), (0, 1.22)],
              [prop("onTouchMovement", True), prop("speed", 0.6), prop("waitTime", 3.0)])
+    at = x_of(wall) - 0.15 - 1.1
+    c.mark("-D", 0, 900, "stop some 1.1 left of the boss, which comes out and walks at him", x=at)
+    for k in range(14):
+        c.throw(f"throw at its head ({k + 1})", before=0, x=at)
+        c.mark("wait", 0, 18, "", x=at)
     c.step(7)
     # Beyond the wall the hero walks on until the tally comes, 7 s after the level is cleared.
     c.flat(80)

@@ -3,8 +3,9 @@
 make_<level>.py script sets along the course: the hero holds "D" (run right) all the way, and
 each action happens on the first frame the hero's x reaches its mark, found by running the game
 headless and reading its trace, one action at a time. A key written "-D" lets go of D for the
-frames given (the hero stands and waits); each mark is looked for after the action before it,
-so a jump marked where the hero stands waits for the end of his stop. At the end the script checks that the level is
+frames given (the hero stands and waits); "wait" presses nothing and holds the next mark back
+for the frames given. Each mark is looked for after the action before it (after a wait, after
+its end), so marks where the hero stands come one after the other. At the end the script checks that the level is
 cleared without a death and writes the input file with a comment per action.
 Usage: python3 tools/levels/write_bot.py LEVEL [build/app/fruitrun]"""
 import importlib
@@ -65,10 +66,13 @@ def main():
             if at is None:
                 last = [f for f in frames if f["scene"] == level][-1]
                 give_up(level, lines, f"never reached x {mark} ({why}); stopped at {last['player']} frame {last['frame']}")
-            if key.startswith("-"):
+            if key == "wait":
+                lines.append(f"# {at + 1} to {at + 1 + held}, x {mark}: {why}")
+                after = at + 1 + held
+            elif key.startswith("-"):
                 lines.append(f"{at + 1} up {key[1:]}  # x {mark}: {why}")
                 lines.append(f"{at + 1 + held} down {key[1:]}")
-                after = at + 1 + held
+                after = at + 1
             else:
                 after = at + 1
                 lines.append(f"{at + 1} down {key}  # x {mark}: {why}")
