@@ -114,6 +114,36 @@ def build():
     c.run(36, first=8)
     c.slope_tiles(S14_DOWN, up=False)
     c.run(16, first=8)
+    # The lift again, a skull standing at the top of the cliff a few steps on.
+    c.run(20, first=10)
+    lift = c.col
+    c.mark("-D", 0, 8, "the lift is coming down: wait a moment at the edge", x=x_of(lift) - 0.2)
+    c.pit(2)
+    platform(c, "OneWayMovingPlatform", "Lift 2", lift, c.level * T, [(0, 0), (0, 1.32)],
+             [prop("speed", 0.5), prop("waitTime", 1.0)])
+    c.step(8)
+    c.run(12, first=6)
+    c.jump("jump the skull on the cliff", before=0.28)
+    c.put("Skull", "Skull 2", 0)
+    c.run(24, first=12)
+    c.slope_tiles(S27_DOWN, up=False)
+    c.slope_tiles(S27_DOWN, up=False)
+    c.run(8)
+    c.step(-6)
+    # An egg with the flower (fruit counts double from then on) and a row of fruit to show it;
+    # a pig walks up the rest stretch.
+    c.run(12, first=6)
+    c.put("Egg", "Flower Egg", 8, [prop("theFlower", True)])
+    c.flat(12)
+    for k in range(6):
+        c.fruit(col=c.col + 3 * k)
+    c.flat(30)
+    c.throw("throw at the pig walking up", before=3.32)
+    c.put("Pig", "Pig 2", 0)
+    c.run(20, first=10)
+    c.jump("jump the pit")
+    c.pit(3)
+    c.run(30, first=10)
     # Checkpoint 4, before the arena: an egg for a weapon, fruit to rest on.
     c.checkpoint(4)
     c.run(16, first=8)
