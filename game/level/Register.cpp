@@ -3,14 +3,18 @@
 #include "engine/runtime/Engine.h"
 #include "game/level/Jumper.h"
 #include "game/level/MovingPlatform.h"
+#include "game/level/PlatformCreator.h"
 #include "game/level/SoundManager.h"
+#include "game/level/WaterSplash.h"
 
 namespace game {
 
 void RegisterLevel(engine::Engine& engine) {
     Jumper::Register(engine.registry());
     MovingPlatform::Register(engine.registry());
+    PlatformCreator::Register(engine.registry());
     SoundManager::Register(engine.registry());
+    WaterSplash::Register(engine.registry());
 }
 
 void ResetLevelShared() {}
