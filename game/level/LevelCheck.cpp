@@ -1,14 +1,18 @@
 #include "game/level/LevelCheck.h"
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/data/SceneFile.h"
 #include "engine/data/TiledMap.h"
 #include "engine/runtime/Engine.h"
+#include "game/level/MovingPlatform.h"
+#include "game/level/PlatformCreator.h"
 #include "game/progress/Checkpoint.h"
 #include "game/progress/CheckpointManager.h"
 
@@ -100,6 +104,37 @@ void CheckStrip(const engine::TiledMap& map, std::vector<std::string>& out) {
     }
 }
 
+std::string Number(float v) {
+    std::ostringstream out;
+    out << v;
+    return out.str();
+}
+
+/// Platforms that cannot move and spawners that make nothing or pile platforms up.
+void CheckPlatforms(engine::GameObject& o, const std::string& where, std::vector<std::string>& out) {
+    if (const MovingPlatform* p = o.GetComponent<MovingPlatform>()) {
+        const auto& path = p->localWaypoints;
+        bool still =
+            std::all_of(path.begin(), path.end(), [&](const engine::Vector3& w) { return w == path[0]; });
+        if (path.size() < 2)
+            out.push_back(where +
+                          ": field \"localWaypoints\": fewer than two waypoints: the platform stands still");
+        else if (still)
+            out.push_back(
+                where +
+                ": field \"localWaypoints\": every waypoint is the same point: the platform stands still");
+        else if (!(p->speed > 0))
+            out.push_back(where + ": field \"speed\" is " + Number(p->speed) + ": the platform never moves");
+    }
+    if (const PlatformCreator* c = o.GetComponent<PlatformCreator>()) {
+        if (!c->platformPrefab)
+            out.push_back(where + ": field \"platformPrefab\": no template: the spawner makes nothing");
+        else if (!(c->delay > 0))
+            out.push_back(where + ": field \"delay\" is " + Number(c->delay) +
+                          ": the spawner makes a platform every other frame");
+    }
+}
+
 }  // namespace
 
 LevelCheck CheckLevel(engine::Engine& engine, const fs::path& file) {
@@ -154,6 +189,8 @@ LevelCheck CheckLevel(engine::Engine& engine, const fs::path& file) {
     std::function<void(engine::GameObject&)> walk = [&](engine::GameObject& o) {
         for (auto* c : o.GetComponents<Checkpoint>()) checkpoints.push_back(c);
         for (auto* m : o.GetComponents<CheckpointManager>()) managers.push_back(m);
+        if (o.GetComponent<MovingPlatform>() || o.GetComponent<PlatformCreator>())
+            CheckPlatforms(o, placeOf(o), check.problems);
         for (engine::Transform* child : o.transform().children()) walk(child->gameObject());
     };
     for (auto* r : roots) walk(*r);
