@@ -83,7 +83,7 @@ Vector3 MovingPlatform::CalculatePlatformMovement() {
     if (time.time < nextMoveTime) return {};
     int32_t n = int32_t(globalWaypoints.size());
     if (n == 0) return {};
-    fromWaypointIndex %= n;
+    fromWaypointIndex = (fromWaypointIndex % n + n) % n;  // a negative index wraps round too
     int32_t toWaypointIndex = (fromWaypointIndex + 1) % n;
     Vector3 from = globalWaypoints[size_t(fromWaypointIndex)];
     Vector3 to = globalWaypoints[size_t(toWaypointIndex)];
