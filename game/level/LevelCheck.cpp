@@ -125,6 +125,12 @@ void CheckPlatforms(engine::GameObject& o, const std::string& where, std::vector
                 ": field \"localWaypoints\": every waypoint is the same point: the platform stands still");
         else if (!(p->speed > 0))
             out.push_back(where + ": field \"speed\" is " + Number(p->speed) + ": the platform never moves");
+        // A one-way platform lays 16 rays at the spacing of the count it starts with.
+        if (p->oneWayPlatform && p->verticalRayCount != 16)
+            out.push_back(where + ": field \"verticalRayCount\" is " + std::to_string(p->verticalRayCount) +
+                          ": a one-way platform casts 16 rays at the spacing of this many, so they " +
+                          (p->verticalRayCount < 16 ? "reach past its right edge" : "stop short of it") +
+                          ": give it 16");
     }
     if (const PlatformCreator* c = o.GetComponent<PlatformCreator>()) {
         if (!c->platformPrefab)

@@ -81,7 +81,8 @@ TEST_F(PlatformTest, TheLevelCheckerNamesPlatformsThatCannotMoveAndSpawnersThatM
          {"\"One Waypoint\": field \"localWaypoints\": fewer than two waypoints",
           "\"One Point Twice\": field \"localWaypoints\": every waypoint is the same point",
           "\"Standing\": field \"speed\" is 0", "\"Empty Spawner\": field \"platformPrefab\": no template",
-          "\"Hasty Spawner\": field \"delay\" is 0"})
+          "\"Hasty Spawner\": field \"delay\" is 0",
+          "\"Short Rays\": field \"verticalRayCount\" is 4: a one-way platform casts 16 rays"})
         EXPECT_NE(all.find(fragment), std::string::npos) << fragment << " in:\n" << all;
     EXPECT_EQ(all.find("\"Sound"), std::string::npos) << all;
 }
