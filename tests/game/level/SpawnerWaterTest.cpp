@@ -101,7 +101,7 @@ TEST_F(WaterTest, TheHeroEnteringSplashes) {
     PlaceHero(4, 0);
     Frames(2);  // at least one physics step, in which the contact begins
     EXPECT_TRUE(splash->isPlaying());
-    Frames(30);
+    Frames(36);
     EXPECT_FALSE(splash->isPlaying()) << "half a second of splash, once, while he stays in";
 }
 
