@@ -187,8 +187,9 @@ void MovingPlatform::MovePassengers(bool beforeMovePlatform) {
                      .emplace(key, engine::Ref<Controller2D>(object->GetComponent<Controller2D>()))
                      .first;
         if (passenger.moveBeforePlatform != beforeMovePlatform) continue;
-        if (Controller2D* mover = it->second.Get())
-            mover->Move(passenger.velocity, passenger.standingOnPlatform);
+        // A controller made this frame has not looked up its box yet: it moves from its start on.
+        Controller2D* mover = it->second.Get();
+        if (mover && mover->started()) mover->Move(passenger.velocity, passenger.standingOnPlatform);
     }
 }
 
