@@ -1,6 +1,8 @@
 // The hero running and jumping onto a moving platform, as a player does: which heights and
 // gaps he makes with the platform standing, coming towards him or running away.
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/input/Key.h"
 #include "tests/game/level/PlatformFixture.h"
@@ -60,6 +62,53 @@ INSTANTIATE_TEST_SUITE_P(
                       GettingOnCase{0.48f, 0.8f, 0, false}, GettingOnCase{0.8f, 0.1f, 0, false},
                       GettingOnCase{0.48f, 0.7f, -0.5f, true}, GettingOnCase{0.48f, 0.15f, 0.5f, true},
                       GettingOnCase{0.48f, 0.48f, 0.5f, false}));
+
+}  // namespace
+}  // namespace platform_test
+
+namespace platform_test {
+namespace {
+
+struct JumpOffCase {
+    const char* name;
+    Vector2 path;  // the platform's way, at 0.6 units/s
+};
+
+void PrintTo(const JumpOffCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class JumpOffRows : public PlatformTest, public ::testing::WithParamInterface<JumpOffCase> {};
+
+TEST_P(JumpOffRows, AJumpFromAMovingPlatformIsTheHerosOwn) {
+    const JumpOffCase& c = GetParam();
+    Load();
+    MovingPlatform& p = Platform("Platform", {2, 1}, c.path, 0.6f);
+    p.speed = 0;
+    Frames(1);
+    StandHeroOn(p);
+    Frames(10);
+    p.speed = 0.6f;
+    Frames(10);
+    float feet = HeroFeet();
+    keys().Tap(engine::Key::Space);
+    float highest = feet;
+    for (int i = 0; i < 60; ++i) {
+        Frames(1);
+        if (i > 2 && heroMover().collisions.below) break;  // landed again
+        highest = std::max(highest, HeroFeet());
+    }
+    // The same 0.33 as a standing jump from the ground, from wherever he leaves the platform:
+    // it neither throws him higher going up nor holds him back going down.
+    EXPECT_NEAR(highest - feet, 0.327f, 0.005f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Platforms, JumpOffRows,
+                         ::testing::Values(JumpOffCase{"standing", {0, 0}}, JumpOffCase{"rising", {0, 1}},
+                                           JumpOffCase{"sinking", {0, -1}}, JumpOffCase{"sideways", {1, 0}}),
+                         [](const ::testing::TestParamInfo<JumpOffCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace platform_test
