@@ -1,5 +1,6 @@
 // The hero running and jumping onto a moving platform, as a player does: which heights and
-// gaps he makes with the platform standing, coming towards him or running away.
+// gaps he makes with the platform standing, coming towards him or running away; and his jump
+// off one, whichever way it goes.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -63,11 +64,6 @@ INSTANTIATE_TEST_SUITE_P(
                       GettingOnCase{0.48f, 0.7f, -0.5f, true}, GettingOnCase{0.48f, 0.15f, 0.5f, true},
                       GettingOnCase{0.48f, 0.48f, 0.5f, false}));
 
-}  // namespace
-}  // namespace platform_test
-
-namespace platform_test {
-namespace {
 
 struct JumpOffCase {
     const char* name;
