@@ -64,7 +64,6 @@ INSTANTIATE_TEST_SUITE_P(
                       GettingOnCase{0.48f, 0.7f, -0.5f, true}, GettingOnCase{0.48f, 0.15f, 0.5f, true},
                       GettingOnCase{0.48f, 0.48f, 0.5f, false}));
 
-
 struct JumpOffCase {
     const char* name;
     Vector2 path;  // the platform's way, at 0.6 units/s
