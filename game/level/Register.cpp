@@ -6,7 +6,9 @@
 #include "game/level/BossThemeManager.h"
 #include "game/level/Jumper.h"
 #include "game/level/MovingPlatform.h"
+#include "game/level/PlatformCreator.h"
 #include "game/level/SoundManager.h"
+#include "game/level/WaterSplash.h"
 
 namespace game {
 
@@ -16,7 +18,9 @@ void RegisterLevel(engine::Engine& engine) {
     BossThemeManager::Register(engine.registry());
     Jumper::Register(engine.registry());
     MovingPlatform::Register(engine.registry());
+    PlatformCreator::Register(engine.registry());
     SoundManager::Register(engine.registry());
+    WaterSplash::Register(engine.registry());
 }
 
 void ResetLevelShared() {}
