@@ -54,6 +54,9 @@ def build():
     platform(c, "OneWayMovingPlatform", "Lift 1", lift, c.level * T, [(0, 0), (0, 1.32)],
              [prop("speed", 0.5), prop("waitTime", 1.0)])
     c.step(8)
+    # On the cliff, a hidden egg: it shows when the hero jumps from the ground inside its zone.
+    c.put("Egg", "Hidden Egg", 8, [prop("bottle", True)], col=c.col + 8)
+    c.put("EggSpawn", "Hidden Egg Zone", 24, [("egg", "Hidden Egg", "object")], col=c.col + 8, size=(96, 48))
     c.run(20, first=10)
     c.slope_tiles(S27_DOWN, up=False)
     c.slope_tiles(S27_DOWN, up=False)
