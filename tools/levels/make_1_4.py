@@ -65,7 +65,9 @@ def build():
     # Checkpoint 2.
     c.run(16, first=8)
     c.checkpoint(2)
-    c.run(24, first=10)
+    # A hammer for a hero who starts here without a weapon (gone for one who holds one).
+    c.put("Hammer", "Hammer 2", 14, col=c.col + 6)
+    c.run(24, first=12)
     # Frogs jump at the hero as he comes near; a spider drops over the next pit.
     c.throw("throw at the frog before it jumps at him: the shell takes the first hit", before=2.82)
     c.throw("the second, close in, kills it", before=1.08)
@@ -98,7 +100,8 @@ def build():
     c.run(16, first=8)
     # Checkpoint 3.
     c.checkpoint(3)
-    c.run(20, first=10)
+    c.put("Hammer", "Hammer 3", 14, col=c.col + 6)
+    c.run(20, first=12)
     # A crow comes flying in waves while the shuttle carries the hero.
     c.put("Crow", "Crow 1", 40, col=c.col + 30)
     c.run(16, first=8)
