@@ -61,6 +61,37 @@ void RootClasses(const ObjectDesc& root, std::vector<const ClassInfo*>& out) {
     if (root.instanceOf) RootClasses(root.instanceOf->root, out);
 }
 
+/// An object's place within its parent as its file writes it (a template placed without one
+/// keeps its own root's).
+Vector3 LocalPosition(const ObjectDesc& d) {
+    if (d.position) return *d.position;
+    return d.instanceOf ? LocalPosition(d.instanceOf->root) : Vector3();
+}
+
+/// The object a path of child names ("BossHead", "Arm/Hand") reaches inside a template's
+/// root, as the made instance's Transform::Find will: the first child of each name, through
+/// templates placed as children. Null when the path names no child; `offset` is its place
+/// from the root.
+const ObjectDesc* ChildAt(const ObjectDesc& root, const std::string& path, Vector3& offset) {
+    const ObjectDesc* node = &root;
+    size_t start = 0;
+    while (node && start <= path.size()) {
+        size_t end = std::min(path.find('/', start), path.size());
+        std::string part = path.substr(start, end - start);
+        while (node->instanceOf) node = &node->instanceOf->root;
+        const ObjectDesc* next = nullptr;
+        for (const auto& c : node->children)
+            if (!part.empty() && c.name == part) {
+                next = &c;
+                offset = offset + LocalPosition(c);
+                break;
+            }
+        node = next;
+        start = end + 1;
+    }
+    return node;
+}
+
 /// "childs[2]" → ("childs", 2).
 bool Indexed(const std::string& name, std::string& base, int& index) {
     if (name.size() < 4 || name.back() != ']') return false;
@@ -243,28 +274,46 @@ void TiledLevel::FillObject(Placed& p, NodeTable& nodes) {
         return inner(path);
     };
 
-    std::map<const ClassInfo*, ComponentDesc> sets;
+    // Values by the object they go to (a path inside the template, "" for its root) and class.
+    std::map<std::pair<std::string, const ClassInfo*>, ComponentDesc> sets;
     auto set = [&](const std::string& name, const json& value, const TiledProperty* prop) {
-        std::string clsName, fieldName = name;
-        if (size_t dot = name.rfind('.'); dot != std::string::npos)
-            clsName = name.substr(0, dot), fieldName = name.substr(dot + 1);
+        // "BossHead/life" and "Arm/Hand/Class.field" set a field of a child of the template.
+        std::string path, own = name;
+        size_t slash = name.rfind('/');
+        if (slash != std::string::npos) path = name.substr(0, slash), own = name.substr(slash + 1);
+        std::string what = p.tpl   ? "template \"" + p.tpl->name + "\""
+                           : p.cls ? "class \"" + p.cls->name + "\""
+                                   : "this object";
+        std::vector<const ClassInfo*> childClasses;
+        Placed at = p;  // a path drawn for a child is relative to the child
+        if (slash != std::string::npos) {
+            Vector3 offset;
+            const ObjectDesc* child = p.tpl ? ChildAt(p.tpl->root, path, offset) : nullptr;
+            if (!child) {
+                Error(Where(o) + ": property \"" + name + "\": " + what + " has no child \"" + path + "\"");
+                return;
+            }
+            RootClasses(*child, childClasses);
+            at.position = p.position + offset;
+            what = "child \"" + path + "\" of " + what;
+        }
+        std::string clsName, fieldName = own;
+        if (size_t dot = own.rfind('.'); dot != std::string::npos)
+            clsName = own.substr(0, dot), fieldName = own.substr(dot + 1);
         const ClassInfo* cls = nullptr;
         const FieldInfo* field = nullptr;
-        for (const ClassInfo* c : classes)
+        for (const ClassInfo* c : slash == std::string::npos ? classes : childClasses)
             if ((clsName.empty() || c->name == clsName) && (field = c->FindField(fieldName))) {
                 cls = c;
                 break;
             }
         if (!field) {
-            std::string what = p.tpl   ? "template \"" + p.tpl->name + "\""
-                               : p.cls ? "class \"" + p.cls->name + "\""
-                                       : "this object";
-            Error(Where(o) + ": property \"" + name + "\": no field \"" + name + "\" on " + what);
+            Error(Where(o) + ": property \"" + name + "\": no field \"" + own + "\" on " + what);
             return;
         }
         json v = value;
         std::string why;
-        if (prop && !PropertyJson(p, *prop, *field, v, why)) {
+        if (prop && !PropertyJson(at, *prop, *field, v, why)) {
             Error(Where(o) + ": property \"" + name + "\": " + why);
             return;
         }
@@ -274,7 +323,7 @@ void TiledLevel::FillObject(Placed& p, NodeTable& nodes) {
                   field->typeName + "): " + why);
             return;
         }
-        ComponentDesc& c = sets[cls];
+        ComponentDesc& c = sets[{path, cls}];
         c.cls = cls;
         c.fields.emplace_back(field, std::move(parsed));
     };
@@ -344,9 +393,10 @@ void TiledLevel::FillObject(Placed& p, NodeTable& nodes) {
         if (ok) set(base, array, nullptr);
     }
 
-    for (auto& [cls, c] : sets) {
+    for (auto& [to, c] : sets) {
+        const ClassInfo* cls = to.second;
         if (p.tpl) {
-            d.overrides.push_back(OverrideDesc{"", std::move(c)});
+            d.overrides.push_back(OverrideDesc{to.first, std::move(c)});
         } else {
             for (auto& own : d.components)
                 if (own.cls == cls)
