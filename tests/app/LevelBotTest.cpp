@@ -27,6 +27,7 @@ struct LevelCase {
 // One row per level; the bot's input file says at which frame it clears the level.
 const LevelCase kLevels[] = {
     {"1-1", 1, 2, 0},
+    {"1-2", 1, 3, 0},
 };
 
 std::string Name(const testing::TestParamInfo<LevelCase>& info) {

@@ -60,7 +60,7 @@ class Course:
 
     def pit(self, n, water=False):
         if water:
-            self.water.append((self.col, n, 2))
+            self.water.append((self.col, n, self.level - 1))  # a tile below the banks
         self.h += [0] * n
 
     def step(self, dh):
@@ -101,6 +101,10 @@ class Course:
         """The bot acts on the first frame the hero's x reaches `before` units ahead of the
         next column (or of x)."""
         self.marks.append((round((self.x if x is None else x) - before, 2), key, held, why))
+
+    def wait_for(self, longest, why, before=0.2, x=None):
+        """The bot stops and waits (at most `longest` frames) for the moment to go on."""
+        self.marks.append((round((self.x if x is None else x) - before, 2), "?D", longest, why))
 
     def jump(self, why, before=0.11, held=10, x=None):
         self.mark("Space", before, held, why, x)

@@ -3,7 +3,10 @@
 make_<level>.py script sets along the course: the hero holds "D" (run right) all the way, and
 each action happens on the first frame the hero's x reaches its mark, found by running the game
 headless and reading its trace, one action at a time. A key written "-D" lets go of D for the
-frames given (the hero stands and waits). At the end the script checks that the level is
+frames given (the hero stands and waits); "?D" lets go of D and waits for something that
+keeps its own time (a spider on its thread): the script tries waits up to the frames given,
+keeps those after which the hero gets to the next mark alive, and takes the middle of the
+first run of them, so a few frames either way still work. At the end the script checks that the level is
 cleared without a death and writes the input file with a comment per action.
 Usage: python3 tools/levels/write_bot.py LEVEL [build/app/fruitrun]"""
 import importlib
@@ -37,6 +40,37 @@ def cleared(frames, level):
     return end, dead
 
 
+STEP = 6  # frames between the waits tried
+
+
+def next_mark(course, mark):
+    """Where the hero must get to alive after a wait: the next mark, or the exit."""
+    later = [m[0] for m in course.marks if m[0] > mark]
+    return min(later) if later else None
+
+
+def best_wait(game, level, lines, frames_max, tmp, at, key, longest, goal):
+    alive = []
+    for wait in range(STEP, longest + 1, STEP):
+        trial = lines + [f"{at + 1} up {key}", f"{at + 1 + wait} down {key}"]
+        frames = [f for f in run(game, level, trial, frames_max, tmp) if f["scene"] == level]
+        if goal is None:
+            ok = cleared(frames, level)[0] is not None and cleared(frames, level)[1] is None
+        else:
+            reach = next((f for f in frames if f["frame"] > at and f["player"] and f["player"]["x"] >= goal), None)
+            ok = reach is not None and not any(f["isDead"] for f in frames if f["frame"] <= reach["frame"])
+        alive.append(ok)
+        if alive[-1] is False and any(alive):
+            break
+    if not any(alive):
+        return None
+    first = alive.index(True)
+    block = first
+    while block + 1 < len(alive) and alive[block + 1]:
+        block += 1
+    return STEP * (1 + (first + block) // 2)
+
+
 def give_up(level, lines, why):
     """Stops with the reason, leaving the input so far beside the temporary files to look at."""
     kept = os.path.join(tempfile.gettempdir(), f"{level}.input.failed")
@@ -63,7 +97,13 @@ def main():
             if at is None:
                 last = [f for f in frames if f["scene"] == level][-1]
                 give_up(level, lines, f"never reached x {mark} ({why}); stopped at {last['player']} frame {last['frame']}")
-            if key.startswith("-"):
+            if key.startswith("?"):
+                wait = best_wait(game, level, lines, frames_max, tmp, at, key[1:], held, next_mark(course, mark))
+                if wait is None:
+                    give_up(level, lines, f"no wait at x {mark} lets the hero on ({why})")
+                lines.append(f"{at + 1} up {key[1:]}  # x {mark}: {why}")
+                lines.append(f"{at + 1 + wait} down {key[1:]}")
+            elif key.startswith("-"):
                 lines.append(f"{at + 1} up {key[1:]}  # x {mark}: {why}")
                 lines.append(f"{at + 1 + held} down {key[1:]}")
             else:
