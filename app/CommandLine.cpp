@@ -1,7 +1,9 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace app {
@@ -12,6 +14,7 @@ const char* Usage() {
            "       fruitrun --headless --scene S --frames N [--data-dir DIR] [--screenshot FILE.png]\n"
            "                [--input FILE] [--trace FILE] [--window WIDTHxHEIGHT] [--press KEY@FRAME]...\n"
            "                [--timing]\n"
+           "       either may add [--ads offline|simulated] [--ad-reward AMOUNT]\n"
            "       fruitrun --list-classes[=json] [--assets DIR]\n"
            "       fruitrun --check-level FILE   (a level scene .json or map .tmj; exit 0 clean, 1 "
            "problems,\n"
@@ -22,7 +25,10 @@ const char* Usage() {
            "the input and trace files.\n"
            "  --window   the window size a headless run pretends to fill, as in 2400x1080; the\n"
            "             screenshot is written at that size\n"
-           "  --timing   prints the time from the program's start to its first frame\n";
+           "  --timing   prints the time from the program's start to its first frame\n"
+           "  --ads      offline (the default): no advert is ever ready and consent is not required;\n"
+           "             simulated: placeholder adverts and a consent form drawn by the game\n"
+           "  --ad-reward  what a simulated rewarded advert grants (3 unless given)\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& error) {
@@ -91,6 +97,21 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
                 return std::nullopt;
             }
             cl.presses.push_back(press);
+        } else if (arg == "--ads") {
+            if (!value(cl.ads)) return std::nullopt;
+            if (cl.ads != "offline" && cl.ads != "simulated") {
+                error = "--ads needs offline or simulated";
+                return std::nullopt;
+            }
+        } else if (arg == "--ad-reward") {
+            std::string amount;
+            if (!value(amount)) return std::nullopt;
+            char* end = nullptr;
+            cl.adReward = std::strtod(amount.c_str(), &end);
+            if (amount.empty() || end != amount.c_str() + amount.size() || !std::isfinite(cl.adReward)) {
+                error = "--ad-reward needs a number, as in 3 or 2.5";
+                return std::nullopt;
+            }
         } else if (arg == "--input") {
             if (!value(cl.input)) return std::nullopt;
         } else if (arg == "--trace") {

@@ -32,6 +32,11 @@ struct CommandLine {
     bool levelGuide = false;  // print the generated tables of docs/level-design.md
     /// Print every component class with its fields and stop: "markdown" or "json"; empty runs the game.
     std::string listClasses;
+    /// Adverts and consent: "offline" (no advert is ever ready, consent not required) or
+    /// "simulated" (placeholder cards drawn by the engine).
+    std::string ads = "offline";
+    /// The reward a simulated rewarded advert grants (lives; fractions are dropped by the game).
+    double adReward = 3;
 };
 
 /// Parses argv; on a bad argument returns nothing and sets `error`.

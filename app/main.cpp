@@ -23,6 +23,7 @@
 #include "engine/render/SoftwareRasterizer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Modules.h"
+#include "engine/runtime/PlatformModule.h"
 #include "game/Register.h"
 #include "game/level/LevelCheck.h"
 
@@ -340,6 +341,9 @@ int main(int argc, char** argv) {
     }
     engine::Engine engine({FindAssets(*cl, argv[0]), dataDir, true});
     if (!InstallAll(engine, cl->headless ? engine::Backend::Headless : engine::Backend::Window)) return 1;
+    engine::AdsMode ads = engine::AdsMode::Offline;
+    if (engine::ParseAdsMode(cl->ads, ads) && ads == engine::AdsMode::Simulated)
+        engine::UseSimulatedAds(engine, cl->adReward);
     gEngineReady = MsSinceStart();
     return cl->headless ? RunHeadless(engine, *cl, files) : RunWindow(engine, *cl, files);
 }

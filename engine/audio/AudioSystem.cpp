@@ -106,7 +106,7 @@ void AudioSystem::OnEndOfFrame() {
 }
 
 void AudioSystem::Sync() {
-    bool held = paused_ || scene_.time().timeScale <= 0;
+    bool held = paused_ || scene_.time().timeScale <= 0 || scene_.time().outsideHolds > 0;
     if (held != held_) {
         held_ = held;
         backend_->SetHeld(held);

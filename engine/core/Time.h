@@ -14,6 +14,10 @@ struct Time {
     double time = 0;
     double unscaledTime = 0;
     float timeScale = 1;
+    /// Holds from outside the game (a full-screen advert, a consent form), counted: while any
+    /// is on, game time stands still and sound holds as at a time scale of 0, whatever the
+    /// time scale says; the time scale itself keeps the value the game gave it.
+    int outsideHolds = 0;
     /// Frames per second the game asks for; -1 leaves it to the display.
     int targetFrameRate = -1;
     /// Seconds of one physics step.

@@ -70,6 +70,16 @@ float Input::GetAxisRaw(std::string_view axis) {
     return float(int(plus) - int(minus));
 }
 
+void Input::Withhold() {
+    frame_.pressed.fill(false);
+    frame_.released.fill(false);
+    frame_.buttonPressed.fill(false);
+    frame_.buttonReleased.fill(false);
+    frame_.buttonHeld.fill(false);
+    frame_.touches.clear();
+    frame_.pointerChanges.clear();
+}
+
 bool Input::anyKeyDown() const {
     return std::find(frame_.pressed.begin(), frame_.pressed.end(), true) != frame_.pressed.end();
 }

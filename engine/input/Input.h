@@ -53,6 +53,11 @@ public:
     void AddListener(AppEventListener& listener);
     void RemoveListener(AppEventListener& listener);
 
+    /// Something drawn over the whole game (an advert, a consent form) has taken this frame's
+    /// input: for the rest of the frame nothing was pressed, released or touched and no
+    /// pointer changed. Keys held stay held, so nothing reads as let go.
+    void Withhold();
+
     /// The raw input this scene reads: tests press keys on it, the app feeds it.
     InputDevice& device() { return *device_; }
 

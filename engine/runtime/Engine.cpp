@@ -162,13 +162,15 @@ void Engine::Frame(float seconds) {
     time_.frameCount++;
     time_.unscaledDeltaTime = seconds;
     time_.unscaledTime += seconds;
-    time_.deltaTime = seconds * time_.timeScale;
+    // A hold from outside (an advert on the screen) stops game time as a time scale of 0 would.
+    const float scale = time_.outsideHolds > 0 ? 0.0f : time_.timeScale;
+    time_.deltaTime = seconds * scale;
     time_.time += time_.deltaTime;
 
     for (auto& s : scene.systems()) s->OnInput();
     for (auto& s : scene.systems()) s->OnUi();
 
-    if (time_.timeScale > 0) {
+    if (scale > 0) {
         fixedAccumulator_ += time_.deltaTime;
         int steps = 0;
         while (fixedAccumulator_ + 1e-7 >= time_.fixedDeltaTime) {

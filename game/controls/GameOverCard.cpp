@@ -33,10 +33,13 @@ void GameOverCard::Update() {
             asked = asked || change.type == engine::PointerChange::Type::Down;
     }
     waited_ += dt;
-    if (asked || waited_ >= timeout) {
-        leaving_ = true;
-        scene().engine().LoadSceneAsync(nextScene);
-    }
+    if (asked || waited_ >= timeout) Leave();
+}
+
+void GameOverCard::Leave() {
+    if (leaving_) return;
+    leaving_ = true;
+    scene().engine().LoadSceneAsync(nextScene);
 }
 
 void GameOverCard::Register(engine::Registry& registry) {
@@ -46,7 +49,8 @@ void GameOverCard::Register(engine::Registry& registry) {
         .Field("timeout", &GameOverCard::timeout, "seconds until the card leaves by itself")
         .Field("ignoreInputFor", &GameOverCard::ignoreInputFor,
                "seconds at first in which taps and keys do nothing")
-        .Field("offer", &GameOverCard::offer, "an offer on the card; while it shows the card waits");
+        .Field("offer", &GameOverCard::offer, "an offer on the card; while it shows the card waits")
+        .Method("Leave", &GameOverCard::Leave);
 }
 
 }  // namespace game

@@ -30,6 +30,8 @@ public:
 
     void Start() override;
     void Update() override;
+    /// Leaves for `nextScene` now (the offer's "no thanks", Escape).
+    void Leave();
 
     static void Register(engine::Registry& registry);
 

@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/data/Registry.h"
 #include "engine/input/Input.h"
+#include "engine/platform/AdvertService.h"
 #include "engine/runtime/Engine.h"
 #include "game/player/PlayerController.h"
 #include "game/scenes/AssistSpeed.h"
@@ -29,7 +30,7 @@ void PlayPause::OnDisable() {
 
 void PlayPause::Update() {
     auto* input = scene().System<engine::Input>();
-    if (input && input->GetKeyDown(engine::Key::Escape) && !advertShowing) {
+    if (input && input->GetKeyDown(engine::Key::Escape) && !AdvertOnScreen()) {
         if (!paused) {
             // The pause button is hidden once the hero is dead or the level is cleared.
             if (!PlayerController::isDead && !PlayerController::levelCleared) Pause();
@@ -43,7 +44,7 @@ void PlayPause::Update() {
 }
 
 void PlayPause::Apply() {
-    bool hold = paused || advertShowing;
+    bool hold = paused || AdvertOnScreen();
     scene().time().timeScale = hold ? 0.0f : runningTimeScale_;
     engine::AudioListener::SetPaused(scene(), hold);
 }
@@ -52,13 +53,13 @@ void PlayPause::Apply() {
 // once means the frame that saw the focus go moves nothing, so the level stands exactly
 // where the player left it.
 void PlayPause::OnApplicationFocus(bool hasFocus) {
-    if (hasFocus || advertShowing || !started()) return;
+    if (hasFocus || AdvertOnScreen() || !started()) return;
     Pause();
     Apply();
 }
 
 void PlayPause::OnApplicationPause(bool inBackground) {
-    if (!inBackground || advertShowing || !started()) return;
+    if (!inBackground || AdvertOnScreen() || !started()) return;
     Pause();
     Apply();
 }
@@ -89,6 +90,12 @@ void PlayPause::MainMenuNo() {
 void PlayPause::ShowButtons(bool shown) {
     for (const engine::ObjectRef& ref : buttons)
         if (engine::GameObject* button = ref.Get()) button->SetActive(shown);
+}
+
+bool PlayPause::AdvertOnScreen() const {
+    if (advertShowing) return true;
+    const engine::AdvertService* ads = engine::AdvertService::Of(scene());
+    return ads && ads->showing();
 }
 
 bool PlayPause::WarningShown() const {

@@ -20,8 +20,8 @@ class PlayPause : public engine::Component, public engine::AppEventListener {
 public:
     static inline bool paused = false;
     /// A full-screen advert shows: game time and sound hold as in a pause, but no pause
-    /// screen shows and the focus the advert takes pauses nothing. Set by the advert while
-    /// it shows.
+    /// screen shows and the focus the advert takes pauses nothing. The engine's advert
+    /// service says so by itself while an advert is on the screen; this flag says it too.
     static inline bool advertShowing = false;
     static void ResetShared() { paused = advertShowing = false; }
 
@@ -50,6 +50,8 @@ private:
     void Apply();
     void ShowButtons(bool shown);
     bool WarningShown() const;
+    /// `advertShowing`, or an advert on the screen as the engine's advert service tells.
+    bool AdvertOnScreen() const;
 
     float runningTimeScale_ = 1;
 };

@@ -2,12 +2,14 @@
 
 #include "engine/runtime/Engine.h"
 #include "game/level/Jumper.h"
+#include "game/level/MovingPlatform.h"
 #include "game/level/SoundManager.h"
 
 namespace game {
 
 void RegisterLevel(engine::Engine& engine) {
     Jumper::Register(engine.registry());
+    MovingPlatform::Register(engine.registry());
     SoundManager::Register(engine.registry());
 }
 
