@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "game/progress/SaveFile.h"
+#include "tests/support/BotInput.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TestEnv.h"
 
@@ -63,23 +64,13 @@ Play RunLevel(const std::string& level, const fs::path& input, int frames, const
     return play;
 }
 
-/// The frame at which the bot clears its level, from the first comment of its input file.
-int ClearingFrame(const fs::path& input) {
-    std::ifstream in(input);
-    std::string first;
-    std::getline(in, first);
-    std::smatch m;
-    if (!std::regex_search(first, m, std::regex("clears the level at frame ([0-9]+)"))) return -1;
-    return std::stoi(m[1]);
-}
-
 class LevelBot : public testing::TestWithParam<LevelCase> {};
 
 TEST_P(LevelBot, ClearsItsLevelWithoutDyingAndTheRecordNamesWhatComesNext) {
     const LevelCase& c = GetParam();
     testing_support::TempFolder temp;
     const fs::path input = testing_support::SourceDir() / "assets/levels" / (std::string(c.level) + ".input");
-    const int clears = ClearingFrame(input);
+    const int clears = testing_support::BotClearingFrame(input);
     ASSERT_GT(clears, 0) << input << " does not say at which frame it clears the level";
     // The tally follows 4 s after the exit.
     const int frames = clears + 300;
@@ -106,7 +97,7 @@ TEST_P(LevelBot, ClearsItsLevelWithoutDyingAndTheRecordNamesWhatComesNext) {
 TEST_P(LevelBot, HoldingRunAndJumpingAtRandomDoesNotClearIt) {
     const LevelCase& c = GetParam();
     const fs::path bot = testing_support::SourceDir() / "assets/levels" / (std::string(c.level) + ".input");
-    const int clears = ClearingFrame(bot);
+    const int clears = testing_support::BotClearingFrame(bot);
     ASSERT_GT(clears, 0);
     // Every life the masher has, with the intro cards between them.
     const int frames = clears * 3;

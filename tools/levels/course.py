@@ -45,6 +45,7 @@ class Course:
         self.objects = []      # dicts: kind, name, col, dy (px above the ground), props, ...
         self.marks = []        # (x in units, key, frames held, what for)
         self.level = BASE
+        self.camera_dy = 56    # the camera target's height above the hero's start ground, pixels
 
     @property
     def col(self):
@@ -93,6 +94,13 @@ class Course:
         property given as ("name", "Object Name", "object") refers to that named object."""
         self.objects.append(dict(kind=kind, name=name, col=self.col if col is None else col, dy=dy,
                                  props=list(props), size=size, y=y, points=points))
+
+    def platform(self, kind, name, col, y, path, props=()):
+        """A moving platform (a template) centred at column col, y pixels above the map's
+        bottom, and its waypoints as a polyline from there: path [(x, y), ...] in pixels, y up,
+        starting at (0, 0)."""
+        self.put("", f"{name} Path", col=col, y=y, points=path)
+        self.put(kind, name, col=col, y=y, props=[("localWaypoints", f"{name} Path", "object"), *props])
 
     def fruit(self, kind="Fruit100", dy=14, col=None):
         self.put(kind, "", dy, col=col)
@@ -163,7 +171,7 @@ def objects(c):
     ground_y = (H - c.surface(hero["col"])) * T
     shell = [
         dict(kind="", name="Start 0", px=(hero_x, ground_y - HERO_DY)),
-        dict(kind="CameraTarget", name="Camera Target", px=(hero_x, ground_y - 56),
+        dict(kind="CameraTarget", name="Camera Target", px=(hero_x, ground_y - c.camera_dy),
              props=[("player", "Hero", "object"), prop("cameraCollider", "Camera Wall")]),
     ]
     starts = ["Start 0", "Start 2", "Start 3", "Start 4"]
@@ -171,7 +179,7 @@ def objects(c):
     props += [(f"childs[{i}]", s, "object") for i, s in enumerate(starts)]
     # The target's height at each start: the camera strip lies flat along the map's bottom,
     # so the height above the start is the same everywhere.
-    props += [prop(f"targetYPos[{i}]", (H * T - ground_y + 56) / 100) for i in range(4)]
+    props += [prop(f"targetYPos[{i}]", (H * T - ground_y + c.camera_dy) / 100) for i in range(4)]
     shell.append(dict(kind="CheckpointManager", name="Checkpoints", px=(8, 8), props=props))
     shell.append(dict(kind="Borders", name="Fall Out", px=(c.col * T / 2, H * T + 64), size=(c.col * T + 640, 64)))
 
@@ -224,7 +232,9 @@ def write_level(c):
     ground, deco, strip = cells(c)
     objs, last = objects(c)
     hero = [o for o in c.objects if o["kind"] == "Hero"][0]
-    cam_x, cam_y = (hero["col"] * T + T // 2) / 100 + 1.2, 1.65
+    # The camera's start: the rig's offset (1.2, 0.45) from the camera target.
+    cam_x = (hero["col"] * T + T // 2) / 100 + 1.2
+    cam_y = (c.surface(hero["col"]) * T + c.camera_dy) / 100 + 0.45
     top = H * T / 100
 
     def backdrop(lid, name, sprite, fx, fy, dy, order):

@@ -104,6 +104,13 @@ def build():
     c.throw("throw at the bat behind it while it is still far", before=3.5, x=x_of(c.col + 12))
     c.throw("and again", before=2.9, x=x_of(c.col + 12))
     c.put("Pig", "Pig 2", 0); c.flat(12); c.put("Bat", "Bat 2", 60); c.flat(20); c.fruit(); c.flat(12)
+    # The first moving platform: it shuttles over a pit too wide to jump. Step on when it is
+    # at the near bank, stand still on it, step off at the far one.
+    c.flat(10)
+    c.wait_for(480, "wait on the bank for the platform to come", before=0.2)
+    c.wait_for(480, "stand still on the platform until it reaches the far bank", before=-0.3)
+    c.platform("MovingPlatform", "Platform 1", c.col + 1, c.level * T - 5, [(0, 0), (128, 0)])
+    c.pit(11); c.flat(10); c.fruit(); c.flat(10)
     c.slope_tiles(S14_DOWN, up=False); c.slope_tiles(S14_DOWN, up=False)
     c.flat(12); c.fruit(); c.flat(12); c.fruit("Fruit200"); c.flat(14)
     # The exit: checkpoint number 0, where level 1-2 starts.

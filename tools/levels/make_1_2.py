@@ -8,7 +8,7 @@ that stands, a spider on its thread, a crow's wave, a frog that jumps at the her
 boulder), which the hero meets by reading them and going at the right time. It tests that
 over water, where a missed moment is a fall, and combines it with the throwing of 1-1 and with
 what eggs hold: the key, the skateboard, the fireball and a ring."""
-from course import (BUSH, FENCE, FLOWER_R, FLOWER_W, ROCK, S14_DOWN, S14_UP, S27_DOWN, S27_UP, SIGN, TUFT,
+from course import (BUSH, FENCE, FLOWER_R, FLOWER_W, ROCK, S14_DOWN, S14_UP, S27_DOWN, S27_UP, SIGN, T, TUFT,
                     Course, decorate, prop, run_out, write_level, x_of)
 
 
@@ -27,6 +27,7 @@ def spider(c, name, col, low, high):
 def build():
     c = Course("1-2")
     c.level = 5  # a tile higher than 1-1, so the frog's dip has a floor
+    c.camera_dy = 20  # the view a little lower than in 1-1, so it shows the dip's floor
     c.deco[10] = SIGN
     c.put("Hero", "Hero", 15, col=8)
     # A hammer for a hero who comes without one (it goes at once if he holds a weapon).
@@ -37,6 +38,15 @@ def build():
     # Water: a pit to jump, the splash below it.
     c.jump("jump the first water")
     c.pit(3, water=True); c.flat(12); c.fruit(); c.flat(8)
+    # A platform that waits for him at the foot of a wall too high to jump (six tiles, 0.96):
+    # stepping on it starts it, and it lifts him to the top. Down again by 45-degree slopes.
+    c.flat(4); c.step(-1); c.flat(3); c.step(1)
+    c.platform("MovingPlatform", "Lift", c.col - 2, c.level * T - 5, [(0, 0), (0, 96)],
+               [prop("onTouchMovement", True), prop("speed", 0.6)])
+    c.step(6); c.flat(10); c.fruit(); c.flat(6)
+    for _ in range(6):
+        c.slope45(up=False)
+    c.flat(10); c.fruit(); c.flat(6)
     # The spider shuttles on its thread over the path: go under it while it is up, or
     # throw while it is down.
     c.flat(10); period = spider(c, "Spider 1", c.col, 6, 90)
@@ -91,6 +101,13 @@ def build():
     c.wait_for(period, "wait on the bank for the spider over the water", before=0.6)
     c.jump("jump the water under the spider")
     c.pit(3, water=True); c.flat(12); c.fruit(); c.flat(8)
+    # A lake: the platform at the near bank starts when he steps on it and carries him over;
+    # walking on would take him off its far end into the water, so he stands and rides.
+    c.flat(6)
+    c.wait_for(400, "stand on the platform and ride it over the lake to the far bank", before=-0.3)
+    c.platform("MovingPlatform", "Ferry", c.col + 1, c.level * T - 5, [(0, 0), (128, 0)],
+               [prop("onTouchMovement", True)])
+    c.pit(11, water=True); c.flat(10); c.fruit(); c.flat(8)
     # A crow and a boulder together.
     c.throw("throw at the crow", before=3.2, x=x_of(c.col + 16))
     c.jump("jump the boulder behind it", before=1.96, x=x_of(c.col + 28))

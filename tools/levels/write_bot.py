@@ -5,7 +5,7 @@ each action happens on the first frame the hero's x reaches its mark, found by r
 headless and reading its trace, one action at a time. A key written "-D" lets go of D for the
 frames given (the hero stands and waits); "?D" lets go of D and waits for something that
 keeps its own time (a spider on its thread): the script tries waits up to the frames given,
-keeps those after which the hero gets to the next mark alive, and takes the middle of the
+keeps those after which the hero stands at the next mark alive, and takes the middle of the
 first run of them, so a few frames either way still work. At the end the script checks that the level is
 cleared without a death and writes the input file with a comment per action.
 Usage: python3 tools/levels/write_bot.py LEVEL [build/app/fruitrun]"""
@@ -57,7 +57,9 @@ def best_wait(game, level, lines, frames_max, tmp, at, key, longest, goal):
         if goal is None:
             ok = cleared(frames, level)[0] is not None and cleared(frames, level)[1] is None
         else:
-            reach = next((f for f in frames if f["frame"] > at and f["player"] and f["player"]["x"] >= goal), None)
+            # Standing there: a hero who falls past the mark into a pit does not count.
+            reach = next((f for f in frames if f["frame"] > at and f["player"] and f["player"]["x"] >= goal
+                          and f["player"]["below"]), None)
             ok = reach is not None and not any(f["isDead"] for f in frames if f["frame"] <= reach["frame"])
         alive.append(ok)
         if alive[-1] is False and any(alive):
