@@ -8,7 +8,11 @@
 #include "engine/core/Scene.h"
 #include "engine/data/SceneFile.h"
 #include "engine/data/TiledMap.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/runtime/Engine.h"
+#include "game/level/BonusStage.h"
+#include "game/level/BonusTrigger.h"
+#include "game/level/MovingPlatform.h"
 #include "game/progress/Checkpoint.h"
 #include "game/progress/CheckpointManager.h"
 
@@ -100,6 +104,24 @@ void CheckStrip(const engine::TiledMap& map, std::vector<std::string>& out) {
     }
 }
 
+/// What a bonus stage needs: a starting platform that moves and is solid, a ground to take
+/// over, and no checkpoint placement (it would move the hero off the platform).
+void CheckBonusStage(const BonusStage& stage, const std::string& where, bool noPlacement,
+                     std::vector<std::string>& out) {
+    const engine::GameObject* platform = stage.platform.Get();
+    if (!platform)
+        out.push_back(where + ": field \"platform\": no starting platform");
+    else if (!platform->GetComponent<MovingPlatform>() || !platform->GetComponent<engine::BoxCollider2D>())
+        out.push_back(where + ": field \"platform\": \"" + platform->name() +
+                      "\" needs a MovingPlatform and a BoxCollider2D");
+    if (!stage.groundCollider)
+        out.push_back(where + ": field \"groundCollider\": no ground for the hero to land on");
+    if (!noPlacement)
+        out.push_back(where +
+                      ": a CheckpointManager in a bonus stage moves the hero off the platform "
+                      "to the saved checkpoint's start; leave it out");
+}
+
 }  // namespace
 
 LevelCheck CheckLevel(engine::Engine& engine, const fs::path& file) {
@@ -134,7 +156,8 @@ LevelCheck CheckLevel(engine::Engine& engine, const fs::path& file) {
     }
     check.problems = desc.problems;
     check.problems.insert(check.problems.end(), desc.warnings.begin(), desc.warnings.end());
-    if (!mapFile.empty()) CheckStrip(map, check.problems);
+    std::vector<std::string> stripProblems;
+    if (!mapFile.empty()) CheckStrip(map, stripProblems);
 
     engine::Scene& scene = engine.scene();
     engine.ReplaceScene("level check", desc);
@@ -151,20 +174,34 @@ LevelCheck CheckLevel(engine::Engine& engine, const fs::path& file) {
     };
     std::vector<Checkpoint*> checkpoints;
     std::vector<CheckpointManager*> managers;
+    std::vector<BonusTrigger*> triggers;
+    std::vector<BonusStage*> stages;
     std::function<void(engine::GameObject&)> walk = [&](engine::GameObject& o) {
         for (auto* c : o.GetComponents<Checkpoint>()) checkpoints.push_back(c);
         for (auto* m : o.GetComponents<CheckpointManager>()) managers.push_back(m);
+        for (auto* t : o.GetComponents<BonusTrigger>()) triggers.push_back(t);
+        for (auto* b : o.GetComponents<BonusStage>()) stages.push_back(b);
         for (engine::Transform* child : o.transform().children()) walk(child->gameObject());
     };
     for (auto* r : roots) walk(*r);
 
     const std::string level = (mapFile.empty() ? sceneFile : mapFile).string();
+    if (!scene.FindWithTag("Player"))
+        check.problems.push_back(level + ": no hero (an object tagged \"Player\")");
+    if (!stages.empty()) {
+        // A bonus stage is no level: no checkpoints, no camera strip, no fall-out zone.
+        CheckBonusStage(*stages[0], placeOf(stages[0]->gameObject()), managers.empty(), check.problems);
+        engine.ClearScene();
+        check.result = check.problems.empty() ? LevelCheck::kClean : LevelCheck::kProblems;
+        return check;
+    }
+    check.problems.insert(
+        check.problems.begin() + std::ptrdiff_t(desc.problems.size() + desc.warnings.size()),
+        stripProblems.begin(), stripProblems.end());
     if (!scene.FindWithTag("Borders"))
         check.problems.push_back(level +
                                  ": no \"Borders\" zone (a rectangle of type \"Borders\" below the level, "
                                  "where the hero falls out)");
-    if (!scene.FindWithTag("Player"))
-        check.problems.push_back(level + ": no hero (an object tagged \"Player\")");
     const CheckpointManager* manager = managers.empty() ? nullptr : managers[0];
     if (!manager) {
         check.problems.push_back(level + ": no hero start: no CheckpointManager with its start positions");
@@ -172,27 +209,33 @@ LevelCheck CheckLevel(engine::Engine& engine, const fs::path& file) {
         check.problems.push_back(placeOf(const_cast<CheckpointManager*>(manager)->gameObject()) +
                                  ": field \"childs\": no hero start (childs[0], the start position 0)");
     }
+    // A checkpoint number, of a checkpoint or of a bonus trigger, must select a start position.
+    auto checkStart = [&](const std::string& where, int no, const char* what) {
+        int index = CheckpointManager::StartIndex(no);
+        if (index < 0) {
+            if (no != 1)
+                check.problems.push_back(where + "number " + std::to_string(no) +
+                                         " selects no start position (0, 2, 3, 4 do)");
+            return;
+        }
+        if (!manager) return;
+        if (size_t(index) >= manager->childs.size() || !manager->childs[size_t(index)] ||
+            size_t(index) >= manager->targetYPos.size())
+            check.problems.push_back(where + what + std::to_string(no) + " has no start position: the " +
+                                     "CheckpointManager needs childs[" + std::to_string(index) +
+                                     "] and targetYPos[" + std::to_string(index) + "]");
+    };
     for (Checkpoint* cp : checkpoints) {
         std::string where = placeOf(cp->gameObject()) + ": field \"checkPointNo\": ";
         int no = cp->checkPointNo;
         if (cp->exit && no != 0)
             check.problems.push_back(where + "the exit checkpoint has number " + std::to_string(no) +
                                      "; an exit's number is where the next level starts: give it 0");
-        int index = CheckpointManager::StartIndex(no);
-        if (index < 0) {
-            if (no != 1)
-                check.problems.push_back(where + "number " + std::to_string(no) +
-                                         " selects no start position (0, 2, 3, 4 do)");
-            continue;
-        }
-        if (!manager) continue;
-        if (size_t(index) >= manager->childs.size() || !manager->childs[size_t(index)] ||
-            size_t(index) >= manager->targetYPos.size())
-            check.problems.push_back(where + "checkpoint " + std::to_string(no) +
-                                     " has no start position: the " + "CheckpointManager needs childs[" +
-                                     std::to_string(index) + "] and targetYPos[" + std::to_string(index) +
-                                     "]");
+        checkStart(where, no, "checkpoint ");
     }
+    for (BonusTrigger* t : triggers)
+        checkStart(placeOf(t->gameObject()) + ": field \"checkPointNo\": ", t->checkPointNo,
+                   "the bonus stage returns to checkpoint ");
     engine.ClearScene();
     check.result = check.problems.empty() ? LevelCheck::kClean : LevelCheck::kProblems;
     return check;

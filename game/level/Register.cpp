@@ -1,6 +1,8 @@
 #include "game/level/Register.h"
 
 #include "engine/runtime/Engine.h"
+#include "game/level/BonusStage.h"
+#include "game/level/BonusTrigger.h"
 #include "game/level/Jumper.h"
 #include "game/level/MovingPlatform.h"
 #include "game/level/SoundManager.h"
@@ -8,6 +10,8 @@
 namespace game {
 
 void RegisterLevel(engine::Engine& engine) {
+    BonusStage::Register(engine.registry());
+    BonusTrigger::Register(engine.registry());
     Jumper::Register(engine.registry());
     MovingPlatform::Register(engine.registry());
     SoundManager::Register(engine.registry());

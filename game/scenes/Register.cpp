@@ -1,10 +1,12 @@
 #include "game/scenes/Register.h"
 
 #include "engine/runtime/Engine.h"
+#include "game/scenes/AppAdd.h"
 #include "game/scenes/AssistSpeed.h"
 #include "game/scenes/DragButtonHover.h"
 #include "game/scenes/EndScene.h"
 #include "game/scenes/Entry.h"
+#include "game/scenes/OutroManager.h"
 #include "game/scenes/SceneLoader.h"
 #include "game/scenes/SettingsManager.h"
 #include "game/scenes/SlideIn.h"
@@ -20,6 +22,8 @@ void RegisterScenes(engine::Engine& engine) {
     DragButtonHover::Register(registry);
     AssistSpeed::Register(registry);
     SlideIn::Register(registry);
+    OutroManager::Register(registry);
+    AppAdd::Register(registry);
 }
 
 void ResetScenesShared() {

@@ -20,6 +20,9 @@ namespace scenes_tests {
 /// widgets' rectangles, keys on the keyboard, and reads of what the screen shows.
 struct MenuRunner : testing_support::SceneRunner {
     MenuRunner() : SceneRunner(testing_support::SourceDir() / "assets") {}
+    /// A later run of the game on the same app data folder (the save file survives).
+    explicit MenuRunner(std::filesystem::path dataDir)
+        : SceneRunner(testing_support::SourceDir() / "assets", std::move(dataDir)) {}
 
     /// Writes the save file before the first scene is loaded (the game reads it through its
     /// own copy from then on).

@@ -103,7 +103,7 @@ TEST(SceneFlowTest, AtTheAssistSpeedOf60PercentAVitalityUnitLasts5SecondsAndMenu
     r.Frames(1);
     EXPECT_FLOAT_EQ(r.engine().time().timeScale, 0.6f);
 
-    for (const char* menu : {"EndScene", "SceneLoader", "Entry", "Settings"}) {
+    for (const char* menu : {"EndScene", "SceneLoader", "Entry", "Settings", "Outro"}) {
         SCOPED_TRACE(menu);
         ASSERT_TRUE(r.Load("1-1"));
         r.Frames(1);
