@@ -110,9 +110,10 @@ class Course:
         next column (or of x)."""
         self.marks.append((round((self.x if x is None else x) - before, 2), key, held, why))
 
-    def wait_for(self, longest, why, before=0.2, x=None):
-        """The bot stops and waits (at most `longest` frames) for the moment to go on."""
-        self.marks.append((round((self.x if x is None else x) - before, 2), "?D", longest, why))
+    def wait_for(self, longest, why, before=0.2, x=None, until=None):
+        """The bot stops and waits (at most `longest` frames) for the moment to go on: the
+        moment after which the hero stands alive at x `until` (default: the next mark)."""
+        self.marks.append((round((self.x if x is None else x) - before, 2), "?D", (longest, until), why))
 
     def jump(self, why, before=0.11, held=10, x=None):
         self.mark("Space", before, held, why, x)

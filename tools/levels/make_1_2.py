@@ -79,6 +79,17 @@ def build():
     # The boulder rolls in: jump it at the right moment.
     c.jump("jump the boulder as it rolls up to him", before=1.96, x=x_of(c.col + 16))
     c.flat(16); c.put("Boulder", "Boulder 1", 10); c.flat(16); c.fruit(); c.flat(10)
+    # The bonus stage's entrance: with the key taken, a plank shows up three tiles above the
+    # way, and the zone above it sends him to the bonus stage; he comes back at checkpoint 3,
+    # just past it. Without the key there is nothing there.
+    c.flat(8)
+    plank = c.col + 2
+    c.jump("jump up through the plank into the bonus stage's entrance", before=0.4, x=x_of(plank) - 0.08)
+    c.platform("OneWayMovingPlatform", "Bonus Plank", plank, (c.level + 3) * T - 4, [(0, 0), (0, 3)],
+               [prop("speed", 0.05), prop("waitTime", 0.0)])
+    c.put("BonusTrigger", "Bonus Entrance", col=plank, y=(c.level + 3) * T + 24, size=(32, 48),
+          props=[prop("keyTrigger", True), prop("checkPointNo", 3), ("platform", "Bonus Plank", "object")])
+    c.flat(8)
     c.checkpoint(3)
     c.flat(10); c.fruit(); c.flat(8)
     # The skateboard: an egg holds it for a hero with a weapon. On the board the hero races
@@ -98,7 +109,7 @@ def build():
     c.flat(10); c.fruit(); c.flat(8)
     # The spider over the water: jump while it is up, over it while it is down in the water.
     c.flat(10); period = spider(c, "Spider 2", c.col + 1.5, 6, 130)
-    c.wait_for(period, "wait on the bank for the spider over the water", before=0.6)
+    c.wait_for(period, "wait on the bank for the spider over the water", before=0.6, until=c.x + 0.48 + 0.3)
     c.jump("jump the water under the spider")
     c.pit(3, water=True); c.flat(12); c.fruit(); c.flat(8)
     # A lake: the platform at the near bank starts when he steps on it and carries him over;
