@@ -2,7 +2,9 @@
 
 #include "engine/runtime/Engine.h"
 #include "game/enemies/Bat.h"
+#include "game/enemies/Boss.h"
 #include "game/enemies/BossHead.h"
+#include "game/enemies/BossProjectile.h"
 #include "game/enemies/Boulder.h"
 #include "game/enemies/Coyote.h"
 #include "game/enemies/Crow.h"
@@ -40,6 +42,9 @@ void RegisterEnemies(engine::Engine& engine) {
     Icicle::Register(registry);
     FireNameCheck::Register(registry);
     Coyote::Register(registry);
+    Boss::Register(registry);
+    BossHead::Register(registry);
+    BossProjectile::Register(registry);
 }
 
 void ResetEnemiesShared() {

@@ -1,8 +1,10 @@
 #include "game/level/LevelCheck.h"
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -13,6 +15,7 @@
 #include "game/level/BonusStage.h"
 #include "game/level/BonusTrigger.h"
 #include "game/level/MovingPlatform.h"
+#include "game/level/PlatformCreator.h"
 #include "game/progress/Checkpoint.h"
 #include "game/progress/CheckpointManager.h"
 
@@ -104,6 +107,43 @@ void CheckStrip(const engine::TiledMap& map, std::vector<std::string>& out) {
     }
 }
 
+std::string Number(float v) {
+    std::ostringstream out;
+    out << v;
+    return out.str();
+}
+
+/// Platforms that cannot move and spawners that make nothing or pile platforms up.
+void CheckPlatforms(engine::GameObject& o, const std::string& where, std::vector<std::string>& out) {
+    if (const MovingPlatform* p = o.GetComponent<MovingPlatform>()) {
+        const auto& path = p->localWaypoints;
+        bool still =
+            std::all_of(path.begin(), path.end(), [&](const engine::Vector3& w) { return w == path[0]; });
+        if (path.size() < 2)
+            out.push_back(where +
+                          ": field \"localWaypoints\": fewer than two waypoints: the platform stands still");
+        else if (still)
+            out.push_back(
+                where +
+                ": field \"localWaypoints\": every waypoint is the same point: the platform stands still");
+        else if (!(p->speed > 0))
+            out.push_back(where + ": field \"speed\" is " + Number(p->speed) + ": the platform never moves");
+        // A one-way platform lays 16 rays at the spacing of the count it starts with.
+        if (p->oneWayPlatform && p->verticalRayCount != 16)
+            out.push_back(where + ": field \"verticalRayCount\" is " + std::to_string(p->verticalRayCount) +
+                          ": a one-way platform casts 16 rays at the spacing of this many, so they " +
+                          (p->verticalRayCount < 16 ? "reach past its right edge" : "stop short of it") +
+                          ": give it 16");
+    }
+    if (const PlatformCreator* c = o.GetComponent<PlatformCreator>()) {
+        if (!c->platformPrefab)
+            out.push_back(where + ": field \"platformPrefab\": no template: the spawner makes nothing");
+        else if (!(c->delay > 0))
+            out.push_back(where + ": field \"delay\" is " + Number(c->delay) +
+                          ": the spawner makes a platform every other frame");
+    }
+}
+
 /// What a bonus stage needs: a starting platform that moves and is solid, a ground to take
 /// over, and no checkpoint placement (it would move the hero off the platform).
 void CheckBonusStage(const BonusStage& stage, const std::string& where, bool noPlacement,
@@ -181,6 +221,8 @@ LevelCheck CheckLevel(engine::Engine& engine, const fs::path& file) {
         for (auto* m : o.GetComponents<CheckpointManager>()) managers.push_back(m);
         for (auto* t : o.GetComponents<BonusTrigger>()) triggers.push_back(t);
         for (auto* b : o.GetComponents<BonusStage>()) stages.push_back(b);
+        if (o.GetComponent<MovingPlatform>() || o.GetComponent<PlatformCreator>())
+            CheckPlatforms(o, placeOf(o), check.problems);
         for (engine::Transform* child : o.transform().children()) walk(child->gameObject());
     };
     for (auto* r : roots) walk(*r);

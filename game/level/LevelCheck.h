@@ -21,7 +21,8 @@ struct LevelCheck {
 /// designer must mend: what the map loader refuses (unknown template, unknown or mistyped
 /// field, a reference to no object, a tile without a collision shape on a ground layer) and
 /// what the game needs of a level (a "Borders" zone, a hero, a start position for every
-/// checkpoint number, an exit numbered 0, an unbroken "SelfCollision" strip).
+/// checkpoint number, an exit numbered 0, an unbroken "SelfCollision" strip) and moving
+/// platforms that cannot move or spawners that make nothing.
 /// `file` is a level scene (.json) or its map (.tmj); a map that no scene of the assets
 /// names is checked on its own. The engine's scene is left empty.
 LevelCheck CheckLevel(engine::Engine& engine, const std::filesystem::path& file);

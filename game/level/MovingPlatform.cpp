@@ -61,7 +61,7 @@ void MovingPlatform::Update() {
             origin = transform().position().xy() + customRayPosition.xy();
             length = customRayLength;
         }
-        if (CastMask(origin, {1, 0}, length, playerMask_)) canMove = true;
+        if (Cast(origin, {1, 0}, length, playerMask_)) canMove = true;
     }
     CalculatePassengerMovement(velocity);
     MovePassengers(true);
@@ -83,7 +83,7 @@ Vector3 MovingPlatform::CalculatePlatformMovement() {
     if (time.time < nextMoveTime) return {};
     int32_t n = int32_t(globalWaypoints.size());
     if (n == 0) return {};
-    fromWaypointIndex %= n;
+    fromWaypointIndex = (fromWaypointIndex % n + n) % n;  // a negative index wraps round too
     int32_t toWaypointIndex = (fromWaypointIndex + 1) % n;
     Vector3 from = globalWaypoints[size_t(fromWaypointIndex)];
     Vector3 to = globalWaypoints[size_t(toWaypointIndex)];
@@ -109,19 +109,6 @@ Vector3 MovingPlatform::CalculatePlatformMovement() {
     return newPos - transform().position();
 }
 
-RaycastController::Hit MovingPlatform::CastMask(Vector2 origin, Vector2 direction, float length,
-                                                uint32_t mask) const {
-    Hit out;
-    if (!world_ || mask == 0) return out;
-    engine::RaycastHit2D hit = world_->Raycast(origin, direction, length, mask);
-    if (!hit) return out;
-    out.hit = true;
-    out.distance = hit.distance;
-    out.normal = hit.normal;
-    out.object = &hit.gameObject();
-    return out;
-}
-
 bool MovingPlatform::TakePassenger(const engine::GameObject& passenger) {
     uint64_t key = KeyOf(passenger.id());
     if (std::find(movedPassengers_.begin(), movedPassengers_.end(), key) != movedPassengers_.end())
@@ -143,7 +130,7 @@ void MovingPlatform::CalculatePassengerMovement(Vector3 v) {
         for (int32_t i = 0; i < verticalRayCount; ++i) {
             Vector2 origin = dy == -1 ? raycastOrigins.bottomLeft : raycastOrigins.topLeft;
             origin += Vector2{1, 0} * (verticalRaySpacing * float(i));
-            Hit hit = CastMask(origin, {0, dy}, rayLength, mask);
+            Hit hit = Cast(origin, {0, dy}, rayLength, mask);
             if (!hit || !TakePassenger(*hit.object)) continue;
             float pushX = dy == 1 ? v.x : 0;
             float pushY = v.y - (hit.distance - skinWidth) * dy;
@@ -157,7 +144,7 @@ void MovingPlatform::CalculatePassengerMovement(Vector3 v) {
         for (int32_t i = 0; i < horizontalRayCount; ++i) {
             Vector2 origin = dx == -1 ? raycastOrigins.bottomLeft : raycastOrigins.bottomRight;
             origin += Vector2{0, 1} * (horizontalRaySpacing * float(i));
-            Hit hit = CastMask(origin, {dx, 0}, rayLength, mask);
+            Hit hit = Cast(origin, {dx, 0}, rayLength, mask);
             if (!hit || !TakePassenger(*hit.object)) continue;
             float pushX = v.x - (hit.distance - skinWidth) * dx;
             passengerMovement.emplace_back(hit.object->ref(), Vector3{pushX, -skinWidth, 0}, false, true);
@@ -169,7 +156,7 @@ void MovingPlatform::CalculatePassengerMovement(Vector3 v) {
         float rayLength = skinWidth * 2;
         for (int32_t i = 0; i < verticalRayCount; ++i) {
             Vector2 origin = raycastOrigins.topLeft + Vector2{1, 0} * (verticalRaySpacing * float(i));
-            Hit hit = CastMask(origin, {0, 1}, rayLength, mask);
+            Hit hit = Cast(origin, {0, 1}, rayLength, mask);
             if (!hit || !TakePassenger(*hit.object)) continue;
             passengerMovement.emplace_back(hit.object->ref(), Vector3{v.x, v.y, 0}, true, false);
         }
@@ -187,8 +174,9 @@ void MovingPlatform::MovePassengers(bool beforeMovePlatform) {
                      .emplace(key, engine::Ref<Controller2D>(object->GetComponent<Controller2D>()))
                      .first;
         if (passenger.moveBeforePlatform != beforeMovePlatform) continue;
-        if (Controller2D* mover = it->second.Get())
-            mover->Move(passenger.velocity, passenger.standingOnPlatform);
+        // A controller made this frame has not looked up its box yet: it moves from its start on.
+        Controller2D* mover = it->second.Get();
+        if (mover && mover->started()) mover->Move(passenger.velocity, passenger.standingOnPlatform);
     }
 }
 

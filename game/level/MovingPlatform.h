@@ -86,8 +86,6 @@ public:
     static void Register(engine::Registry& registry);
 
 private:
-    /// Nearest hit of a ray against `mask`, or a miss.
-    Hit CastMask(engine::Vector2 origin, engine::Vector2 direction, float length, uint32_t mask) const;
     /// Notes a passenger for this frame; false when an earlier ray of the frame found it.
     bool TakePassenger(const engine::GameObject& passenger);
     static uint64_t KeyOf(engine::SlotId id) { return (uint64_t(id.index) << 32) | id.generation; }

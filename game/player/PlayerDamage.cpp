@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Animator.h"
+#include "game/enemies/BossHead.h"
 #include "game/items/Fairy.h"
 #include "game/items/HiddenPot.h"
 #include "game/player/Controller2D.h"
@@ -82,15 +83,20 @@ void PlayerController::RevealHiddenPot(engine::GameObject& other) {
 void PlayerController::TouchEnemy(engine::GameObject& other) {
     const std::string& name = other.name();
     bool flame = name == "RedFlame";
+    // The boss is beaten only through its head's hits, which end the level: smashed by a
+    // skating or protected hero it would leave the level with no way to its end.
+    bool boss = name == "BossBody" || other.GetComponent<BossHead>();
     if (skating) {
         // He trips over it and smashes it: no sound, no vitality lost, no points.
         tackled = true;
         input.x = 0;
         velocity = {transform().localScale().x, kKnockBackRise, 0};
         StartRoutine("TackleDelay", TackleDelay());
+        if (boss) return;
         Label(flame ? value200 : value50, other);
         BreakUp(other);
     } else if (Fairy::protectPlayer) {
+        if (boss) return;  // no harm either way
         AddScore(flame ? kFlamePoints : kEnemyPoints);
         Label(flame ? value200 : value50, other);
         BreakUp(other);

@@ -45,9 +45,14 @@ void RaycastController::UpdateRaycastOrigins() {
 
 RaycastController::Hit RaycastController::Cast(engine::Vector2 origin, engine::Vector2 direction,
                                                float length) const {
+    return Cast(origin, direction, length, collisionMask.value);
+}
+
+RaycastController::Hit RaycastController::Cast(engine::Vector2 origin, engine::Vector2 direction,
+                                               float length, uint32_t mask) const {
     Hit out;
-    if (!world_ || collisionMask.value == 0) return out;
-    engine::RaycastHit2D hit = world_->Raycast(origin, direction, length, collisionMask);
+    if (!world_ || mask == 0) return out;
+    engine::RaycastHit2D hit = world_->Raycast(origin, direction, length, mask);
     if (!hit) return out;
     out.hit = true;
     out.distance = hit.distance;

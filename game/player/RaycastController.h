@@ -51,6 +51,8 @@ protected:
         explicit operator bool() const { return hit; }
     };
     Hit Cast(engine::Vector2 origin, engine::Vector2 direction, float length) const;
+    /// The same against another mask (a platform looks for its passengers, not for ground).
+    Hit Cast(engine::Vector2 origin, engine::Vector2 direction, float length, uint32_t mask) const;
 
     /// The collider's world bounds shrunk by skinWidth on every side: min and max corners.
     void ShrunkBounds(engine::Vector2& min, engine::Vector2& max) const;
