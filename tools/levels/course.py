@@ -60,8 +60,14 @@ class Course:
         self.h += [self.level] * n
 
     def pit(self, n, water=False):
+        """A pit n tiles wide; with water, a pool a tile below the banks: its tiles, the splash
+        zone (`Water`) over it and its rippling top (`WaterSurface`, one every two tiles)."""
         if water:
-            self.water.append((self.col, n, self.level - 1))  # a tile below the banks
+            first, level = self.col, self.level - 1
+            self.water.append((first, n, level))
+            self.put("Water", "", col=first + n / 2 - 0.5, y=level * T / 2, size=(n * T, level * T))
+            for k in range(n // 2):
+                self.put("WaterSurface", "", col=first + 2 * k + 0.5, y=level * T)
         self.h += [0] * n
 
     def step(self, dh):
