@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "game/progress/SaveFile.h"
@@ -23,13 +24,18 @@ namespace {
 struct LevelCase {
     const char* level;
     int stageNo, levelNo, checkPoint;  // the save record once the level is cleared
+    const char* next;                  // the level the intro card after the tally leads to
 };
 
 // One row per level; the bot's input file says at which frame it clears the level.
 const LevelCase kLevels[] = {
-    {"1-1", 1, 2, 0},
-    {"1-2", 1, 3, 0},
+    {"1-1", 1, 2, 0, "1-2"},
+    {"1-2", 1, 3, 0, "1-3"},
 };
+
+void PrintTo(const LevelCase& c, std::ostream* out) {
+    *out << c.level;
+}
 
 std::string Name(const testing::TestParamInfo<LevelCase>& info) {
     return std::regex_replace(info.param.level, std::regex("-"), "_");
@@ -37,11 +43,12 @@ std::string Name(const testing::TestParamInfo<LevelCase>& info) {
 
 /// What a run left in its trace about one level scene.
 struct Play {
-    int frames = 0;        // lines in the trace
-    int clearedAt = -1;    // first frame in the level with the level cleared
-    int deadAt = -1;       // first frame in the level with the hero dead
-    int lastInLevel = -1;  // last frame spent in the level scene
-    float furthest = 0;    // the hero's furthest x in the level
+    int frames = 0;                  // lines in the trace
+    int clearedAt = -1;              // first frame in the level with the level cleared
+    int deadAt = -1;                 // first frame in the level with the hero dead
+    int lastInLevel = -1;            // last frame spent in the level scene
+    float furthest = 0;              // the hero's furthest x in the level
+    std::vector<std::string> after;  // the scenes that followed the cleared level, in order
 };
 
 Play RunLevel(const std::string& level, const fs::path& input, int frames, const fs::path& temp) {
@@ -55,7 +62,11 @@ Play RunLevel(const std::string& level, const fs::path& input, int frames, const
     std::ifstream in(trace);
     for (std::string line; std::getline(in, line); ++play.frames) {
         auto j = nlohmann::json::parse(line);
-        if (j["scene"] != level) continue;
+        if (j["scene"] != level) {
+            if (play.clearedAt >= 0 && (play.after.empty() || play.after.back() != j["scene"]))
+                play.after.push_back(j["scene"]);
+            continue;
+        }
         play.lastInLevel = j["frame"];
         if (j["isDead"] && play.deadAt < 0) play.deadAt = j["frame"];
         if (j["levelCleared"] && play.clearedAt < 0) play.clearedAt = j["frame"];
@@ -72,8 +83,9 @@ TEST_P(LevelBot, ClearsItsLevelWithoutDyingAndTheRecordNamesWhatComesNext) {
     const fs::path input = testing_support::SourceDir() / "assets/levels" / (std::string(c.level) + ".input");
     const int clears = testing_support::BotClearingFrame(input);
     ASSERT_GT(clears, 0) << input << " does not say at which frame it clears the level";
-    // The tally follows 4 s after the exit.
-    const int frames = clears + 300;
+    // The tally follows 4 s after the exit, the intro card after the tally, the next level
+    // 2 s after the card.
+    const int frames = clears + 1200;
     Play play = RunLevel(c.level, input, frames, temp.path());
 
     EXPECT_EQ(play.frames, frames);
@@ -81,7 +93,11 @@ TEST_P(LevelBot, ClearsItsLevelWithoutDyingAndTheRecordNamesWhatComesNext) {
     EXPECT_EQ(play.deadAt, -1) << "the hero died at frame " << play.deadAt << ", got as far as x "
                                << play.furthest;
     EXPECT_GT(play.lastInLevel, play.clearedAt) << "the level went on after it was cleared";
-    EXPECT_LT(play.lastInLevel, frames - 1) << "the tally followed the cleared level";
+    // A level not made yet shows "coming soon" on the card and goes back to the title.
+    const bool made =
+        fs::exists(testing_support::SourceDir() / "assets/scenes" / (std::string(c.next) + ".json"));
+    const std::vector<std::string> expected = {"EndScene", "SceneLoader", made ? c.next : "Entry"};
+    EXPECT_EQ(play.after, expected) << "the tally, the intro card, then the next level";
 
     engine::Log log;
     log.SetEcho(false);
