@@ -89,6 +89,10 @@ def build():
                [prop("speed", 0.05), prop("waitTime", 0.0)])
     c.put("BonusTrigger", "Bonus Entrance", col=plank, y=(c.level + 3) * T + 24, size=(32, 48),
           props=[prop("keyTrigger", True), prop("checkPointNo", 3), ("platform", "Bonus Plank", "object")])
+    # The lid over the entrance: a platform that drifts to and fro there and goes once the
+    # key is taken.
+    c.platform("MovingPlatform", "Bonus Lid", plank, (c.level + 3) * T + 60, [(0, 0), (16, 0)],
+               [prop("bonusPlatform", True), prop("speed", 0.1)])
     c.flat(8)
     c.checkpoint(3)
     c.flat(10); c.fruit(); c.flat(8)
@@ -124,8 +128,9 @@ def build():
     c.jump("jump the boulder behind it", before=1.96, x=x_of(c.col + 28))
     c.flat(16); c.put("Crow", "Crow 2", 44); c.flat(12); c.put("Boulder", "Boulder 3", 10); c.flat(20)
     c.fruit(); c.flat(10)
-    # The last water, wider, and a frog beyond it that jumps at him: throw.
-    c.jump("jump the last water")
+    # The last water, a ring over it at the top of the jump.
+    c.jump("jump the last water, taking the ring over it")
+    c.put("Ring", "Ring", col=c.col + 1, y=c.level * T + 60)
     c.pit(3, water=True); c.flat(10); c.fruit(); c.flat(6)
     # A frog on a mound beyond it: a shot comes down onto it from 3 to 5 units away.
     c.throw("throw at the frog on its mound", before=4.0, x=x_of(c.col + 15))
