@@ -5,6 +5,7 @@
 // timing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <regex>
@@ -48,6 +49,7 @@ struct Play {
     int deadAt = -1;                 // first frame in the level with the hero dead
     int lastInLevel = -1;            // last frame spent in the level scene
     float furthest = 0;              // the hero's furthest x in the level
+    int lowestVitality = 1 << 30;    // the meter's lowest while the level is being played
     std::vector<std::string> after;  // the scenes that followed the cleared level, in order
 };
 
@@ -70,6 +72,8 @@ Play RunLevel(const std::string& level, const fs::path& input, int frames, const
         play.lastInLevel = j["frame"];
         if (j["isDead"] && play.deadAt < 0) play.deadAt = j["frame"];
         if (j["levelCleared"] && play.clearedAt < 0) play.clearedAt = j["frame"];
+        if (play.clearedAt < 0)
+            play.lowestVitality = std::min(play.lowestVitality, j["vitalityCount"].get<int>());
         if (j["player"].is_object()) play.furthest = std::max(play.furthest, j["player"]["x"].get<float>());
     }
     return play;
@@ -93,6 +97,8 @@ TEST_P(LevelBot, ClearsItsLevelWithoutDyingAndTheRecordNamesWhatComesNext) {
     EXPECT_EQ(play.deadAt, -1) << "the hero died at frame " << play.deadAt << ", got as far as x "
                                << play.furthest;
     EXPECT_GT(play.lastInLevel, play.clearedAt) << "the level went on after it was cleared";
+    // The fruit on the main path keep the meter up (it starts at 11 and holds 18 at most).
+    EXPECT_GE(play.lowestVitality, 8);
     // A level not made yet shows "coming soon" on the card and goes back to the title.
     const bool made =
         fs::exists(testing_support::SourceDir() / "assets/scenes" / (std::string(c.next) + ".json"));
