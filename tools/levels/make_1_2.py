@@ -85,14 +85,15 @@ def build():
     c.flat(8)
     plank = c.col + 2
     c.jump("jump up through the plank into the bonus stage's entrance", before=0.4, x=x_of(plank) - 0.08)
+    # (It settles 3 pixels in its first second and then stands: a standing platform casts no rays.)
     c.platform("OneWayMovingPlatform", "Bonus Plank", plank, (c.level + 3) * T - 4, [(0, 0), (0, 3)],
-               [prop("speed", 0.05), prop("waitTime", 0.0)])
+               [prop("speed", 0.05), prop("waitTime", 100000.0)])
     c.put("BonusTrigger", "Bonus Entrance", col=plank, y=(c.level + 3) * T + 24, size=(32, 48),
           props=[prop("keyTrigger", True), prop("checkPointNo", 3), ("platform", "Bonus Plank", "object")])
-    # The lid over the entrance: a platform that drifts to and fro there and goes once the
-    # key is taken.
+    # The lid over the entrance: a platform that drifts a little way and stands there until
+    # the key is taken, then goes.
     c.platform("MovingPlatform", "Bonus Lid", plank, (c.level + 3) * T + 60, [(0, 0), (16, 0)],
-               [prop("bonusPlatform", True), prop("speed", 0.1)])
+               [prop("bonusPlatform", True), prop("speed", 0.1), prop("waitTime", 100000.0)])
     c.flat(8)
     c.checkpoint(3)
     c.flat(10); c.fruit(); c.flat(8)
