@@ -87,9 +87,9 @@ TEST_P(LevelBot, ClearsItsLevelWithoutDyingAndTheRecordNamesWhatComesNext) {
     const fs::path input = testing_support::SourceDir() / "assets/levels" / (std::string(c.level) + ".input");
     const int clears = testing_support::BotClearingFrame(input);
     ASSERT_GT(clears, 0) << input << " does not say at which frame it clears the level";
-    // The tally follows 4 s after the exit, the intro card after the tally, the next level
-    // 2 s after the card.
-    const int frames = clears + 1200;
+    // The tally follows 4 s after the exit (9 s after a boss's defeat), the intro card after
+    // the tally has counted, the next level 2 s after the card.
+    const int frames = clears + 1800;
     Play play = RunLevel(c.level, input, frames, temp.path());
 
     EXPECT_EQ(play.frames, frames);
