@@ -3,11 +3,12 @@
 make_<level>.py script sets along the course: the hero holds "D" (run right) all the way, and
 each action happens on the first frame the hero's x reaches its mark, found by running the game
 headless and reading its trace, one action at a time. A key written "-D" lets go of D for the
-frames given (the hero stands and waits); "?D" lets go of D and waits for something that
-keeps its own time (a spider on its thread): the script tries waits up to the frames given,
-keeps those after which the hero stands alive at the next mark (or where the course says), and takes the middle of the
-first run of them, so a few frames either way still work. At the end the script checks that the level is
-cleared without a death and writes the input file with a comment per action.
+frames given (the hero stands and waits); "?D" lets go of D and waits for something that keeps
+its own time (a spider on its thread, a platform): the script tries waits up to the frames
+given, keeps those after which the hero stands alive at the next mark (or where the course
+says), and takes the middle of the first run of them, so a few frames either way still work.
+At the end the script checks that the level is cleared without a death and writes the input
+file with a comment per action.
 Usage: python3 tools/levels/write_bot.py LEVEL [build/app/fruitrun]"""
 import importlib
 import json
