@@ -1,69 +1,143 @@
-// Level 1-1 played through headless by its committed bot (assets/levels/1-1.input), as CI
-// plays it: the trace shows the level cleared and the hero never dead, and the save record
-// has moved on to level 1-2.
+// Every level of stage 1 played through headless by its committed bot
+// (assets/levels/<level>.input), as CI plays it: the trace shows the level cleared and the
+// hero never dead, and the save record names where the game goes on. A "masher" (holding
+// run and pressing jump every few frames) must not clear any of them: they need reading and
+// timing.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "game/progress/SaveFile.h"
+#include "tests/support/BotInput.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/TestEnv.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
-int RunApp(const std::string& args, std::string& output) {
-    std::string command = std::string(FRUITRUN_APP) + " " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::array<char, 512> buf;
-    while (pipe && fgets(buf.data(), int(buf.size()), pipe)) output += buf.data();
-    int status = pipe ? pclose(pipe) : -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+struct LevelCase {
+    const char* level;
+    int stageNo, levelNo, checkPoint;  // the save record once the level is cleared
+    const char* next;                  // the level the intro card after the tally leads to
+};
+
+// One row per level; the bot's input file says at which frame it clears the level.
+const LevelCase kLevels[] = {
+    {"1-1", 1, 2, 0, "1-2"},
+    {"1-2", 1, 3, 0, "1-3"},
+};
+
+void PrintTo(const LevelCase& c, std::ostream* out) {
+    *out << c.level;
 }
 
-TEST(LevelBot, TheBotClears1_1WithoutDyingAndTheRecordMovesOnTo1_2) {
-    testing_support::TempFolder temp;
-    const auto root = testing_support::SourceDir();
-    const auto trace = temp.path() / "trace.jsonl";
-    const auto data = temp.path() / "data";
-    std::string output;
-    // The bot clears the level near frame 5750; the tally follows 4 s later.
-    int code =
-        RunApp("--headless --scene 1-1 --frames 6300 --input " + (root / "assets/levels/1-1.input").string() +
-                   " --trace " + trace.string() + " --data-dir " + data.string(),
-               output);
-    ASSERT_EQ(code, 0) << output;
+std::string Name(const testing::TestParamInfo<LevelCase>& info) {
+    return std::regex_replace(info.param.level, std::regex("-"), "_");
+}
 
+/// What a run left in its trace about one level scene.
+struct Play {
+    int frames = 0;                  // lines in the trace
+    int clearedAt = -1;              // first frame in the level with the level cleared
+    int deadAt = -1;                 // first frame in the level with the hero dead
+    int lastInLevel = -1;            // last frame spent in the level scene
+    float furthest = 0;              // the hero's furthest x in the level
+    int lowestVitality = 1 << 30;    // the meter's lowest while the level is being played
+    std::vector<std::string> after;  // the scenes that followed the cleared level, in order
+};
+
+Play RunLevel(const std::string& level, const fs::path& input, int frames, const fs::path& temp) {
+    const fs::path trace = temp / "trace.jsonl";
+    auto run = testing_support::RunProgram(std::string(FRUITRUN_APP) + " --headless --scene " + level +
+                                           " --frames " + std::to_string(frames) + " --input '" +
+                                           input.string() + "' --trace '" + trace.string() +
+                                           "' --data-dir '" + (temp / "data").string() + "' 2>&1");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    Play play;
     std::ifstream in(trace);
-    int frames = 0, clearedAt = -1, deadAt = -1, lastInLevel = -1;
-    float furthest = 0;
-    for (std::string line; std::getline(in, line); ++frames) {
+    for (std::string line; std::getline(in, line); ++play.frames) {
         auto j = nlohmann::json::parse(line);
-        if (j["scene"] != "1-1") continue;
-        lastInLevel = j["frame"];
-        if (j["isDead"] && deadAt < 0) deadAt = j["frame"];
-        if (j["levelCleared"] && clearedAt < 0) clearedAt = j["frame"];
-        if (j["player"].is_object()) furthest = std::max(furthest, j["player"]["x"].get<float>());
+        if (j["scene"] != level) {
+            if (play.clearedAt >= 0 && (play.after.empty() || play.after.back() != j["scene"]))
+                play.after.push_back(j["scene"]);
+            continue;
+        }
+        play.lastInLevel = j["frame"];
+        if (j["isDead"] && play.deadAt < 0) play.deadAt = j["frame"];
+        if (j["levelCleared"] && play.clearedAt < 0) play.clearedAt = j["frame"];
+        if (play.clearedAt < 0)
+            play.lowestVitality = std::min(play.lowestVitality, j["vitalityCount"].get<int>());
+        if (j["player"].is_object()) play.furthest = std::max(play.furthest, j["player"]["x"].get<float>());
     }
-    EXPECT_EQ(frames, 6300);
-    EXPECT_GT(clearedAt, 0) << "the exit was never reached; the hero got as far as x " << furthest;
-    EXPECT_EQ(deadAt, -1) << "the hero died at frame " << deadAt;
-    EXPECT_GT(lastInLevel, clearedAt) << "the level went on after it was cleared";
-    EXPECT_LT(lastInLevel, frames - 1) << "the tally followed the cleared level";
+    return play;
+}
+
+class LevelBot : public testing::TestWithParam<LevelCase> {};
+
+TEST_P(LevelBot, ClearsItsLevelWithoutDyingAndTheRecordNamesWhatComesNext) {
+    const LevelCase& c = GetParam();
+    testing_support::TempFolder temp;
+    const fs::path input = testing_support::SourceDir() / "assets/levels" / (std::string(c.level) + ".input");
+    const int clears = testing_support::BotClearingFrame(input);
+    ASSERT_GT(clears, 0) << input << " does not say at which frame it clears the level";
+    // The tally follows 4 s after the exit (9 s after a boss's defeat), the intro card after
+    // the tally has counted, the next level 2 s after the card.
+    const int frames = clears + 1800;
+    Play play = RunLevel(c.level, input, frames, temp.path());
+
+    EXPECT_EQ(play.frames, frames);
+    EXPECT_GT(play.clearedAt, 0) << "the exit was never reached; the hero got as far as x " << play.furthest;
+    EXPECT_EQ(play.deadAt, -1) << "the hero died at frame " << play.deadAt << ", got as far as x "
+                               << play.furthest;
+    EXPECT_GT(play.lastInLevel, play.clearedAt) << "the level went on after it was cleared";
+    // The fruit on the main path keep the meter up (it starts at 11 and holds 18 at most).
+    EXPECT_GE(play.lowestVitality, 8);
+    // A level not made yet shows "coming soon" on the card and goes back to the title.
+    const bool made =
+        fs::exists(testing_support::SourceDir() / "assets/scenes" / (std::string(c.next) + ".json"));
+    const std::vector<std::string> expected = {"EndScene", "SceneLoader", made ? c.next : "Entry"};
+    EXPECT_EQ(play.after, expected) << "the tally, the intro card, then the next level";
 
     engine::Log log;
     log.SetEcho(false);
-    auto record = game::ReadSaveFile(data / "save.sgd", log).record;
+    auto record = game::ReadSaveFile(temp.path() / "data/save.sgd", log).record;
     ASSERT_TRUE(record.has_value());
-    EXPECT_EQ(record->stageNo, 1);
-    EXPECT_EQ(record->levelNo, 2) << "the record names level 1-2";
-    EXPECT_EQ(record->checkPoint, 0) << "1-2 starts at its first start position";
-    EXPECT_EQ(record->lifeCount, 2);
+    EXPECT_EQ(record->stageNo, c.stageNo);
+    EXPECT_EQ(record->levelNo, c.levelNo);
+    EXPECT_EQ(record->checkPoint, c.checkPoint) << "the next level starts at the exit's start position";
+    EXPECT_EQ(record->lifeCount, 2) << "no life lost";
     EXPECT_GT(record->score, 0);
 }
+
+TEST_P(LevelBot, HoldingRunAndJumpingAtRandomDoesNotClearIt) {
+    const LevelCase& c = GetParam();
+    const fs::path bot = testing_support::SourceDir() / "assets/levels" / (std::string(c.level) + ".input");
+    const int clears = testing_support::BotClearingFrame(bot);
+    ASSERT_GT(clears, 0);
+    // Every life the masher has, with the intro cards between them.
+    const int frames = clears * 3;
+    for (int every : {7, 13, 20, 29, 42}) {
+        SCOPED_TRACE("jump every " + std::to_string(every) + " frames");
+        testing_support::TempFolder temp;
+        const fs::path input = temp.path() / "masher.input";
+        {
+            std::ofstream out(input);
+            out << "0 down D\n";
+            for (int f = every; f < frames; f += every) out << f << " down Space\n" << f + 4 << " up Space\n";
+        }
+        Play play = RunLevel(c.level, input, frames, temp.path());
+        EXPECT_EQ(play.clearedAt, -1) << "the masher cleared the level; it got as far as x " << play.furthest;
+        EXPECT_GE(play.deadAt, 0) << "the masher never died";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stage1, LevelBot, testing::ValuesIn(kLevels), Name);
 
 }  // namespace

@@ -1,71 +1,151 @@
 #!/usr/bin/env python3
-"""Helps write a level's bot (its scripted input): the hero holds "D" (run right) all the way;
-each action below happens on the first frame the hero's x reaches its mark, found by running
-the game headless and reading its trace, one action at a time. Writes the input file with a
-comment per action. Usage: python3 tools/levels/write_bot.py [build/app/fruitrun]"""
-import json, os, subprocess, sys, tempfile
+"""Writes a level's bot (its scripted input, assets/levels/<level>.input) from the marks its
+make_<level>.py script sets along the course: the hero holds "D" (run right) all the way, and
+each action happens on the first frame the hero's x reaches its mark, found by running the game
+headless and reading its trace, one action at a time. A key written "-D" lets go of D for the
+frames given (the hero stands and waits); "?D" lets go of D and waits for something that keeps
+its own time (a spider on its thread, a platform): the script tries waits up to the frames
+given, keeps those after which the hero stands alive at the next mark (or where the course
+says), and takes the middle of the first run of them, so a few frames either way still work.
+At the end the script checks that the level is cleared without a death and writes the input
+file with a comment per action.
+Usage: python3 tools/levels/write_bot.py LEVEL [build/app/fruitrun]"""
+import importlib
+import json
+import os
+import subprocess
+import sys
+import tempfile
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-GAME = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build", "app", "fruitrun")
-OUT = os.path.join(ROOT, "assets", "levels", "1-1.input")
-FRAMES = 6000
-
-# (x mark, key, frames held, what for). Marks lie ahead of each obstacle by a margin, so a
-# few frames early or late still clear it (a running jump is 0.7 long and 0.7 high).
-ACTIONS = [
-    (5.00, "Space", 10, "jump the first pit (5.12 to 5.60)"),
-    (7.70, "Space", 10, "jump up the step at 8.16 (0.32 high)"),
-    (12.5, "F", 3, "throw the hammer picked up at 12.4"),
-    (14.0, "F", 3, "and again"),
-    (21.2, "F", 3, "throw at the snail that wakes at 24.4"),
-    (22.2, "F", 3, "and again, in case the first throw missed"),
-    (25.17, "Space", 10, "jump the pit 25.28 to 25.76"),
-    (35.57, "Space", 10, "jump the pit on the hill, 35.68 to 36.16"),
-    (41.65, "Space", 10, "jump onto the springboard at the foot of the wall at 42.24"),
-    (41.95, "Space", 10, "again, in case he stopped short against the board"),
-    (51.35, "Space", 12, "jump up through the one-way plank 51.52 to 53.44"),
-    (62.93, "Space", 10, "jump the pit 63.04 to 63.52"),
-    (74.44, "F", 3, "throw at the pig that wakes at 78.0 and walks to meet him"),
-    (75.24, "F", 3, "and again, in case the first throw missed"),
-    (78.45, "Space", 10, "jump the pit 78.56 to 79.04"),
-    (79.89, "Space", 10, "jump up the step at 80.32"),
-    (83.09, "Space", 10, "jump the pit 83.20 to 83.68"),
-]
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 
 
-def run(lines, frames, tmp):
+def run(game, level, lines, frames, tmp):
     inp = os.path.join(tmp, "bot.input")
     with open(inp, "w") as f:
         f.write("\n".join(lines) + "\n")
     trace = os.path.join(tmp, "trace")
     data = tempfile.mkdtemp(dir=tmp)
-    subprocess.run([GAME, "--headless", "--scene", "1-1", "--frames", str(frames), "--input", inp,
+    subprocess.run([game, "--headless", "--scene", level, "--frames", str(frames), "--input", inp,
                     "--trace", trace, "--data-dir", data], check=True, capture_output=True)
     with open(trace) as f:
         return [json.loads(line) for line in f]
 
 
-def main():
-    lines = ["0 down D  # run right all the way"]
-    with tempfile.TemporaryDirectory() as tmp:
-        for mark, key, held, why in ACTIONS:
-            frames = run(lines, FRAMES, tmp)
+def cleared(frames, level):
+    """The first frame the level is cleared, and the first the hero is dead (None: never)."""
+    in_level = [f for f in frames if f["scene"] == level]
+    end = next((f["frame"] for f in in_level if f["levelCleared"]), None)
+    dead = next((f["frame"] for f in in_level if f["isDead"]), None)
+    return end, dead
+
+
+STEP = 6  # frames between the waits tried
+
+
+class Bot:
+    """Places a level's actions one mark at a time, each on the frame a run of the game so far
+    shows the hero reaching its mark."""
+
+    def __init__(self, game, level, course, tmp):
+        self.game, self.level, self.course, self.tmp = game, level, course, tmp
+        # Enough frames to walk the whole map at a third of the running speed.
+        self.frames_max = int(course.x * 60 * 3)
+
+    def frames(self, lines):
+        return [f for f in run(self.game, self.level, lines, self.frames_max, self.tmp) if f["scene"] == self.level]
+
+    def place(self, lines, marks):
+        """The lines with the actions of `marks` added; None with the reason when one cannot be placed."""
+        lines = list(lines)
+        for mark, key, held, why in marks:
+            frames = self.frames(lines)
             at = next((f["frame"] for f in frames if f["player"] and f["player"]["x"] >= mark), None)
             if at is None:
-                last = frames[-1]["player"]
-                sys.exit(f"never reached x {mark} ({why}); stopped at {last}")
-            lines.append(f"{at + 1} down {key}  # x {mark}: {why}")
-            lines.append(f"{at + 1 + held} up {key}")
-        frames = run(lines, FRAMES, tmp)
-        end = next((f["frame"] for f in frames if f["levelCleared"]), None)
-        dead = next((f["frame"] for f in frames if f["isDead"]), None)
-        if end is None or (dead is not None and dead <= end):
-            sys.exit(f"not cleared (dead at {dead}); last {frames[-1]}")
-        lines.insert(0, f"# Level 1-1's bot, written by tools/levels/write_bot.py: it clears the level at frame {end}.")
-        lines.append(f"{end + 60} up D")
-    with open(OUT, "w") as f:
+                last = frames[-1]
+                return None, f"never reached x {mark} ({why}); stopped at {last['player']} frame {last['frame']}"
+            if key.startswith("?"):
+                longest, until = held
+                wait = self.best_wait(lines, at, key[1:], longest, mark, until)
+                if wait is None:
+                    return None, f"no wait at x {mark} lets the hero on ({why})"
+                lines.append(f"{at + 1} up {key[1:]}  # x {mark}: {why}")
+                lines.append(f"{at + 1 + wait} down {key[1:]}")
+            elif key.startswith("-"):
+                lines.append(f"{at + 1} up {key[1:]}  # x {mark}: {why}")
+                lines.append(f"{at + 1 + held} down {key[1:]}")
+            else:
+                lines.append(f"{at + 1} down {key}  # x {mark}: {why}")
+                lines.append(f"{at + 1 + held} up {key}")
+        return lines, None
+
+    def best_wait(self, lines, at, key, longest, mark, until):
+        """The wait after which the hero stands alive at `until` (default: the next mark),
+        with the actions of the marks on the way placed after it."""
+        later = [m for m in self.course.marks if m[0] > mark]
+        goal = until if until is not None else (later[0][0] if later else None)
+        between = [m for m in later if goal is not None and m[0] < goal and not m[1].startswith("?")]
+        alive = []
+        for wait in range(STEP, longest + 1, STEP):
+            trial, _ = self.place(lines + [f"{at + 1} up {key}", f"{at + 1 + wait} down {key}"], between)
+            ok = False
+            if trial is not None:
+                frames = self.frames(trial)
+                if goal is None:
+                    end, dead = cleared(frames, self.level)
+                    ok = end is not None and dead is None
+                else:
+                    # Standing there: a hero who falls past the mark into a pit does not count.
+                    reach = next((f for f in frames if f["frame"] > at and f["player"]
+                                  and f["player"]["x"] >= goal and f["player"]["below"]), None)
+                    ok = reach is not None and not any(f["isDead"] for f in frames if f["frame"] <= reach["frame"])
+            alive.append(ok)
+            if not ok and any(alive):
+                break
+        if not any(alive):
+            return None
+        first = alive.index(True)
+        block = first
+        while block + 1 < len(alive) and alive[block + 1]:
+            block += 1
+        return STEP * (1 + (first + block) // 2)
+
+
+def give_up(level, lines, why):
+    """Stops with the reason, leaving the input so far beside the temporary files to look at."""
+    kept = os.path.join(tempfile.gettempdir(), f"{level}.input.failed")
+    with open(kept, "w") as f:
         f.write("\n".join(lines) + "\n")
-    print(f"cleared at frame {end}; wrote {OUT}")
+    sys.exit(f"{level}: {why} (the input so far: {kept})")
+
+
+def main():
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    level = sys.argv[1]
+    game = sys.argv[2] if len(sys.argv) > 2 else os.path.join(ROOT, "build", "app", "fruitrun")
+    sys.path.insert(0, HERE)
+    course = importlib.import_module("make_" + level.replace("-", "_")).build()
+    start = ["0 down D  # run right all the way"]
+    with tempfile.TemporaryDirectory() as tmp:
+        bot = Bot(game, level, course, tmp)
+        lines = list(start)
+        for m in course.marks:  # one at a time, so a failure leaves the input so far
+            placed, why = bot.place(lines, [m])
+            if placed is None:
+                give_up(level, lines, why)
+            lines = placed
+        end, dead = cleared(bot.frames(lines), level)
+        if end is None or (dead is not None and dead <= end):
+            give_up(level, lines, f"not cleared (dead at {dead})")
+    lines.insert(0, f"# Level {level}'s bot, written by tools/levels/write_bot.py {level}: "
+                    f"it clears the level at frame {end}.")
+    lines.append(f"{end + 60} up D")
+    out = os.path.join(ROOT, "assets", "levels", f"{level}.input")
+    with open(out, "w") as f:
+        f.write("\n".join(lines) + "\n")
+    print(f"{level}: cleared at frame {end}; wrote {out}")
 
 
 if __name__ == "__main__":

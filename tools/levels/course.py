@@ -1,0 +1,298 @@
+"""Draws a stage-1 level from a list of stretches: a Course is the level left to right (each
+column's ground height, slopes, planks, water, decoration and placed objects, and the marks
+its bot acts at); write_level turns it into a TMX map with the level shell's map objects
+(start points, camera target, checkpoint manager, fall-out zone) and has Tiled save it as the
+.tmj the game reads. The make_<level>.py scripts build their Course and call write_level."""
+import os
+
+from tmx import csv, prop, save_with_tiled
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+LEVELS = os.path.join(ROOT, "assets", "levels")
+T = 16        # tile size in pixels
+H = 20        # map height in tiles
+BASE = 4      # ground height in tiles where a level starts (surface at y = 0.64)
+HERO_DY = 15  # the hero's centre above the ground, pixels (his box is 26 high)
+
+# Global tile ids of the stage-1 tileset (first gid 1): the tile id + 1.
+TOP, TOP_LEFT, TOP_RIGHT, EARTH = 1, 2, 3, 4
+S45_UP, S45_DOWN = 9, 10
+S27_UP = (11, 12)
+S27_DOWN = (13, 14)
+S14_UP = (30, 31, 32, 33)
+S14_DOWN = (34, 35, 36, 37)
+PLANK = (16, 17, 18)
+WATER_TOP, WATER_TOP_2, WATER, WATER_DEEP = 19, 20, 21, 22
+FLOWER_W, FLOWER_R, BUSH, ROCK, TUFT, SIGN, FENCE = 23, 24, 25, 26, 27, 28, 29
+
+
+def x_of(col):
+    """World x (units) of a column's left edge."""
+    return col * T / 100
+
+
+class Course:
+    """The level left to right: each column's ground height (0: a pit), slope tiles on top,
+    one-way planks, water, decoration, placed objects and the bot's marks."""
+
+    def __init__(self, name):
+        self.name = name
+        self.h = []            # ground height per column, in tiles
+        self.slope = {}        # column -> (level, gid): a slope tile standing on the ground
+        self.planks = []       # (first column, length, level)
+        self.water = []        # (first column, length, surface level in tiles)
+        self.deco = {}         # column -> gid, on the ground
+        self.objects = []      # dicts: kind, name, col, dy (px above the ground), props, ...
+        self.marks = []        # (x in units, key, frames held, what for)
+        self.level = BASE
+        self.camera_dy = 56    # the camera target's height above the hero's start ground, pixels
+
+    @property
+    def col(self):
+        return len(self.h)
+
+    @property
+    def x(self):
+        """World x (units) of the next column's left edge."""
+        return x_of(self.col)
+
+    def flat(self, n):
+        self.h += [self.level] * n
+
+    def pit(self, n, water=False):
+        """A pit n tiles wide; with water, a pool a tile below the banks: its tiles, the splash
+        zone (`Water`) over it and its rippling top (`WaterSurface`, one every two tiles)."""
+        if water:
+            first, level = self.col, self.level - 1
+            self.water.append((first, n, level))
+            self.put("Water", "", col=first + n / 2 - 0.5, y=level * T / 2, size=(n * T, level * T))
+            for k in range(n // 2):
+                self.put("WaterSurface", "", col=first + 2 * k + 0.5, y=level * T)
+        self.h += [0] * n
+
+    def step(self, dh):
+        self.level += dh
+
+    def slope45(self, up):
+        c = self.col
+        if up:
+            self.slope[c] = (self.level, S45_UP)
+            self.h.append(self.level)
+            self.level += 1
+        else:
+            self.level -= 1
+            self.slope[c] = (self.level, S45_DOWN)
+            self.h.append(self.level)
+
+    def slope_tiles(self, tiles, up):
+        if not up:
+            self.level -= 1
+        for gid in tiles:
+            self.slope[self.col] = (self.level, gid)
+            self.h.append(self.level)
+        if up:
+            self.level += 1
+
+    def put(self, kind, name="", dy=0, props=(), col=None, size=None, y=None, points=None):
+        """Places an object at a column (default the next one), dy pixels above the ground
+        there, or at height y (pixels above the map's bottom). size (w, h) in pixels makes it
+        a rectangle centred there; points [(x, y), ...] in pixels (y up) a polyline. A
+        property given as ("name", "Object Name", "object") refers to that named object."""
+        self.objects.append(dict(kind=kind, name=name, col=self.col if col is None else col, dy=dy,
+                                 props=list(props), size=size, y=y, points=points))
+
+    def platform(self, kind, name, col, y, path, props=()):
+        """A moving platform (a template) centred at column col, y pixels above the map's
+        bottom, and its waypoints as a polyline from there: path [(x, y), ...] in pixels, y up,
+        starting at (0, 0)."""
+        self.put("", f"{name} Path", col=col, y=y, points=path)
+        self.put(kind, name, col=col, y=y, props=[("localWaypoints", f"{name} Path", "object"), *props])
+
+    def fruit(self, kind="Fruit100", dy=14, col=None):
+        self.put(kind, "", dy, col=col)
+
+    def mark(self, key, before, held, why, x=None):
+        """The bot acts on the first frame the hero's x reaches `before` units ahead of the
+        next column (or of x)."""
+        self.marks.append((round((self.x if x is None else x) - before, 2), key, held, why))
+
+    def wait_for(self, longest, why, before=0.2, x=None, until=None):
+        """The bot stops and waits (at most `longest` frames) for the moment to go on: the
+        moment after which the hero stands alive at x `until` (default: the next mark)."""
+        self.marks.append((round((self.x if x is None else x) - before, 2), "?D", (longest, until), why))
+
+    def jump(self, why, before=0.11, held=10, x=None):
+        self.mark("Space", before, held, why, x)
+
+    def throw(self, why, before, x=None):
+        self.mark("F", before, 3, why, x)
+
+    def checkpoint(self, no):
+        """A checkpoint post here and its start point just after it."""
+        self.put("Checkpoint", f"Checkpoint {no}", 0, [prop("checkPointNo", no)])
+        self.put("", f"Start {no}", HERO_DY)
+
+    def surface(self, col):
+        """Ground height under a column, in tiles (0 over a pit)."""
+        return self.h[int(col)]
+
+
+def cells(c):
+    W = c.col
+    ground = [[0] * W for _ in range(H)]
+    for x, h in enumerate(c.h):
+        for level in range(h):
+            row = H - 1 - level
+            top = level == h - 1 and x not in c.slope
+            if top:
+                left = x > 0 and c.h[x - 1] < h and (x - 1) not in c.slope
+                right = x + 1 < W and c.h[x + 1] < h and (x + 1) not in c.slope
+                ground[row][x] = TOP_LEFT if left and not right else TOP_RIGHT if right and not left else TOP
+            else:
+                ground[row][x] = EARTH
+    for x, (level, gid) in c.slope.items():
+        ground[H - 1 - level][x] = gid
+    for first, n, level in c.planks:
+        for k in range(n):
+            ground[H - 1 - level][first + k] = PLANK[0] if k == 0 else PLANK[2] if k == n - 1 else PLANK[1]
+    deco = [[0] * W for _ in range(H)]
+    for x, gid in c.deco.items():
+        deco[H - 1 - c.h[x]][x] = gid
+    for first, n, level in c.water:
+        for k in range(n):
+            for row in range(level):
+                gid = (WATER_TOP if (first + k) % 2 == 0 else WATER_TOP_2) if row == level - 1 else WATER
+                deco[H - 1 - row][first + k] = gid
+    strip = [[0] * W for _ in range(H)]
+    for x in range(W):
+        strip[H - 1][x] = EARTH
+    return ground, deco, strip
+
+
+def objects(c):
+    """The map objects in TMX: the course's, then the shell's start point, camera target,
+    checkpoint manager and fall-out zone. Ids are given first so properties can name any
+    object."""
+    hero = [o for o in c.objects if o["kind"] == "Hero"][0]
+    hero_x = hero["col"] * T + T // 2
+    ground_y = (H - c.surface(hero["col"])) * T
+    shell = [
+        dict(kind="", name="Start 0", px=(hero_x, ground_y - HERO_DY)),
+        dict(kind="CameraTarget", name="Camera Target", px=(hero_x, ground_y - c.camera_dy),
+             props=[("player", "Hero", "object"), prop("cameraCollider", "Camera Wall")]),
+    ]
+    starts = ["Start 0", "Start 2", "Start 3", "Start 4"]
+    props = [("player", "Hero", "object"), ("target", "Camera Target", "object")]
+    props += [(f"childs[{i}]", s, "object") for i, s in enumerate(starts)]
+    # The target's height at each start: the camera strip lies flat along the map's bottom,
+    # so the height above the start is the same everywhere.
+    props += [prop(f"targetYPos[{i}]", (H * T - ground_y + c.camera_dy) / 100) for i in range(4)]
+    shell.append(dict(kind="CheckpointManager", name="Checkpoints", px=(8, 8), props=props))
+    shell.append(dict(kind="Borders", name="Fall Out", px=(c.col * T / 2, H * T + 64), size=(c.col * T + 640, 64)))
+
+    placed = []
+    for o in c.objects:
+        px = round(o["col"] * T + T // 2)
+        if o["y"] is not None:
+            py = H * T - o["y"]
+        else:
+            py = (H - c.surface(o["col"])) * T - o["dy"]
+        placed.append(dict(o, px=(px, py)))
+    every = placed + shell
+    ids = {}
+    for i, o in enumerate(every, start=1):
+        o["id"] = i
+        if o["name"]:
+            if o["name"] in ids:
+                raise SystemExit(f"{c.name}: two objects named {o['name']!r}")
+            ids[o["name"]] = i
+
+    def render_prop(p):
+        if isinstance(p, tuple):
+            name, target, kind = p
+            if target not in ids:
+                raise SystemExit(f"{c.name}: property {name} names no object {target!r}")
+            return prop(name, ids[target], kind)
+        return p
+
+    out = []
+    for o in every:
+        x, y = o["px"]
+        size, points = o.get("size"), o.get("points")
+        attrs, body = "", "<point/>"
+        if size:
+            x, y = x - size[0] / 2, y - size[1] / 2
+            attrs, body = f' width="{size[0]:g}" height="{size[1]:g}"', ""
+        elif points:
+            pts = " ".join(f"{px:g},{-py:g}" for px, py in points)
+            body = f'<polyline points="{pts}"/>'
+        props = o.get("props") or []
+        p = f"<properties>{''.join(render_prop(q) for q in props)}</properties>" if props else ""
+        out.append(f'  <object id="{o["id"]}" name="{o["name"]}" type="{o["kind"]}" x="{x:g}" y="{y:g}"{attrs}>'
+                   f'{p}{body}</object>\n')
+    return "".join(out), len(every)
+
+
+def write_level(c):
+    """Writes assets/levels/<name>.tmj through Tiled and prints the course's landmarks."""
+    W = c.col
+    ground, deco, strip = cells(c)
+    objs, last = objects(c)
+    hero = [o for o in c.objects if o["kind"] == "Hero"][0]
+    # The camera's start: the rig's offset (1.2, 0.45) from the camera target.
+    cam_x = (hero["col"] * T + T // 2) / 100 + 1.2
+    cam_y = (c.surface(hero["col"]) * T + c.camera_dy) / 100 + 0.45
+    top = H * T / 100
+
+    def backdrop(lid, name, sprite, fx, fy, dy, order):
+        ox, oy = cam_x * 100, (top - (cam_y + dy)) * 100
+        return (f' <imagelayer id="{lid}" name="{name}" offsetx="{ox:.0f}" offsety="{oy:.0f}" '
+                f'parallaxx="{fx}" parallaxy="{fy}">\n'
+                f'  <properties>{prop("sprite", sprite)}{prop("repeatX", True)}'
+                f'{prop("origin", f"{cam_x:g}, {cam_y:g}")}{prop("sortingOrder", order)}</properties>\n'
+                f'  <image source="{ROOT}/assets/sprites/stage1_sky.png" width="480" height="455"/>\n'
+                f' </imagelayer>\n')
+
+    text = f"""<?xml version="1.0" encoding="UTF-8"?>
+<map version="1.8" tiledversion="1.8.2" orientation="orthogonal" renderorder="right-down" width="{W}" height="{H}" tilewidth="{T}" tileheight="{T}" infinite="0" nextlayerid="9" nextobjectid="{last + 1}">
+ <tileset firstgid="1" source="{ROOT}/assets/tilesets/stage1.tsj"/>
+{backdrop(1, "Sky", "stage1_sky/sky", 0, 0, -1.35, -300)}{backdrop(2, "Far Hills", "stage1_sky/hills_far", 0.25, 0.25, -1.05, -290)}{backdrop(3, "Near Hills", "stage1_sky/hills_near", 0.5, 0.5, -1.12, -280)} <layer id="4" name="Decoration" width="{W}" height="{H}">
+  <properties>{prop("collision", False)}</properties>
+  <data encoding="csv">
+{csv(deco)}
+</data>
+ </layer>
+ <layer id="5" name="Ground" width="{W}" height="{H}">
+  <data encoding="csv">
+{csv(ground)}
+</data>
+ </layer>
+ <layer id="6" name="SelfCollision" width="{W}" height="{H}">
+  <properties>{prop("drawn", False)}{prop("tag", "Untagged")}</properties>
+  <data encoding="csv">
+{csv(strip)}
+</data>
+ </layer>
+ <objectgroup id="7" name="Objects">
+{objs} </objectgroup>
+</map>
+"""
+    os.makedirs(LEVELS, exist_ok=True)
+    save_with_tiled(text, os.path.join(LEVELS, f"{c.name}.tmj"))
+    exit_x = next((o["col"] for o in c.objects if o["kind"] == "Exit"), W) * T / 100
+    print(f"{c.name}: {W} columns ({W * T / 100:.1f} units), the exit at {exit_x:.1f}")
+
+
+def decorate(c, spots):
+    """Flowers, tufts and rocks on flat ground at the given columns (slopes and pits skipped)."""
+    for col, gid in spots:
+        if col < c.col and c.h[col] and col not in c.slope:
+            c.deco[col] = gid
+
+
+def run_out(c):
+    """After the exit the hero runs on by himself until the tally comes (4 s, at up to 1.5
+    units/s): ground enough for that, then a wall as high as the map."""
+    c.flat(50)
+    c.step(H - c.level)
+    c.flat(2)
