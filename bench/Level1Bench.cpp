@@ -1,9 +1,13 @@
-// Level 1-1 as the game ships it: from disk to its first frame, and its frames while its bot
-// (assets/levels/1-1.input) plays it from the start to the exit.
+// The levels of stage 1 as the game ships them: from disk to the first frame, and the frames
+// while each level's bot (assets/levels/<level>.input) plays it from the start to the exit.
+// Every stage-1 level with a bot is measured; a level not made yet is left out.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <regex>
+#include <string>
 
 #include "app/InputScript.h"
 #include "engine/core/Scene.h"
@@ -15,31 +19,47 @@
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr const char* kAssets = FRUITRUN_SOURCE_DIR "/assets";
-constexpr const char* kBot = FRUITRUN_SOURCE_DIR "/assets/levels/1-1.input";
-constexpr int kBotFrames = 5800;  // the bot reaches the exit at frame 5753
+constexpr const char* kLevels[] = {"1-1", "1-2", "1-3", "1-4"};
+
+fs::path BotOf(const std::string& level) {
+    return fs::path(kAssets) / "levels" / (level + ".input");
+}
+
+/// The frame at which the bot clears its level, from the first comment of its input file; -1
+/// without one.
+int ClearingFrame(const fs::path& input) {
+    std::ifstream in(input);
+    std::string first;
+    std::getline(in, first);
+    std::smatch m;
+    if (!std::regex_search(first, m, std::regex("clears the level at frame ([0-9]+)"))) return -1;
+    return std::stoi(m[1]);
+}
 
 /// A data folder of the benchmark's own, emptied so each run starts a new game.
-std::filesystem::path DataDir() {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "fruitrun-1-1-bench";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+fs::path DataDir(const std::string& level) {
+    fs::path dir = fs::temp_directory_path() / ("fruitrun-" + level + "-bench");
+    fs::remove_all(dir);
+    fs::create_directories(dir);
     return dir;
 }
 
-void BM_Level1_1LoadToFirstFrame(benchmark::State& state) {
-    engine::Engine engine({kAssets, DataDir(), false});
+void LoadToFirstFrame(benchmark::State& state, const std::string& level) {
+    engine::Engine engine({kAssets, DataDir(level), false});
     engine::InstallEngineModules(engine, engine::Backend::Headless);
     game::RegisterGame(engine);
-    engine.LoadScene("1-1");  // templates and sprites are read once per process, as in the game
+    engine.LoadScene(level);  // templates and sprites are read once per process, as in the game
     for (auto _ : state) {
-        engine.LoadScene("1-1");
+        engine.LoadScene(level);
         engine.Frame(engine::Engine::kHeadlessFrame);
     }
+    state.counters["objects"] = double(engine.scene().ObjectCount());
 }
-BENCHMARK(BM_Level1_1LoadToFirstFrame)->Unit(benchmark::kMillisecond);
 
-void BM_Level1_1BotPlay(benchmark::State& state) {
+void BotPlay(benchmark::State& state, const std::string& level, int clears) {
     int64_t frames = 0;
     std::unique_ptr<engine::Engine> running;
     for (auto _ : state) {
@@ -47,24 +67,27 @@ void BM_Level1_1BotPlay(benchmark::State& state) {
         state.PauseTiming();
         running.reset();
         game::ResetSharedState();  // as a new process starts
-        running = std::make_unique<engine::Engine>(engine::Engine::Options{kAssets, DataDir(), false});
+        running = std::make_unique<engine::Engine>(engine::Engine::Options{kAssets, DataDir(level), false});
         engine::Engine& engine = *running;
         engine::InstallEngineModules(engine, engine::Backend::Headless);
         game::RegisterGame(engine);
-        engine.LoadScene("1-1");
+        engine.LoadScene(level);
         std::string error;
-        auto script = app::InputScript::Load(kBot, error);  // a script plays once, from frame 0
+        auto script =
+            app::InputScript::Load(BotOf(level).string(), error);  // a script plays once, from frame 0
         if (!script) {
             state.SkipWithError(error.c_str());
             return;
         }
         state.ResumeTiming();
-        for (int frame = 0; frame < kBotFrames; ++frame) {
+        // The frames up to a little after the exit: the run on to the tally is not play.
+        const int playFrames = clears + 10;
+        for (int frame = 0; frame < playFrames; ++frame) {
             if (auto* input = engine.scene().System<engine::Input>())
                 script->Apply(frame, input->device(), 270);
             engine.Frame(engine::Engine::kHeadlessFrame);
         }
-        frames += kBotFrames;
+        frames += playFrames;
         if (!game::PlayerController::levelCleared || game::PlayerController::isDead) {
             state.SkipWithError("the bot did not clear the level");
             return;
@@ -72,6 +95,20 @@ void BM_Level1_1BotPlay(benchmark::State& state) {
     }
     state.counters["frames_per_s"] = benchmark::Counter(double(frames), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_Level1_1BotPlay)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// One pair of benchmarks per level that has its scene and its bot.
+const bool kRegistered = [] {
+    for (const char* level : kLevels) {
+        const std::string name = level;
+        const int clears = ClearingFrame(BotOf(name));
+        if (clears < 0 || !fs::exists(fs::path(kAssets) / "scenes" / (name + ".json"))) continue;
+        benchmark::RegisterBenchmark(("BM_LevelLoadToFirstFrame/" + name).c_str(), LoadToFirstFrame, name)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_LevelBotPlay/" + name).c_str(), BotPlay, name, clears)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(5);
+    }
+    return true;
+}();
 
 }  // namespace

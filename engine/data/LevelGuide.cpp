@@ -51,6 +51,23 @@ void RootClasses(const ObjectDesc& root, std::vector<const ClassInfo*>& out) {
     if (root.instanceOf) RootClasses(root.instanceOf->root, out);
 }
 
+/// The template's children with fields to set, each as the path its properties start with
+/// ("BossHead", "Canvas/Score") and its classes that have fields.
+void ChildList(std::ostringstream& out, const ObjectDesc& node, const std::string& parent) {
+    const ObjectDesc* inner = &node;
+    while (inner->instanceOf) inner = &inner->instanceOf->root;
+    for (const ObjectDesc& child : inner->children) {
+        std::string path = parent.empty() ? child.name : parent + "/" + child.name;
+        std::vector<const ClassInfo*> classes;
+        RootClasses(child, classes);
+        std::string names;
+        for (const ClassInfo* c : classes)
+            if (!c->fields.empty()) names += (names.empty() ? "" : ", ") + c->name;
+        if (!names.empty()) out << "- `" << path << "/`: " << names << "\n";
+        ChildList(out, child, path);
+    }
+}
+
 }  // namespace
 
 std::string LevelGuideTables(const Registry& registry, TemplateLibrary& templates) {
@@ -62,7 +79,8 @@ std::string LevelGuideTables(const Registry& registry, TemplateLibrary& template
     std::sort(names.begin(), names.end());
 
     out << "### Templates\n\nA map object whose type is a template's name places that template; its custom "
-           "properties set the fields of the components on the template's root.\n\n";
+           "properties set the fields of the components on the template's root, and, named "
+           "`Child/field`, those of its children.\n\n";
     for (const auto& name : names) {
         std::string error;
         const Template* tpl = templates.Load(name, &error);
@@ -79,11 +97,19 @@ std::string LevelGuideTables(const Registry& registry, TemplateLibrary& template
         std::vector<const ClassInfo*> withFields;
         for (const ClassInfo* c : classes)
             if (!c->fields.empty()) withFields.push_back(c);
-        if (withFields.empty()) {
+        std::ostringstream children;
+        ChildList(children, tpl->root, "");
+        if (withFields.empty() && children.str().empty()) {
             out << "No properties.\n\n";
             continue;
         }
-        Table(out, withFields);
+        if (withFields.empty())
+            out << "Its root has no properties.\n";
+        else
+            Table(out, withFields);
+        if (!children.str().empty())
+            out << "\nIts children, whose fields are set as `Child/field` (see the classes below):\n\n"
+                << children.str();
         out << "\n";
     }
 

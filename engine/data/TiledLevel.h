@@ -87,7 +87,7 @@ private:
     void DrawTiles(const TiledLayer& layer, ObjectDesc& root, int order);
     void ImageLayer(const TiledLayer& layer, Vector2 offset, int order, std::vector<ObjectDesc>& roots);
 
-    // Object layers (TiledObjects.cpp).
+    // Object layers (TiledObjects.cpp; property values in TiledPropertyValues.cpp).
     void PlaceObject(const TiledObject& o, Vector2 offset, std::vector<ObjectDesc>& roots);
     void FillObject(Placed& p, NodeTable& nodes);
     bool PropertyJson(const Placed& p, const TiledProperty& prop, const FieldInfo& field, nlohmann::json& out,

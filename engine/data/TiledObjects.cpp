@@ -21,44 +21,43 @@ bool IsRectangle(const TiledObject& o) {
     return o.gid == 0 && !o.point && !o.ellipse && o.polygon.empty() && o.width > 0 && o.height > 0;
 }
 
-/// "1.5, 2" → [1.5, 2]; false unless the text is two to four numbers split by commas.
-bool NumberList(const std::string& text, json& out) {
-    out = json::array();
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find(',', start);
-        if (end == std::string::npos) end = text.size();
-        std::string part = text.substr(start, end - start);
-        part.erase(0, part.find_first_not_of(' '));
-        part.erase(part.find_last_not_of(' ') + 1);
-        char* stop = nullptr;
-        double v = std::strtod(part.c_str(), &stop);
-        if (part.empty() || *stop != 0 || !std::isfinite(v)) return false;
-        out.push_back(v);
-        start = end + 1;
-    }
-    return out.size() >= 2 && out.size() <= 4;
-}
-
-/// "#AARRGGBB" or "#RRGGBB" → [r, g, b, a], each 0 to 1.
-bool ColorList(const std::string& text, json& out) {
-    if (text.size() != 9 && text.size() != 7) return false;
-    if (text[0] != '#') return false;
-    unsigned v = 0;
-    auto [end, ec] = std::from_chars(text.data() + 1, text.data() + text.size(), v, 16);
-    if (ec != std::errc() || end != text.data() + text.size()) return false;
-    float a = text.size() == 9 ? float((v >> 24) & 0xFF) / 255.0f : 1.0f;
-    out = json::array(
-        {float((v >> 16) & 0xFF) / 255.0f, float((v >> 8) & 0xFF) / 255.0f, float(v & 0xFF) / 255.0f, a});
-    return true;
-}
-
 /// The component classes on a template's root, its own and those of the template it
 /// is an instance of.
 void RootClasses(const ObjectDesc& root, std::vector<const ClassInfo*>& out) {
     for (const auto& c : root.components)
         if (c.cls) out.push_back(c.cls);
     if (root.instanceOf) RootClasses(root.instanceOf->root, out);
+}
+
+/// An object's place within its parent as its file writes it (a template placed without one
+/// keeps its own root's).
+Vector3 LocalPosition(const ObjectDesc& d) {
+    if (d.position) return *d.position;
+    return d.instanceOf ? LocalPosition(d.instanceOf->root) : Vector3();
+}
+
+/// The object a path of child names ("BossHead", "Arm/Hand") reaches inside a template's
+/// root, as the made instance's Transform::Find will: the first child of each name, through
+/// templates placed as children. Null when the path names no child; `offset` is its place
+/// from the root.
+const ObjectDesc* ChildAt(const ObjectDesc& root, const std::string& path, Vector3& offset) {
+    const ObjectDesc* node = &root;
+    size_t start = 0;
+    while (node && start <= path.size()) {
+        size_t end = std::min(path.find('/', start), path.size());
+        std::string part = path.substr(start, end - start);
+        while (node->instanceOf) node = &node->instanceOf->root;
+        const ObjectDesc* next = nullptr;
+        for (const auto& c : node->children)
+            if (!part.empty() && c.name == part) {
+                next = &c;
+                offset = offset + LocalPosition(c);
+                break;
+            }
+        node = next;
+        start = end + 1;
+    }
+    return node;
 }
 
 /// "childs[2]" → ("childs", 2).
@@ -141,87 +140,6 @@ void TiledLevel::PlaceObject(const TiledObject& o, Vector2 offset, std::vector<O
     placed_.push_back(p);
 }
 
-bool TiledLevel::PropertyJson(const Placed& p, const TiledProperty& prop, const FieldInfo& field, json& out,
-                              std::string& why) {
-    const std::string& t = field.typeName;
-    if (prop.type == "class") {
-        why = "class properties are not read; set the fields one by one";
-        return false;
-    }
-    if (prop.type == "color") {
-        if (!ColorList(prop.value.get<std::string>(), out)) {
-            why = "a colour must be #AARRGGBB";
-            return false;
-        }
-        return true;
-    }
-    if (prop.type == "object") {
-        int id = prop.value.get<int>();
-        if (id == 0) {
-            out = nullptr;
-            return true;
-        }
-        auto it = objectsById_.find(id);
-        if (it == objectsById_.end()) {
-            why = "refers to object " + std::to_string(id) + ", which the map does not hold";
-            return false;
-        }
-        const TiledObject& target = *it->second;
-        if (t == "list" && !target.polygon.empty()) {
-            // A path: the points of a polyline, relative to the object that takes them.
-            out = json::array();
-            for (const auto& pt : target.polygon) {
-                Vector2 w = World(target.x + pt.x, target.y + pt.y) - World(target.x, target.y);
-                Vector2 origin = World(target.x, target.y) + offsetsById_[id] - p.position.xy();
-                out.push_back({w.x + origin.x, w.y + origin.y, 0});
-            }
-            return true;
-        }
-        out = "#" + std::to_string(id);
-        return true;
-    }
-    if (prop.type == "file") {
-        std::filesystem::path file =
-            (map_->file.parent_path() / prop.value.get<std::string>()).lexically_normal();
-        for (const char* folder : {"templates", "sprites", "sounds", "animations"}) {
-            std::string name = AssetName(file, folder);
-            if (!name.empty()) {
-                out = name;
-                return true;
-            }
-        }
-        out = prop.value.get<std::string>();
-        return true;
-    }
-    if (prop.type == "string") {
-        const std::string& text = prop.value.get<std::string>();
-        json numbers;
-        if ((t == "vector2" || t == "vector3" || t == "color" || t == "item") && NumberList(text, numbers)) {
-            out = numbers;
-            return true;
-        }
-        if (t == "color" && ColorList(text, numbers)) {
-            out = numbers;
-            return true;
-        }
-        if (t == "layer mask") {
-            out = json::array();
-            size_t start = 0;
-            while (start < text.size()) {
-                size_t end = std::min(text.find(',', start), text.size());
-                std::string part = text.substr(start, end - start);
-                part.erase(0, part.find_first_not_of(' '));
-                part.erase(part.find_last_not_of(' ') + 1);
-                if (!part.empty()) out.push_back(part);
-                start = end + 1;
-            }
-            return true;
-        }
-    }
-    out = prop.value;
-    return true;
-}
-
 void TiledLevel::FillObject(Placed& p, NodeTable& nodes) {
     const TiledObject& o = *p.object;
     ObjectDesc& d = *p.desc;
@@ -243,28 +161,46 @@ void TiledLevel::FillObject(Placed& p, NodeTable& nodes) {
         return inner(path);
     };
 
-    std::map<const ClassInfo*, ComponentDesc> sets;
+    // Values by the object they go to (a path inside the template, "" for its root) and class.
+    std::map<std::pair<std::string, const ClassInfo*>, ComponentDesc> sets;
     auto set = [&](const std::string& name, const json& value, const TiledProperty* prop) {
-        std::string clsName, fieldName = name;
-        if (size_t dot = name.rfind('.'); dot != std::string::npos)
-            clsName = name.substr(0, dot), fieldName = name.substr(dot + 1);
+        // "BossHead/life" and "Arm/Hand/Class.field" set a field of a child of the template.
+        std::string path, own = name;
+        size_t slash = name.rfind('/');
+        if (slash != std::string::npos) path = name.substr(0, slash), own = name.substr(slash + 1);
+        std::string what = p.tpl   ? "template \"" + p.tpl->name + "\""
+                           : p.cls ? "class \"" + p.cls->name + "\""
+                                   : "this object";
+        std::vector<const ClassInfo*> childClasses;
+        Placed at = p;  // a path drawn for a child is relative to the child
+        if (slash != std::string::npos) {
+            Vector3 offset;
+            const ObjectDesc* child = p.tpl ? ChildAt(p.tpl->root, path, offset) : nullptr;
+            if (!child) {
+                Error(Where(o) + ": property \"" + name + "\": " + what + " has no child \"" + path + "\"");
+                return;
+            }
+            RootClasses(*child, childClasses);
+            at.position = p.position + offset;
+            what = "child \"" + path + "\" of " + what;
+        }
+        std::string clsName, fieldName = own;
+        if (size_t dot = own.rfind('.'); dot != std::string::npos)
+            clsName = own.substr(0, dot), fieldName = own.substr(dot + 1);
         const ClassInfo* cls = nullptr;
         const FieldInfo* field = nullptr;
-        for (const ClassInfo* c : classes)
+        for (const ClassInfo* c : slash == std::string::npos ? classes : childClasses)
             if ((clsName.empty() || c->name == clsName) && (field = c->FindField(fieldName))) {
                 cls = c;
                 break;
             }
         if (!field) {
-            std::string what = p.tpl   ? "template \"" + p.tpl->name + "\""
-                               : p.cls ? "class \"" + p.cls->name + "\""
-                                       : "this object";
-            Error(Where(o) + ": property \"" + name + "\": no field \"" + name + "\" on " + what);
+            Error(Where(o) + ": property \"" + name + "\": no field \"" + own + "\" on " + what);
             return;
         }
         json v = value;
         std::string why;
-        if (prop && !PropertyJson(p, *prop, *field, v, why)) {
+        if (prop && !PropertyJson(at, *prop, *field, v, why)) {
             Error(Where(o) + ": property \"" + name + "\": " + why);
             return;
         }
@@ -274,7 +210,7 @@ void TiledLevel::FillObject(Placed& p, NodeTable& nodes) {
                   field->typeName + "): " + why);
             return;
         }
-        ComponentDesc& c = sets[cls];
+        ComponentDesc& c = sets[{path, cls}];
         c.cls = cls;
         c.fields.emplace_back(field, std::move(parsed));
     };
@@ -344,9 +280,10 @@ void TiledLevel::FillObject(Placed& p, NodeTable& nodes) {
         if (ok) set(base, array, nullptr);
     }
 
-    for (auto& [cls, c] : sets) {
+    for (auto& [to, c] : sets) {
+        const ClassInfo* cls = to.second;
         if (p.tpl) {
-            d.overrides.push_back(OverrideDesc{"", std::move(c)});
+            d.overrides.push_back(OverrideDesc{to.first, std::move(c)});
         } else {
             for (auto& own : d.components)
                 if (own.cls == cls)

@@ -5,6 +5,7 @@
 // timing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <regex>
@@ -13,6 +14,7 @@
 
 #include "engine/core/Log.h"
 #include "game/progress/SaveFile.h"
+#include "tests/support/BotInput.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TestEnv.h"
 
@@ -23,17 +25,21 @@ namespace {
 struct LevelCase {
     const char* level;
     int stageNo, levelNo, checkPoint;  // the save record once the level is cleared
-    int tallyAfter;                    // frames from the level's clearing to the tally
+    const char* next;                  // the level the intro card after the tally leads to
 };
 
-// One row per level; the bot's input file says at which frame it clears the level. An exit
-// leads to the tally 4 s after it is reached; a boss 7 s after the level counts as cleared
-// (9 s after its defeat).
+// One row per level; the bot's input file says at which frame it clears the level.
 const LevelCase kLevels[] = {
-    {"1-1", 1, 2, 0, 240},
-    {"1-3", 1, 4, 0, 240},
-    {"1-4", 2, 1, 0, 420},
+    {"1-1", 1, 2, 0, "1-2"},
+    {"1-2", 1, 3, 0, "1-3"},
+    {"1-3", 1, 4, 0, "1-4"},
+    // The boss's defeat moves the record to stage 2, whose card finds no level yet.
+    {"1-4", 2, 1, 0, "2-1"},
 };
+
+void PrintTo(const LevelCase& c, std::ostream* out) {
+    *out << c.level;
+}
 
 std::string Name(const testing::TestParamInfo<LevelCase>& info) {
     return std::regex_replace(info.param.level, std::regex("-"), "_");
@@ -41,11 +47,13 @@ std::string Name(const testing::TestParamInfo<LevelCase>& info) {
 
 /// What a run left in its trace about one level scene.
 struct Play {
-    int frames = 0;        // lines in the trace
-    int clearedAt = -1;    // first frame in the level with the level cleared
-    int deadAt = -1;       // first frame in the level with the hero dead
-    int lastInLevel = -1;  // last frame spent in the level scene
-    float furthest = 0;    // the hero's furthest x in the level
+    int frames = 0;                  // lines in the trace
+    int clearedAt = -1;              // first frame in the level with the level cleared
+    int deadAt = -1;                 // first frame in the level with the hero dead
+    int lastInLevel = -1;            // last frame spent in the level scene
+    float furthest = 0;              // the hero's furthest x in the level
+    int lowestVitality = 1 << 30;    // the meter's lowest while the level is being played
+    std::vector<std::string> after;  // the scenes that followed the cleared level, in order
 };
 
 Play RunLevel(const std::string& level, const fs::path& input, int frames, const fs::path& temp) {
@@ -59,23 +67,19 @@ Play RunLevel(const std::string& level, const fs::path& input, int frames, const
     std::ifstream in(trace);
     for (std::string line; std::getline(in, line); ++play.frames) {
         auto j = nlohmann::json::parse(line);
-        if (j["scene"] != level) continue;
+        if (j["scene"] != level) {
+            if (play.clearedAt >= 0 && (play.after.empty() || play.after.back() != j["scene"]))
+                play.after.push_back(j["scene"]);
+            continue;
+        }
         play.lastInLevel = j["frame"];
         if (j["isDead"] && play.deadAt < 0) play.deadAt = j["frame"];
         if (j["levelCleared"] && play.clearedAt < 0) play.clearedAt = j["frame"];
+        if (play.clearedAt < 0)
+            play.lowestVitality = std::min(play.lowestVitality, j["vitalityCount"].get<int>());
         if (j["player"].is_object()) play.furthest = std::max(play.furthest, j["player"]["x"].get<float>());
     }
     return play;
-}
-
-/// The frame at which the bot clears its level, from the first comment of its input file.
-int ClearingFrame(const fs::path& input) {
-    std::ifstream in(input);
-    std::string first;
-    std::getline(in, first);
-    std::smatch m;
-    if (!std::regex_search(first, m, std::regex("clears the level at frame ([0-9]+)"))) return -1;
-    return std::stoi(m[1]);
 }
 
 class LevelBot : public testing::TestWithParam<LevelCase> {};
@@ -84,9 +88,11 @@ TEST_P(LevelBot, ClearsItsLevelWithoutDyingAndTheRecordNamesWhatComesNext) {
     const LevelCase& c = GetParam();
     testing_support::TempFolder temp;
     const fs::path input = testing_support::SourceDir() / "assets/levels" / (std::string(c.level) + ".input");
-    const int clears = ClearingFrame(input);
+    const int clears = testing_support::BotClearingFrame(input);
     ASSERT_GT(clears, 0) << input << " does not say at which frame it clears the level";
-    const int frames = clears + c.tallyAfter + 60;
+    // The tally follows 4 s after the exit (9 s after a boss's defeat), the intro card after
+    // the tally has counted, the next level 2 s after the card.
+    const int frames = clears + 1800;
     Play play = RunLevel(c.level, input, frames, temp.path());
 
     EXPECT_EQ(play.frames, frames);
@@ -94,7 +100,13 @@ TEST_P(LevelBot, ClearsItsLevelWithoutDyingAndTheRecordNamesWhatComesNext) {
     EXPECT_EQ(play.deadAt, -1) << "the hero died at frame " << play.deadAt << ", got as far as x "
                                << play.furthest;
     EXPECT_GT(play.lastInLevel, play.clearedAt) << "the level went on after it was cleared";
-    EXPECT_LT(play.lastInLevel, frames - 1) << "the tally followed the cleared level";
+    // The fruit on the main path keep the meter up (it starts at 11 and holds 18 at most).
+    EXPECT_GE(play.lowestVitality, 8);
+    // A level not made yet shows "coming soon" on the card and goes back to the title.
+    const bool made =
+        fs::exists(testing_support::SourceDir() / "assets/scenes" / (std::string(c.next) + ".json"));
+    const std::vector<std::string> expected = {"EndScene", "SceneLoader", made ? c.next : "Entry"};
+    EXPECT_EQ(play.after, expected) << "the tally, the intro card, then the next level";
 
     engine::Log log;
     log.SetEcho(false);
@@ -110,7 +122,7 @@ TEST_P(LevelBot, ClearsItsLevelWithoutDyingAndTheRecordNamesWhatComesNext) {
 TEST_P(LevelBot, HoldingRunAndJumpingAtRandomDoesNotClearIt) {
     const LevelCase& c = GetParam();
     const fs::path bot = testing_support::SourceDir() / "assets/levels" / (std::string(c.level) + ".input");
-    const int clears = ClearingFrame(bot);
+    const int clears = testing_support::BotClearingFrame(bot);
     ASSERT_GT(clears, 0);
     // Every life the masher has, with the intro cards between them.
     const int frames = clears * 3;
@@ -130,43 +142,5 @@ TEST_P(LevelBot, HoldingRunAndJumpingAtRandomDoesNotClearIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stage1, LevelBot, testing::ValuesIn(kLevels), Name);
-
-std::vector<std::string> ScenesOf(const fs::path& trace) {
-    std::vector<std::string> scenes;
-    std::ifstream in(trace);
-    for (std::string line; std::getline(in, line);) {
-        std::string scene = nlohmann::json::parse(line)["scene"];
-        if (scenes.empty() || scenes.back() != scene) scenes.push_back(scene);
-    }
-    return scenes;
-}
-
-// The end of stage 1: the boss's defeat leads through the tally to stage 2's intro card,
-// which finds no level 2-1 yet and takes the "coming soon" way back to the title.
-TEST(LevelBotEndOfStage1, BeatingTheBossLeadsThroughTheTallyToStage2sCardAndBackToTheTitle) {
-    testing_support::TempFolder temp;
-    const fs::path input = testing_support::SourceDir() / "assets/levels/1-4.input";
-    const int clears = ClearingFrame(input);
-    ASSERT_GT(clears, 0);
-    const fs::path trace = temp.path() / "trace.jsonl";
-    // The tally 7 s after, its count of the bonuses, the card's 2 s and the way home.
-    const int frames = clears + 420 + 1500;
-    auto run = testing_support::RunProgram(std::string(FRUITRUN_APP) + " --headless --scene 1-4 --frames " +
-                                           std::to_string(frames) + " --input '" + input.string() +
-                                           "' --trace '" + trace.string() + "' --data-dir '" +
-                                           (temp.path() / "data").string() + "' 2>&1");
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(ScenesOf(trace), (std::vector<std::string>{"1-4", "EndScene", "SceneLoader", "Entry"}));
-
-    engine::Log log;
-    log.SetEcho(false);
-    auto record = game::ReadSaveFile(temp.path() / "data/save.sgd", log).record;
-    ASSERT_TRUE(record.has_value());
-    EXPECT_EQ(record->stageNo, 2);
-    EXPECT_EQ(record->levelNo, 1);
-    EXPECT_EQ(record->checkPoint, 0);
-    EXPECT_EQ(record->potCollected, 0);
-    EXPECT_GE(record->score, 5000) << "the boss's 5000 points are in the saved score";
-}
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "tests/support/BotInput.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TestEnv.h"
 
@@ -47,7 +48,10 @@ LevelRun PlayOffline(const std::string& input, int frames) {
 }
 
 TEST(OfflineAds, TheBotClears1_1AndTheTallyFollowsFourSecondsAfterTheExit) {
-    LevelRun run = PlayOffline((testing_support::SourceDir() / "assets/levels/1-1.input").string(), 6100);
+    const auto bot = testing_support::SourceDir() / "assets/levels/1-1.input";
+    const int clears = testing_support::BotClearingFrame(bot);
+    ASSERT_GT(clears, 0) << bot;
+    LevelRun run = PlayOffline(bot.string(), clears + 300);
     ASSERT_GT(run.firstCleared, 0) << run.output;
     EXPECT_EQ(run.nextScene, "EndScene");
     EXPECT_NEAR(run.leftLevel - run.firstCleared, 240, 2) << "4 s, nothing more";

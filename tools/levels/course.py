@@ -47,6 +47,7 @@ class Course:
         self.objects = []      # dicts: kind, name, col, dy (px above the ground), props, ...
         self.marks = []        # (x in units, key, frames held, what for)
         self.level = BASE
+        self.camera_dy = 56    # the camera target's height above the hero's start ground, pixels
 
     @property
     def col(self):
@@ -60,11 +61,16 @@ class Course:
     def flat(self, n):
         self.h += [self.level] * n
 
-    def pit(self, n, water=False, surface=2):
-        """A pit n columns wide; with water, a pool whose surface is `surface` tiles above the
-        map's bottom (drawn only: falling in still ends in the fall-out zone)."""
+    def pit(self, n, water=False, surface=None):
+        """A pit n tiles wide; with water, a pool a tile below the banks (or with its surface
+        `surface` tiles above the map's bottom): its tiles, the splash zone (`Water`) over it and
+        its rippling top (`WaterSurface`, one every two tiles)."""
         if water:
-            self.water.append((self.col, n, surface))
+            first, level = self.col, self.level - 1 if surface is None else surface
+            self.water.append((first, n, level))
+            self.put("Water", "", col=first + n / 2 - 0.5, y=level * T / 2, size=(n * T, level * T))
+            for k in range(n // 2):
+                self.put("WaterSurface", "", col=first + 2 * k + 0.5, y=level * T)
         self.h += [0] * n
 
     def step(self, dh):
@@ -110,6 +116,13 @@ class Course:
         self.objects.append(dict(kind=kind, name=name, col=self.col if col is None else col, dy=dy,
                                  props=list(props), size=size, y=y, points=points))
 
+    def platform(self, kind, name, col, y, path, props=()):
+        """A moving platform (a template) centred at column col, y pixels above the map's
+        bottom, and its waypoints as a polyline from there: path [(x, y), ...] in pixels, y up,
+        starting at (0, 0)."""
+        self.put("", f"{name} Path", col=col, y=y, points=path)
+        self.put(kind, name, col=col, y=y, props=[("localWaypoints", f"{name} Path", "object"), *props])
+
     def fruit(self, kind="Fruit100", dy=14, col=None):
         self.put(kind, "", dy, col=col)
 
@@ -117,6 +130,11 @@ class Course:
         """The bot acts on the first frame the hero's x reaches `before` units ahead of the
         next column (or of x)."""
         self.marks.append((round((self.x if x is None else x) - before, 2), key, held, why))
+
+    def wait_for(self, longest, why, before=0.2, x=None, until=None):
+        """The bot stops and waits (at most `longest` frames) for the moment to go on: the
+        moment after which the hero stands alive at x `until` (default: the next mark)."""
+        self.marks.append((round((self.x if x is None else x) - before, 2), "?D", (longest, until), why))
 
     def jump(self, why, before=0.11, held=10, x=None):
         self.mark("Space", before, held, why, x)
@@ -179,7 +197,7 @@ def objects(c):
     ground_y = (H - c.surface(hero["col"])) * T
     shell = [
         dict(kind="", name="Start 0", px=(hero_x, ground_y - HERO_DY)),
-        dict(kind="CameraTarget", name="Camera Target", px=(hero_x, ground_y - 56),
+        dict(kind="CameraTarget", name="Camera Target", px=(hero_x, ground_y - c.camera_dy),
              props=[("player", "Hero", "object"), prop("cameraCollider", "Camera Wall")]),
     ]
     starts = ["Start 0", "Start 2", "Start 3", "Start 4"]
@@ -187,7 +205,7 @@ def objects(c):
     props += [(f"childs[{i}]", s, "object") for i, s in enumerate(starts)]
     # The target's height at each start: the camera strip lies flat along the map's bottom,
     # so the height above the start is the same everywhere.
-    props += [prop(f"targetYPos[{i}]", (H * T - ground_y + 56) / 100) for i in range(4)]
+    props += [prop(f"targetYPos[{i}]", (H * T - ground_y + c.camera_dy) / 100) for i in range(4)]
     shell.append(dict(kind="CheckpointManager", name="Checkpoints", px=(8, 8), props=props))
     shell.append(dict(kind="Borders", name="Fall Out", px=(c.col * T / 2, H * T + 64), size=(c.col * T + 640, 64)))
 
@@ -240,7 +258,9 @@ def write_level(c):
     ground, deco, strip = cells(c)
     objs, last = objects(c)
     hero = [o for o in c.objects if o["kind"] == "Hero"][0]
-    cam_x, cam_y = (hero["col"] * T + T // 2) / 100 + 1.2, 1.65
+    # The camera's start: the rig's offset (1.2, 0.45) from the camera target.
+    cam_x = (hero["col"] * T + T // 2) / 100 + 1.2
+    cam_y = (c.surface(hero["col"]) * T + c.camera_dy) / 100 + 0.45
     top = H * T / 100
 
     def backdrop(lid, name, sprite, fx, fy, dy, order):

@@ -10,17 +10,7 @@ fall as the hero passes, a coyote that comes from behind. Each is met alone firs
 a pit or with another of them; a fairy carries the hero through a gauntlet of them, and the
 eggplant makes the last stretch a race between fruit and the meter."""
 from course import (BUSH, FENCE, FLOWER_R, FLOWER_W, ROCK, S14_DOWN, S14_UP, S27_DOWN,
-                    SIGN, TUFT, T, Course, decorate, prop, run_out, write_level, x_of)
-
-
-def pool(c, n, surface, name):
-    """A pit of n columns holding water up to `surface` tiles above the map's bottom, with its
-    splash zone and the ripples along its top."""
-    first = c.col
-    c.pit(n, water=True, surface=surface)
-    c.put("Water", name, col=first + n / 2 - 0.5, y=surface * T - 8, size=(n * T, T))
-    for k in range(0, n, 2):
-        c.put("WaterSurface", col=first + k + 0.5, y=surface * T)
+                    SIGN, TUFT, Course, decorate, prop, run_out, write_level, x_of)
 
 
 def build():
@@ -76,13 +66,13 @@ def build():
     c.put("Octopus", "Octopus 1", 0, [prop("yForce", 100.0)])
     c.run(22, first=12)
     c.jump("jump the pool")
-    pool(c, 3, c.level - 1, "Pool 1")
+    c.pit(3, water=True)
     c.run(14, first=6)
     # The swordfish hangs over the water until it comes into view, then leaps off its companion
     # at the water's surface again and again, drifting left over the hero's head; the pool is
     # brim-full, so the fish leaps off the same height over the shore.
     c.jump("jump the swordfish's pool")
-    pool(c, 3, c.level, "Swordfish Pool")
+    c.pit(3, water=True, surface=c.level)
     fish = c.col - 2
     c.put("SwordfishCompanion", "Swordfish Water", col=fish, y=c.level * 16 + 2)
     c.put("Swordfish", "Swordfish", col=fish, y=c.level * 16 + 60,
@@ -90,7 +80,7 @@ def build():
     c.run(18, first=8)
     # Two octopuses on an island between two pools.
     c.jump("jump the pool")
-    pool(c, 3, c.level - 1, "Pool 2")
+    c.pit(3, water=True)
     c.flat(6)
     c.jump("jump the octopus as it comes down", before=0.28)
     c.put("Octopus", "Octopus 2", 0, [prop("yForce", 100.0)])
@@ -99,7 +89,7 @@ def build():
     c.put("Octopus", "Octopus 3", 0, [prop("yForce", 100.0)])
     c.flat(6)
     c.jump("jump the pool")
-    pool(c, 3, c.level - 1, "Pool 3")
+    c.pit(3, water=True)
     c.run(20, first=8)
     c.slope_tiles(S14_UP, up=True)
     c.run(16, first=8, fruit="HiddenFruit200")

@@ -3,10 +3,15 @@
 make_<level>.py script sets along the course: the hero holds "D" (run right) all the way, and
 each action happens on the first frame the hero's x reaches its mark, found by running the game
 headless and reading its trace, one action at a time. A key written "-D" lets go of D for the
-frames given (the hero stands and waits); "wait" presses nothing and holds the next mark back
-for the frames given. Each mark is looked for after the action before it (after a wait, after
-its end), so marks where the hero stands come one after the other. At the end the script checks that the level is
-cleared without a death and writes the input file with a comment per action.
+frames given (the hero stands and waits); "?D" lets go of D and waits for something that keeps
+its own time (a spider on its thread, a platform): the script tries waits up to the frames
+given, keeps those after which the hero stands alive at the next mark (or where the course
+says), and takes the middle of the first run of them, so a few frames either way still work;
+"wait" presses nothing and holds the next mark back for the frames given. Each mark is looked
+for after the action before it (after a wait, after its end), so marks where the hero stands
+(throws while he waits, a jump once a stop is over) come one after the other.
+At the end the script checks that the level is cleared without a death and writes the input
+file with a comment per action.
 Usage: python3 tools/levels/write_bot.py LEVEL [build/app/fruitrun]"""
 import importlib
 import json
@@ -39,6 +44,86 @@ def cleared(frames, level):
     return end, dead
 
 
+STEP = 6  # frames between the waits tried
+
+
+class Bot:
+    """Places a level's actions one mark at a time, each on the frame a run of the game so far
+    shows the hero reaching its mark."""
+
+    def __init__(self, game, level, course, tmp):
+        self.game, self.level, self.course, self.tmp = game, level, course, tmp
+        # Enough frames to walk the whole map at a third of the running speed.
+        self.frames_max = int(course.x * 60 * 3)
+
+    def frames(self, lines):
+        return [f for f in run(self.game, self.level, lines, self.frames_max, self.tmp) if f["scene"] == self.level]
+
+    def place(self, lines, marks, after=0):
+        """The lines with the actions of `marks` added, each looked for from frame `after` on and
+        after the action before it; None with the reason when one cannot be placed. Leaves in
+        `self.after` the frame from which the next mark is looked for."""
+        lines = list(lines)
+        for mark, key, held, why in marks:
+            frames = self.frames(lines)
+            at = next((f["frame"] for f in frames
+                       if f["frame"] >= after and f["player"] and f["player"]["x"] >= mark), None)
+            if at is None:
+                last = frames[-1]
+                return None, f"never reached x {mark} ({why}); stopped at {last['player']} frame {last['frame']}"
+            if key.startswith("?"):
+                longest, until = held
+                wait = self.best_wait(lines, at, key[1:], longest, mark, until)
+                if wait is None:
+                    return None, f"no wait at x {mark} lets the hero on ({why})"
+                lines.append(f"{at + 1} up {key[1:]}  # x {mark}: {why}")
+                lines.append(f"{at + 1 + wait} down {key[1:]}")
+            elif key == "wait":
+                lines.append(f"# {at + 1} to {at + 1 + held}, x {mark}: {why}")
+                after = at + 1 + held
+                continue
+            elif key.startswith("-"):
+                lines.append(f"{at + 1} up {key[1:]}  # x {mark}: {why}")
+                lines.append(f"{at + 1 + held} down {key[1:]}")
+            else:
+                lines.append(f"{at + 1} down {key}  # x {mark}: {why}")
+                lines.append(f"{at + 1 + held} up {key}")
+            after = at + 1
+        self.after = after
+        return lines, None
+
+    def best_wait(self, lines, at, key, longest, mark, until):
+        """The wait after which the hero stands alive at `until` (default: the next mark),
+        with the actions of the marks on the way placed after it."""
+        later = [m for m in self.course.marks if m[0] > mark]
+        goal = until if until is not None else (later[0][0] if later else None)
+        between = [m for m in later if goal is not None and m[0] < goal and not m[1].startswith("?")]
+        alive = []
+        for wait in range(STEP, longest + 1, STEP):
+            trial, _ = self.place(lines + [f"{at + 1} up {key}", f"{at + 1 + wait} down {key}"], between, at + 1)
+            ok = False
+            if trial is not None:
+                frames = self.frames(trial)
+                if goal is None:
+                    end, dead = cleared(frames, self.level)
+                    ok = end is not None and dead is None
+                else:
+                    # Standing there: a hero who falls past the mark into a pit does not count.
+                    reach = next((f for f in frames if f["frame"] > at and f["player"]
+                                  and f["player"]["x"] >= goal and f["player"]["below"]), None)
+                    ok = reach is not None and not any(f["isDead"] for f in frames if f["frame"] <= reach["frame"])
+            alive.append(ok)
+            if not ok and any(alive):
+                break
+        if not any(alive):
+            return None
+        first = alive.index(True)
+        block = first
+        while block + 1 < len(alive) and alive[block + 1]:
+            block += 1
+        return STEP * (1 + (first + block) // 2)
+
+
 def give_up(level, lines, why):
     """Stops with the reason, leaving the input so far beside the temporary files to look at."""
     kept = os.path.join(tempfile.gettempdir(), f"{level}.input.failed")
@@ -54,34 +139,18 @@ def main():
     game = sys.argv[2] if len(sys.argv) > 2 else os.path.join(ROOT, "build", "app", "fruitrun")
     sys.path.insert(0, HERE)
     course = importlib.import_module("make_" + level.replace("-", "_")).build()
-    # Enough frames to walk the whole map at a third of the running speed.
-    frames_max = int(course.x * 60 * 3)
-    lines = ["0 down D  # run right all the way"]
-    after = 0  # each mark is looked for after the action before it (a stop: after its end)
+    start = ["0 down D  # run right all the way"]
     with tempfile.TemporaryDirectory() as tmp:
-        for mark, key, held, why in course.marks:
-            frames = run(game, level, lines, frames_max, tmp)
-            at = next((f["frame"] for f in frames[after:]
-                       if f["scene"] == level and f["player"] and f["player"]["x"] >= mark), None)
-            if at is None:
-                last = [f for f in frames if f["scene"] == level][-1]
-                give_up(level, lines, f"never reached x {mark} ({why}); stopped at {last['player']} frame {last['frame']}")
-            if key == "wait":
-                lines.append(f"# {at + 1} to {at + 1 + held}, x {mark}: {why}")
-                after = at + 1 + held
-            elif key.startswith("-"):
-                lines.append(f"{at + 1} up {key[1:]}  # x {mark}: {why}")
-                lines.append(f"{at + 1 + held} down {key[1:]}")
-                after = at + 1
-            else:
-                after = at + 1
-                lines.append(f"{at + 1} down {key}  # x {mark}: {why}")
-                lines.append(f"{at + 1 + held} up {key}")
-        frames = run(game, level, lines, frames_max, tmp)
-        end, dead = cleared(frames, level)
+        bot = Bot(game, level, course, tmp)
+        lines, after = list(start), 0
+        for m in course.marks:  # one at a time, so a failure leaves the input so far
+            placed, why = bot.place(lines, [m], after)
+            if placed is None:
+                give_up(level, lines, why)
+            lines, after = placed, bot.after
+        end, dead = cleared(bot.frames(lines), level)
         if end is None or (dead is not None and dead <= end):
-            last = [f for f in frames if f["scene"] == level][-1]
-            give_up(level, lines, f"not cleared (dead at {dead}); last {last}")
+            give_up(level, lines, f"not cleared (dead at {dead})")
     lines.insert(0, f"# Level {level}'s bot, written by tools/levels/write_bot.py {level}: "
                     f"it clears the level at frame {end}.")
     lines.append(f"{end + 60} up D")
