@@ -126,7 +126,7 @@ def build():
     # platform up every 2 s (each gone 6.4 s later, above the view). Jump onto one as it comes
     # up past the edge and ride it to the top; a jump too early or too late falls down the shaft.
     shaft = c.col
-    c.mark("-D", 0, 30, "wait at the shaft's edge for the next platform to come up", x=x_of(shaft) - 0.2)
+    c.wait_for(240, "wait at the shaft's edge for the next platform to come up", until=x_of(shaft) + 0.78)
     c.jump("jump onto it as it passes the edge", before=0.19)
     c.pit(3)
     c.put("PlatformSpawner", "Platform Spawner", col=shaft + 1, y=5, props=[prop("delay", 2.0)])

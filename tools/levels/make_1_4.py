@@ -37,7 +37,7 @@ def build():
     c.run(20, first=10)
     # A platform shuttles over a wide pit: step on, stop, let it carry you, step off.
     pit = c.col
-    c.mark("-D", 0, 20, "stop at the pit's edge until the platform comes", x=x_of(pit) - 0.2)
+    c.wait_for(420, "stop at the pit's edge until the platform comes", until=x_of(pit) + 1.92 + 0.3)
     c.mark("-D", 0, 160, "stand on the platform while it carries him over", x=x_of(pit) + 0.08)
     c.pit(12)
     platform(c, "MovingPlatform", "Shuttle 1", pit, c.level * T, [(0, 0), (1.44, 0)],
@@ -49,7 +49,7 @@ def build():
     # A one-way lift up a cliff too high to jump: jump up through it or wait for it at the
     # bottom; it carries the hero only from above.
     lift = c.col
-    c.mark("-D", 0, 210, "wait at the edge for the lift to come down", x=x_of(lift) - 0.2)
+    c.wait_for(480, "wait at the edge for the lift to come down", until=x_of(lift) + 0.62)
     c.pit(2)
     platform(c, "OneWayMovingPlatform", "Lift 1", lift, c.level * T, [(0, 0), (0, 1.32)],
              [prop("speed", 0.5), prop("waitTime", 1.0)])
@@ -123,7 +123,7 @@ def build():
     # The lift again, a skull standing at the top of the cliff a few steps on.
     c.run(20, first=10)
     lift = c.col
-    c.mark("-D", 0, 8, "the lift is coming down: wait a moment at the edge", x=x_of(lift) - 0.2)
+    c.wait_for(480, "wait at the edge for the lift to come down", until=x_of(lift) + 0.62)
     c.pit(2)
     platform(c, "OneWayMovingPlatform", "Lift 2", lift, c.level * T, [(0, 0), (0, 1.32)],
              [prop("speed", 0.5), prop("waitTime", 1.0)])

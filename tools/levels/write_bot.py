@@ -78,6 +78,8 @@ class Bot:
                     return None, f"no wait at x {mark} lets the hero on ({why})"
                 lines.append(f"{at + 1} up {key[1:]}  # x {mark}: {why}")
                 lines.append(f"{at + 1 + wait} down {key[1:]}")
+                after = at + 1 + wait
+                continue
             elif key == "wait":
                 lines.append(f"# {at + 1} to {at + 1 + held}, x {mark}: {why}")
                 after = at + 1 + held
@@ -100,7 +102,8 @@ class Bot:
         between = [m for m in later if goal is not None and m[0] < goal and not m[1].startswith("?")]
         alive = []
         for wait in range(STEP, longest + 1, STEP):
-            trial, _ = self.place(lines + [f"{at + 1} up {key}", f"{at + 1 + wait} down {key}"], between, at + 1)
+            trial, _ = self.place(lines + [f"{at + 1} up {key}", f"{at + 1 + wait} down {key}"], between,
+                                  at + 1 + wait)
             ok = False
             if trial is not None:
                 frames = self.frames(trial)
