@@ -24,7 +24,10 @@ namespace game {
 
 // Creation: the hero of a new scene starts alive, unhurt, unarmed with a full meter; the
 // power-ups of the previous scene are gone. Runs before any object of the scene starts.
+// He starts at rest: the speed left over from the last scene (the walk-off after an exit, the
+// fall of a death jump) belongs to a hero who is gone.
 void PlayerController::Awake() {
+    velocity = {};
     decreaseVitality = true;
     eggplantActive = false;
     addLife = true;

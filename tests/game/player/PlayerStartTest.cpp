@@ -22,6 +22,7 @@ TEST_F(HeroTest, ANewScenesHeroStartsAliveWithAFullMeterAndNoPowerUps) {
     PlayerController::vitalityCount = 2;
     PlayerController::projectileNo = 2;
     PlayerController::score = 777;
+    PlayerController::velocity = {1.5f, -4, 0};  // walking off after the last exit, falling
     game::Fairy::protectPlayer = true;
     game::Flower::doublePoints = true;
     game::Key::enableBonusStage = true;
@@ -36,6 +37,8 @@ TEST_F(HeroTest, ANewScenesHeroStartsAliveWithAFullMeterAndNoPowerUps) {
     EXPECT_FALSE(game::Flower::doublePoints);
     EXPECT_FALSE(game::Key::enableBonusStage);
     EXPECT_EQ(PlayerController::score, 777) << "the level flow sets the score, not the hero";
+    EXPECT_EQ(PlayerController::velocity.x, 0) << "he starts at rest";
+    EXPECT_EQ(PlayerController::velocity.y, 0);
     hero = runner.Find("Hero")->GetComponent<PlayerController>();
     EXPECT_TRUE(hero->addLife);
     runner.Frames(1);
