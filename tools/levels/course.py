@@ -5,7 +5,7 @@ its bot acts at); write_level turns it into a TMX map with the level shell's map
 .tmj the game reads. The make_<level>.py scripts build their Course and call write_level."""
 import os
 
-from tmx import csv, prop, save_with_tiled
+from tmx import prop, save_with_tiled, tile_layer
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 LEVELS = os.path.join(ROOT, "assets", "levels")
@@ -275,24 +275,7 @@ def write_level(c):
     text = f"""<?xml version="1.0" encoding="UTF-8"?>
 <map version="1.8" tiledversion="1.8.2" orientation="orthogonal" renderorder="right-down" width="{W}" height="{H}" tilewidth="{T}" tileheight="{T}" infinite="0" nextlayerid="9" nextobjectid="{last + 1}">
  <tileset firstgid="1" source="{ROOT}/assets/tilesets/stage1.tsj"/>
-{backdrop(1, "Sky", "stage1_sky/sky", 0, 0, -1.35, -300)}{backdrop(2, "Far Hills", "stage1_sky/hills_far", 0.25, 0.25, -1.05, -290)}{backdrop(3, "Near Hills", "stage1_sky/hills_near", 0.5, 0.5, -1.12, -280)} <layer id="4" name="Decoration" width="{W}" height="{H}">
-  <properties>{prop("collision", False)}</properties>
-  <data encoding="csv">
-{csv(deco)}
-</data>
- </layer>
- <layer id="5" name="Ground" width="{W}" height="{H}">
-  <data encoding="csv">
-{csv(ground)}
-</data>
- </layer>
- <layer id="6" name="SelfCollision" width="{W}" height="{H}">
-  <properties>{prop("drawn", False)}{prop("tag", "Untagged")}</properties>
-  <data encoding="csv">
-{csv(strip)}
-</data>
- </layer>
- <objectgroup id="7" name="Objects">
+{backdrop(1, "Sky", "stage1_sky/sky", 0, 0, -1.35, -300)}{backdrop(2, "Far Hills", "stage1_sky/hills_far", 0.25, 0.25, -1.05, -290)}{backdrop(3, "Near Hills", "stage1_sky/hills_near", 0.5, 0.5, -1.12, -280)}{tile_layer(4, "Decoration", deco, prop("collision", False))}{tile_layer(5, "Ground", ground)}{tile_layer(6, "SelfCollision", strip, prop("drawn", False) + prop("tag", "Untagged"))} <objectgroup id="7" name="Objects">
 {objs} </objectgroup>
 </map>
 """

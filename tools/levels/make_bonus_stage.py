@@ -13,7 +13,7 @@ the upper part of the drop: the points are saved when he falls out of the view's
 which the following camera lets happen about 5.5 units into the drop."""
 import os
 
-from tmx import csv, prop, save_with_tiled
+from tmx import prop, save_with_tiled, tile_layer
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 LEVELS = os.path.join(ROOT, "assets", "levels")
@@ -145,13 +145,7 @@ def main():
     text = f"""<?xml version="1.0" encoding="UTF-8"?>
 <map version="1.8" tiledversion="1.8.2" orientation="orthogonal" renderorder="right-down" width="{W}" height="{H}" tilewidth="{T}" tileheight="{T}" infinite="0" nextlayerid="3" nextobjectid="{last + 1}">
  <tileset firstgid="1" source="{ROOT}/assets/tilesets/stage1.tsj"/>
- <layer id="1" name="Meadow" width="{W}" height="{H}">
-  <properties>{prop("collision", False)}</properties>
-  <data encoding="csv">
-{csv(floor)}
-</data>
- </layer>
- <objectgroup id="2" name="Objects">
+{tile_layer(1, "Meadow", floor, prop("collision", False))} <objectgroup id="2" name="Objects">
 {objs} </objectgroup>
 </map>
 """

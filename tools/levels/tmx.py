@@ -17,6 +17,14 @@ def csv(grid):
     return ",\n".join(",".join(str(v) for v in row) for row in grid)
 
 
+def tile_layer(layer_id, name, grid, props=""):
+    """A tile layer of the grid's size, with its custom properties (joined `prop` strings)."""
+    head = f' <layer id="{layer_id}" name="{name}" width="{len(grid[0])}" height="{len(grid)}">\n'
+    if props:
+        head += f"  <properties>{props}</properties>\n"
+    return head + f'  <data encoding="csv">\n{csv(grid)}\n</data>\n </layer>\n'
+
+
 def tiled(*args):
     """Runs Debian's Tiled without a display."""
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
