@@ -4,9 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <regex>
 #include <string>
 
 #include "app/InputScript.h"
@@ -16,6 +14,7 @@
 #include "engine/runtime/Modules.h"
 #include "game/Register.h"
 #include "game/player/PlayerController.h"
+#include "tests/support/BotInput.h"
 
 namespace {
 
@@ -26,17 +25,6 @@ constexpr const char* kLevels[] = {"1-1", "1-2", "1-3", "1-4"};
 
 fs::path BotOf(const std::string& level) {
     return fs::path(kAssets) / "levels" / (level + ".input");
-}
-
-/// The frame at which the bot clears its level, from the first comment of its input file; -1
-/// without one.
-int ClearingFrame(const fs::path& input) {
-    std::ifstream in(input);
-    std::string first;
-    std::getline(in, first);
-    std::smatch m;
-    if (!std::regex_search(first, m, std::regex("clears the level at frame ([0-9]+)"))) return -1;
-    return std::stoi(m[1]);
 }
 
 /// A data folder of the benchmark's own, emptied so each run starts a new game.
@@ -100,7 +88,7 @@ void BotPlay(benchmark::State& state, const std::string& level, int clears) {
 const bool kRegistered = [] {
     for (const char* level : kLevels) {
         const std::string name = level;
-        const int clears = ClearingFrame(BotOf(name));
+        const int clears = testing_support::BotClearingFrame(BotOf(name));
         if (clears < 0 || !fs::exists(fs::path(kAssets) / "scenes" / (name + ".json"))) continue;
         benchmark::RegisterBenchmark(("BM_LevelLoadToFirstFrame/" + name).c_str(), LoadToFirstFrame, name)
             ->Unit(benchmark::kMillisecond);
