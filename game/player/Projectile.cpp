@@ -6,7 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/data/Registry.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
@@ -104,8 +104,7 @@ void Projectile::Bounce(engine::GameObject& other) {
 // A bounced hammer loses its collider and falls out of play.
 engine::Routine Projectile::DropCollider() {
     co_await engine::Wait(kColliderLife);
-    if (auto* circle = gameObject().GetComponent<engine::CircleCollider2D>())
-        scene().DestroyComponent(*circle);
+    if (auto* collider = gameObject().GetComponent<engine::Collider2D>()) scene().DestroyComponent(*collider);
 }
 
 void Projectile::Register(engine::Registry& registry) {

@@ -45,7 +45,7 @@ public:
     static void Register(engine::Registry& registry);
 
     /// The one-step force of the throw, mass units × units/s².
-    static constexpr float kHammerForceX = 120, kFireballForceX = 160, kThrowForceY = 35;
+    static constexpr float kHammerForceX = 120, kFireballForceX = 160, kThrowForceY = 15;
     static constexpr float kBounceForceX = 20, kBounceForceY = 50;
     /// Ground thinner than this (units) is flown through.
     static constexpr float kThinGround = 0.2f;

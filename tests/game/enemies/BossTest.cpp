@@ -263,8 +263,9 @@ struct ReachCase {
 
 class HammerReach : public BossArena, public ::testing::WithParamInterface<ReachCase> {};
 
-// A hammer thrown standing rises about 0.2 and comes back to its height 2.8 units on: the head
-// (0.18 to 0.32 above the ground) is in its way from close by to about 3 units off.
+// A hammer thrown standing flies low and flat, its hit box reaching over his head, and meets the
+// ground about 3.6 units on: the head (0.18 to 0.32 above the ground) is in its way from close by
+// to about 3.5 units off.
 TEST_P(HammerReach, AHammerThrownStandingReachesTheHead) {
     const ReachCase& c = GetParam();
     Load();
@@ -282,7 +283,8 @@ TEST_P(HammerReach, AHammerThrownStandingReachesTheHead) {
 
 INSTANTIATE_TEST_SUITE_P(Boss, HammerReach,
                          ::testing::Values(ReachCase{0.4f, true}, ReachCase{1.4f, true},
-                                           ReachCase{3.0f, true}, ReachCase{3.3f, false}));
+                                           ReachCase{3.0f, true}, ReachCase{3.4f, true},
+                                           ReachCase{4.2f, false}));
 
 TEST_F(BossArena, AHeroKeepingCloseToTheBossStaysUnderTheFirstArcOfEveryFlame) {
     Load();
