@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/controls/Controls.h"
 #include "game/controls/PlayPause.h"
+#include "game/items/Pot.h"
 #include "game/player/PlayerController.h"
 #include "game/progress/SaveData.h"
 #include "game/progress/SaveManager.h"
@@ -28,6 +29,9 @@ void ControllerManager::Start() {
     if (auto record = SaveData::LoadGame(scene())) {
         PlayerController::score = record->score;
         PlayerController::lifeCount = record->lifeCount;
+        // The pot's bonus belongs to the level it was found in: a pot taken in an earlier level
+        // must not double this level's exit bonus, and one taken here before a death still does.
+        Pot::potCollected = record->potCollected != 0;
     }
     if (inBonusStage) StartRoutine("EnableControls", EnableControls());
     if (tut && shoot) tut->anchoredPosition = shoot->anchoredPosition;

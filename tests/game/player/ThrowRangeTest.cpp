@@ -80,16 +80,18 @@ TEST_P(ThrowRange, OneThrowHitsItForFifty) {
 }
 
 // Walking at the hero on the ground, from close by to the farthest the weapon must reach.
-INSTANTIATE_TEST_SUITE_P(
-    Walking, ThrowRange,
-    ::testing::Values(ThrowCase{1, "Pig", 0.5f, 0}, ThrowCase{1, "Pig", 1, 0}, ThrowCase{1, "Pig", 2, 0},
-                      ThrowCase{1, "Pig", 3, 0}, ThrowCase{1, "Pig", 3.5f, 0}, ThrowCase{1, "Snail", 0.5f, 0},
-                      ThrowCase{1, "Snail", 1, 0}, ThrowCase{1, "Snail", 2, 0}, ThrowCase{1, "Snail", 3, 0},
-                      ThrowCase{1, "Snail", 3.5f, 0}, ThrowCase{2, "Pig", 0.5f, 0}, ThrowCase{2, "Pig", 1, 0},
-                      ThrowCase{2, "Pig", 2, 0}, ThrowCase{2, "Pig", 3, 0}, ThrowCase{2, "Pig", 3.5f, 0},
-                      ThrowCase{2, "Snail", 0.5f, 0}, ThrowCase{2, "Snail", 1, 0}, ThrowCase{2, "Snail", 2, 0},
-                      ThrowCase{2, "Snail", 3, 0}, ThrowCase{2, "Snail", 3.5f, 0}),
-    Describe);
+INSTANTIATE_TEST_SUITE_P(Walking, ThrowRange,
+                         ::testing::Values(ThrowCase{1, "Pig", 0.5f, 0}, ThrowCase{1, "Pig", 1, 0},
+                                           ThrowCase{1, "Pig", 2, 0}, ThrowCase{1, "Pig", 3, 0},
+                                           ThrowCase{1, "Pig", 3.5f, 0}, ThrowCase{1, "Snail", 0.5f, 0},
+                                           ThrowCase{1, "Snail", 1, 0}, ThrowCase{1, "Snail", 2, 0},
+                                           ThrowCase{1, "Snail", 3, 0}, ThrowCase{1, "Snail", 3.5f, 0},
+                                           ThrowCase{2, "Pig", 0.5f, 0}, ThrowCase{2, "Pig", 1, 0},
+                                           ThrowCase{2, "Pig", 2, 0}, ThrowCase{2, "Pig", 3, 0},
+                                           ThrowCase{2, "Pig", 3.5f, 0}, ThrowCase{2, "Snail", 0.5f, 0},
+                                           ThrowCase{2, "Snail", 1, 0}, ThrowCase{2, "Snail", 2, 0},
+                                           ThrowCase{2, "Snail", 3, 0}, ThrowCase{2, "Snail", 3.5f, 0}),
+                         Describe);
 
 // Hovering at the height of his head (its centre 0.26 above his feet, his head's top).
 INSTANTIATE_TEST_SUITE_P(HeadHeight, ThrowRange,
