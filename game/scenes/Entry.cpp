@@ -27,6 +27,8 @@ void Entry::Start() {
     if (playerIcon) playerIcon->gameObject().transform().SetLocalScale({-1, 1, 1});
     for (const auto& button : mainButton) SetActive(button, false);
     SetActive(newGameWarning, false);
+    for (size_t i = 0; i < shortcutButton.size() && i < kShortcuts.size(); ++i)
+        if (!HasLevel(kShortcuts[i].stageNo, kShortcuts[i].levelNo)) SetActive(shortcutButton[i], false);
 
     save = gameObject().GetComponent<SaveManager>();
     if (!save) scene().log().Error("title menu \"" + gameObject().name() + "\" has no SaveManager beside it");
@@ -96,8 +98,13 @@ void Entry::ExitGame() {
     scene().engine().Quit();
 }
 
+bool Entry::HasLevel(int32_t stageNo, int32_t levelNo) const {
+    return scene().engine().HasScene(std::to_string(stageNo) + "-" + std::to_string(levelNo));
+}
+
 void Entry::LoadShortcut(int32_t stageNo, int32_t levelNo, int32_t checkPoint) {
-    if (!save) return;
+    // Its button is hidden then; a shortcut's handler named elsewhere still keeps the save.
+    if (!save || !HasLevel(stageNo, levelNo)) return;
     save->lifeCount = 2;
     save->stageNo = stageNo;
     save->levelNo = levelNo;
@@ -107,16 +114,16 @@ void Entry::LoadShortcut(int32_t stageNo, int32_t levelNo, int32_t checkPoint) {
 }
 
 void Entry::Load14() {
-    LoadShortcut(1, 4, 2);
+    LoadShortcut(kShortcuts[0].stageNo, kShortcuts[0].levelNo, kShortcuts[0].checkPoint);
 }
 void Entry::Load31() {
-    LoadShortcut(3, 1, 3);
+    LoadShortcut(kShortcuts[1].stageNo, kShortcuts[1].levelNo, kShortcuts[1].checkPoint);
 }
 void Entry::Load52() {
-    LoadShortcut(5, 2, 4);
+    LoadShortcut(kShortcuts[2].stageNo, kShortcuts[2].levelNo, kShortcuts[2].checkPoint);
 }
 void Entry::Load63() {
-    LoadShortcut(6, 3, 4);
+    LoadShortcut(kShortcuts[3].stageNo, kShortcuts[3].levelNo, kShortcuts[3].checkPoint);
 }
 
 void Entry::Cancel() {
@@ -127,6 +134,9 @@ void Entry::Register(engine::Registry& registry) {
     registry.Register<Entry>("Entry")
         .Field("mainButton", &Entry::mainButton, "menu buttons in the order they appear; entry 0 is continue")
         .Field("newGameWarning", &Entry::newGameWarning, "panel asking whether to overwrite the saved game")
+        .Field("shortcutButton", &Entry::shortcutButton,
+               "the shortcut buttons to 1-4, 3-1, 5-2 and 6-3 in order; each hidden while its level is not "
+               "built")
         .Field("titleScreen", &Entry::titleScreen, "the title; buttons come once its anchored x is below 0.5")
         .Field("playerIcon", &Entry::playerIcon, "hero picture, mirrored until the title has arrived")
         .Method("NewGame", &Entry::NewGame)

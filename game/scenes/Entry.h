@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -22,6 +24,9 @@ public:
     /// The menu buttons in the order they appear; entry 0 is the continue button.
     std::vector<engine::ObjectRef> mainButton;
     engine::ObjectRef newGameWarning;
+    /// The shortcut buttons to "1-4", "3-1", "5-2" and "6-3", in that order; each shows only
+    /// while the game holds its level, so no saved game is traded for one not built.
+    std::vector<engine::ObjectRef> shortcutButton;
     /// The menu waits until its anchored x falls below 0.5.
     engine::Ref<engine::RectTransform> titleScreen;
     /// Mirrored until the title has arrived.
@@ -52,11 +57,17 @@ public:
 
     /// Seconds between two menu buttons appearing.
     static constexpr float kButtonDelay = 0.2f;
+    /// Where the title's four shortcuts start: "1-4" at checkpoint 2, "3-1" at 3, "5-2" and "6-3" at 4.
+    struct Shortcut {
+        int32_t stageNo, levelNo, checkPoint;
+    };
+    static constexpr std::array<Shortcut, 4> kShortcuts{{{1, 4, 2}, {3, 1, 3}, {5, 2, 4}, {6, 3, 4}}};
 
 private:
     engine::Routine ActivateButtons();
     void WriteFreshRecord();
     void LoadShortcut(int32_t stageNo, int32_t levelNo, int32_t checkPoint);
+    bool HasLevel(int32_t stageNo, int32_t levelNo) const;
     void SetActive(const engine::ObjectRef& object, bool active);
 };
 

@@ -2,11 +2,15 @@
 // from a paused level, and the keyboard.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "engine/audio/AudioListener.h"
 #include "engine/input/Key.h"
 #include "game/controls/PlayPause.h"
 #include "game/scenes/Entry.h"
 #include "tests/game/scenes/MenuRunner.h"
+#include "tests/support/TestEnv.h"
 
 using game::GameData;
 using scenes_tests::MenuRunner;
@@ -97,22 +101,37 @@ TEST(EntryTest, WithASavedGameNewGameAsksFirstAndYesOverwritesTheWholeRecord) {
 
 struct ShortcutCase {
     const char* button;
+    const char* level;
     int32_t stageNo, levelNo, checkPoint;
+    void (game::Entry::*handler)();  // what its button calls
 };
 
-TEST(EntryTest, AShortcutKeepsScoreWeaponPotAndRings) {
-    const ShortcutCase cases[] = {
-        {"Canvas/Go 1-4", 1, 4, 2},
-        {"Canvas/Go 3-1", 3, 1, 3},
-        {"Canvas/Go 5-2", 5, 2, 4},
-        {"Canvas/Go 6-3", 6, 3, 4},
-    };
-    for (const auto& c : cases) {
+constexpr ShortcutCase kShortcuts[] = {
+    {"Canvas/Go 1-4", "1-4", 1, 4, 2, &game::Entry::Load14},
+    {"Canvas/Go 3-1", "3-1", 3, 1, 3, &game::Entry::Load31},
+    {"Canvas/Go 5-2", "5-2", 5, 2, 4, &game::Entry::Load52},
+    {"Canvas/Go 6-3", "6-3", 6, 3, 4, &game::Entry::Load63},
+};
+constexpr GameData kSavedGame{2, 2, 0, 40000, 1, 1, 2, 3};
+
+// A shortcut to a level the game holds starts it and keeps score, weapon, pot and rings; one to
+// a level not built yet is not on the title, and the saved game stays as it was.
+TEST(EntryTest, AShortcutShowsOnlyForABuiltLevelAndKeepsScoreWeaponPotAndRings) {
+    for (const auto& c : kShortcuts) {
         SCOPED_TRACE(c.button);
         MenuRunner r;
-        r.WriteRecord({2, 2, 0, 40000, 1, 1, 2, 3});
+        r.WriteRecord(kSavedGame);
         ASSERT_TRUE(r.Load("Entry"));
         r.Seconds(kMenuReady);
+        if (!r.engine().HasScene(c.level)) {
+            EXPECT_FALSE(r.Shown(c.button));
+            (r.Find("Menu")->GetComponent<game::Entry>()->*c.handler)();  // called from elsewhere
+            r.Frames(1);
+            EXPECT_EQ(r.SceneName(), "Entry");
+            EXPECT_EQ(*r.Record(), kSavedGame);
+            continue;
+        }
+        ASSERT_TRUE(r.Shown(c.button));
         r.Tap(c.button);
         r.Frames(1);
         EXPECT_EQ(*r.Record(), (GameData{c.stageNo, c.levelNo, 2, 40000, c.checkPoint, 1, 2, 3}));
@@ -122,6 +141,34 @@ TEST(EntryTest, AShortcutKeepsScoreWeaponPotAndRings) {
         EXPECT_EQ(r.TextOf("Canvas/Stage/Level"), std::to_string(c.levelNo));
         EXPECT_EQ(r.TextOf("Canvas/Info/Score"), "40000");
     }
+}
+
+// The same title on a copy of the game's assets without level 1-4: its shortcut goes, the
+// others stay as the game holds them, and the saved game is untouched.
+TEST(EntryTest, AShortcutWhoseLevelIsGoneLeavesTheTitleAndTheSaveAlone) {
+    namespace fs = std::filesystem;
+    testing_support::TempFolder assets;
+    fs::path real = testing_support::SourceDir() / "assets";
+    for (const auto& entry : fs::directory_iterator(real))
+        if (entry.path().filename() != "scenes")
+            fs::create_directory_symlink(entry.path(), assets.path() / entry.path().filename());
+    fs::create_directory(assets.path() / "scenes");
+    for (const auto& entry : fs::directory_iterator(real / "scenes"))
+        if (entry.path().filename() != "1-4.json")
+            fs::create_symlink(entry.path(), assets.path() / "scenes" / entry.path().filename());
+    testing_support::TempFolder data;
+    MenuRunner r(assets.path(), data.path());
+    r.WriteRecord(kSavedGame);
+    ASSERT_TRUE(r.Load("Entry"));
+    r.Seconds(kMenuReady);
+    EXPECT_FALSE(r.Shown("Canvas/Go 1-4"));
+    r.Find("Menu")->GetComponent<game::Entry>()->Load14();
+    r.Frames(1);
+    EXPECT_EQ(r.SceneName(), "Entry");
+    EXPECT_EQ(*r.Record(), kSavedGame);
+    for (const auto& c : kShortcuts)
+        if (std::string(c.level) != "1-4")
+            EXPECT_EQ(r.Shown(c.button), r.engine().HasScene(c.level)) << c.button;
 }
 
 TEST(EntryTest, ComingBackFromAPausedLevelRunsAtFullSpeedWithSound) {
