@@ -115,7 +115,8 @@ TEST_F(WeaponTest, TheThrowForceFollowsTheWeaponAndTheWayHeFaces) {
         // One physics step of the force on a body of mass 0.5 (the fixture's templates).
         engine::Vector2 v = p->rb->velocity();
         EXPECT_NEAR(v.x, c.forceX * 0.02f / 0.5f, 1e-3);
-        EXPECT_GT(v.y, Projectile::kThrowForceY * 0.02f / 0.5f - 4 * 9.81f * 0.5f * 0.02f) << "up, less a few steps of gravity";
+        EXPECT_GT(v.y, Projectile::kThrowForceY * 0.02f / 0.5f - 4 * 9.81f * 0.5f * 0.02f)
+            << "up, less a few steps of gravity";
     }
 }
 
