@@ -13,7 +13,7 @@ const char* Usage() {
            "                [--trace FILE] [--timing]\n"
            "       fruitrun --headless --scene S --frames N [--data-dir DIR] [--screenshot FILE.png]\n"
            "                [--input FILE] [--trace FILE] [--window WIDTHxHEIGHT] [--press KEY@FRAME]...\n"
-           "                [--timing]\n"
+           "                [--until-scene NAME] [--timing]\n"
            "       either may add [--ads offline|simulated] [--ad-reward AMOUNT]\n"
            "       fruitrun --list-classes[=json] [--assets DIR]\n"
            "       fruitrun --check-level FILE   (a level scene .json or map .tmj; exit 0 clean, 1 "
@@ -25,6 +25,7 @@ const char* Usage() {
            "the input and trace files.\n"
            "  --window   the window size a headless run pretends to fill, as in 2400x1080; the\n"
            "             screenshot is written at that size\n"
+           "  --until-scene  ends a headless run after its first frame in the scene NAME\n"
            "  --timing   prints the time from the program's start to its first frame\n"
            "  --ads      offline (the default): no advert is ever ready and consent is not required;\n"
            "             simulated: placeholder adverts and a consent form drawn by the game\n"
@@ -55,6 +56,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
             cl.help = true;
         } else if (arg == "--scene") {
             if (!value(cl.scene)) return std::nullopt;
+        } else if (arg == "--until-scene") {
+            if (!value(cl.untilScene)) return std::nullopt;
         } else if (arg == "--data-dir") {
             if (!value(cl.dataDir)) return std::nullopt;
         } else if (arg == "--assets") {

@@ -8,8 +8,11 @@ namespace app {
 /// What the player or a test asked for on the command line.
 struct CommandLine {
     bool headless = false;
-    std::string scene;       // a scene name or a path to a scene file (.json); empty: the first scene
-    int frames = -1;         // -1: run until quit
+    std::string scene;  // a scene name or a path to a scene file (.json); empty: the first scene
+    int frames = -1;    // -1: run until quit
+    // Headless: the run ends after the first frame in this scene (empty: runs all its frames),
+    // so a level's bot stops where its level hands over and plays nothing of the next.
+    std::string untilScene;
     std::string dataDir;     // empty: SDL's per-user preference folder
     std::string assetsDir;   // empty: the assets folder next to the program or the source tree
     std::string screenshot;  // PNG written after the last frame

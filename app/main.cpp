@@ -201,6 +201,7 @@ int RunHeadless(engine::Engine& engine, const app::CommandLine& cl, RunFiles& fi
         files.After(engine, frame);
         if (frame == 0 && cl.timing)
             std::printf("fruitrun: first frame %.1f ms after start (headless)\n", MsSinceStart());
+        if (!cl.untilScene.empty() && engine.activeSceneName() == cl.untilScene) break;
     }
     int rc = files.Close();
     if (!cl.screenshot.empty() && WriteScreenshot(engine, cl.screenshot, scale) != 0) rc = 1;

@@ -56,9 +56,13 @@ struct Play {
     std::vector<std::string> after;  // the scenes that followed the cleared level, in order
 };
 
-Play RunLevel(const std::string& level, const fs::path& input, int frames, const fs::path& temp) {
+/// Plays `input` on `level` for up to `frames` frames; with `until` named, the run ends at the
+/// first frame of that scene, so nothing after the hand-over is played.
+Play RunLevel(const std::string& level, const fs::path& input, int frames, const fs::path& temp,
+              const std::string& until = "") {
     const fs::path trace = temp / "trace.jsonl";
-    auto run = testing_support::RunProgram(std::string(FRUITRUN_APP) + " --headless --scene " + level +
+    const std::string stop = until.empty() ? "" : " --until-scene " + until;
+    auto run = testing_support::RunProgram(std::string(FRUITRUN_APP) + " --headless --scene " + level + stop +
                                            " --frames " + std::to_string(frames) + " --input '" +
                                            input.string() + "' --trace '" + trace.string() +
                                            "' --data-dir '" + (temp / "data").string() + "' 2>&1");
@@ -93,19 +97,20 @@ TEST_P(LevelBot, ClearsItsLevelWithoutDyingAndTheRecordNamesWhatComesNext) {
     // The tally follows 4 s after the exit (9 s after a boss's defeat), the intro card after
     // the tally has counted, the next level 2 s after the card.
     const int frames = clears + 1800;
-    Play play = RunLevel(c.level, input, frames, temp.path());
+    // A level not made yet shows "coming soon" on the card and goes back to the title.
+    const bool made =
+        fs::exists(testing_support::SourceDir() / "assets/scenes" / (std::string(c.next) + ".json"));
+    const std::string handedTo = made ? c.next : "Entry";
+    Play play = RunLevel(c.level, input, frames, temp.path(), handedTo);
 
-    EXPECT_EQ(play.frames, frames);
+    EXPECT_LT(play.frames, frames) << "the run never reached " << handedTo;
     EXPECT_GT(play.clearedAt, 0) << "the exit was never reached; the hero got as far as x " << play.furthest;
     EXPECT_EQ(play.deadAt, -1) << "the hero died at frame " << play.deadAt << ", got as far as x "
                                << play.furthest;
     EXPECT_GT(play.lastInLevel, play.clearedAt) << "the level went on after it was cleared";
     // The fruit on the main path keep the meter up (it starts at 11 and holds 18 at most).
     EXPECT_GE(play.lowestVitality, 8);
-    // A level not made yet shows "coming soon" on the card and goes back to the title.
-    const bool made =
-        fs::exists(testing_support::SourceDir() / "assets/scenes" / (std::string(c.next) + ".json"));
-    const std::vector<std::string> expected = {"EndScene", "SceneLoader", made ? c.next : "Entry"};
+    const std::vector<std::string> expected = {"EndScene", "SceneLoader", handedTo};
     EXPECT_EQ(play.after, expected) << "the tally, the intro card, then the next level";
 
     engine::Log log;

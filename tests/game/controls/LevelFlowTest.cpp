@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "engine/core/Log.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Engine.h"
@@ -10,8 +11,10 @@
 #include "game/controls/Controls.h"
 #include "game/controls/PlayPause.h"
 #include "game/player/PlayerController.h"
+#include "game/progress/SaveFile.h"
 #include "tests/game/controls/LevelStage.h"
 #include "tests/game/progress/SavedRecord.h"
+#include "tests/support/SceneRunner.h"
 
 namespace {
 
@@ -78,12 +81,28 @@ TEST_F(LevelFlowTest, DyingWithNoLivesLeftThroughAnEnemyLeadsToGameOverFourSecon
     EXPECT_EQ(runner.engine().activeSceneName(), "GameOver");
 }
 
-TEST_F(LevelFlowTest, DyingWithNoLivesLeftThroughVitalityLeadsBackToTheIntroCard) {
-    Open();
-    PlayerController::lifeCount = 0;  // running out of vitality costs no life
-    PlayerController::isDead = true;
-    runner.Seconds(4.1f);
-    EXPECT_EQ(runner.engine().activeSceneName(), "SceneLoader");
+// On the game's own first level, with its real hero: the meter's last unit runs out.
+TEST(LevelFlow, DyingWithNoLivesLeftThroughVitalityLeadsBackToTheIntroCard) {
+    testing_support::SceneRunner run{testing_support::SourceDir() / "assets"};
+    engine::Log log;
+    log.SetEcho(false);
+    ASSERT_TRUE(game::WriteSaveFile(run.dataDir() / "save.sgd", {1, 1, 0, 700, 0, 0, 0, 0}, log));
+    ASSERT_TRUE(run.Load("1-1"));
+    run.Frames(1);
+    ASSERT_EQ(PlayerController::lifeCount, 0);
+    PlayerController::vitalityCount = 1;  // it runs out within 3 s
+    int frames = 0;
+    while (!PlayerController::isDead && frames < 4 * 60) {
+        run.Frames(1);
+        ++frames;
+    }
+    ASSERT_TRUE(PlayerController::isDead) << "the empty meter kills him";
+    EXPECT_EQ(PlayerController::vitalityCount, 0);
+    EXPECT_EQ(PlayerController::lifeCount, 0) << "running out of vitality costs no life";
+    run.Seconds(3.9f);
+    EXPECT_EQ(run.engine().activeSceneName(), "1-1") << "not before 4 s";
+    run.Seconds(0.2f);
+    EXPECT_EQ(run.engine().activeSceneName(), "SceneLoader") << "his last life is left: no game over";
 }
 
 TEST_F(LevelFlowTest, TheSaveRewrittenEveryFrameWhileDeadCostsOneDiskWrite) {

@@ -50,17 +50,27 @@ TEST_F(EnemyTest, ABoulderHopsAtEachGroundContact) {
     Load();
     Boulder& boulder = Spawn<Boulder>("Boulder", 10, 0.3f);
     ViewRightAt(0);
-    float top = 0, low = 1;
-    for (int i = 0; i < 90; ++i) {
-        Frames(1);
-        if (i > 30) {
+    auto& body = *boulder.gameObject().GetComponent<engine::Rigidbody2D>();
+    // Dropped twice from 0.2 above its resting place: each landing begins a ground contact.
+    for (int drop = 0; drop < 2; ++drop) {
+        SCOPED_TRACE(drop == 0 ? "first landing" : "second landing");
+        if (drop == 1) boulder.transform().SetPosition({10, 0.3f, 0});
+        float fastestUp = 0, top = 0, low = 1;
+        bool landed = false;
+        for (int i = 0; i < 60; ++i) {
+            Frames(1);
+            landed = landed || At(boulder).y < 0.12f;
+            if (!landed) continue;
+            fastestUp = std::max(fastestUp, body.velocity().y);
             top = std::max(top, At(boulder).y);
             low = std::min(low, At(boulder).y);
         }
+        // 20 x 0.02 / mass 1: 0.4 units/s up at the landing, less a step of gravity.
+        EXPECT_GT(fastestUp, 0.15f) << "it hops";
+        // About 0.008 units of hop: it settles on the ground rather than bouncing off it.
+        EXPECT_GT(low, 0.09f);
+        EXPECT_LT(top, 0.12f);
     }
-    // 20 x 0.02 / mass 1: 0.4 units/s up at the landing, about 0.008 units of hop.
-    EXPECT_GT(low, 0.09f);
-    EXPECT_LT(top, 0.12f);
 }
 
 struct IcicleCase {
