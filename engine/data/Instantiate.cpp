@@ -87,9 +87,13 @@ private:
             target = t ? &t->gameObject() : nullptr;
         }
         Component* c = nullptr;
+        int seen = 0;
         if (target)
             for (const auto& comp : target->components())
-                if (comp->classInfo() == o.component.cls) c = comp.get();
+                if (comp->classInfo() == o.component.cls && seen++ == o.index) {
+                    c = comp.get();
+                    break;
+                }
         if (!c) {
             // The template changed under the scene: the instance keeps its own values.
             scene_.log().Error("override of \"" + o.component.cls->name + "\" on \"" + instance.name() + "/" +

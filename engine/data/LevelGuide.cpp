@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 
+#include "engine/core/TextFile.h"
 #include "engine/data/Registry.h"
+#include "engine/data/TemplateGroup.h"
 #include "engine/data/TemplateLibrary.h"
 
 namespace engine {
@@ -83,8 +86,14 @@ std::string LevelGuideTables(const Registry& registry, TemplateLibrary& template
            "`Child/field`, those of its children.\n\n";
     for (const auto& name : names) {
         std::string error;
-        const Template* tpl = templates.Load(name, &error);
         out << "#### " << name << "\n\n";
+        if (std::string text; ReadTextFile(templates.folder() / (name + ".json"), text, error) &&
+                              IsTemplateGroup(nlohmann::json::parse(text, nullptr, false))) {
+            out << "A group of objects for a scene file's object list (see `scene-format.md`), not for a "
+                   "map.\n\n";
+            continue;
+        }
+        const Template* tpl = templates.Load(name, &error);
         if (!tpl) {
             // Named from the templates folder, so the text is the same wherever the assets lie.
             for (size_t at; (at = error.find(templates.folder().string())) != std::string::npos;)

@@ -25,6 +25,7 @@ struct ComponentDesc {
 struct OverrideDesc {
     std::string objectPath;  // inside the instance; empty for its root
     ComponentDesc component;
+    int index = 0;  // which of the object's components of that class, from 0
 };
 
 /// An object as a file describes it, checked and ready to be made any number of times.

@@ -8,6 +8,7 @@
 #include "engine/core/LayerTable.h"
 #include "engine/core/TextFile.h"
 #include "engine/data/Registry.h"
+#include "engine/data/TemplateGroup.h"
 #include "engine/data/TemplateLibrary.h"
 #include "engine/data/TiledLevel.h"
 #include "engine/data/TiledMap.h"
@@ -37,14 +38,18 @@ public:
     /// First pass: the tree, its paths and classes.
     bool ShapeAll(const json& objects, std::vector<ObjectDesc>& roots, std::string& error) {
         roots.resize(objects.size());
-        for (size_t i = 0; i < objects.size(); ++i)
+        for (size_t i = 0; i < objects.size(); ++i) {
+            origin_ = Origin(i);
             if (!Shape(objects[i], roots[i], "", isTemplate_ && i == 0)) return Fail(error);
+        }
         return true;
     }
     /// Second pass: everything else, once every object of the file (its map's too) is known.
     bool FillAll(const json& objects, std::vector<ObjectDesc>& roots, int& nodeCount, std::string& error) {
-        for (size_t i = 0; i < objects.size(); ++i)
+        for (size_t i = 0; i < objects.size(); ++i) {
+            origin_ = Origin(i);
             if (!Fill(objects[i], roots[i])) return Fail(error);
+        }
         nodeCount = int(nodes_.size());
         return true;
     }
@@ -60,9 +65,14 @@ public:
         return Context();
     }
 
+    /// For each root object, where it came from when not from the file itself (a group).
+    std::vector<std::string> origins;
+
 private:
+    std::string Origin(size_t root) const { return root < origins.size() ? origins[root] : std::string(); }
     bool Fail(std::string& error) {
-        error = file_ + ": " + (path_.empty() ? std::string() : "object \"" + path_ + "\": ") + problem_;
+        error = file_ + ": " + (origin_.empty() ? std::string() : origin_ + ": ") +
+                (path_.empty() ? std::string() : "object \"" + path_ + "\": ") + problem_;
         return false;
     }
     bool Problem(std::string text) {
@@ -142,14 +152,15 @@ private:
         return true;
     }
 
-    bool ReadComponent(const json& j, ComponentDesc& out, const char* classKey, const ClassInfo* expected) {
+    /// `override` takes the keys of an override ("object", "index") besides the fields.
+    bool ReadComponent(const json& j, ComponentDesc& out, bool override, const ClassInfo* expected) {
         if (!j.is_object()) return Problem("a component must be a JSON object");
         auto cls = j.find("class");
         if (cls == j.end() || !cls->is_string()) return Problem("a component needs a \"class\" name");
         out.cls = expected ? expected : registry_.Find(cls->get<std::string>());
         if (!out.cls) return Problem("unknown component class \"" + cls->get<std::string>() + "\"");
         for (auto& [key, value] : j.items()) {
-            if (key == "class" || key == classKey) continue;
+            if (key == "class" || (override && (key == "object" || key == "index"))) continue;
             if (key == "enabled") {
                 if (!value.is_boolean())
                     return Problem("component \"" + out.cls->name + "\": \"enabled\" must be true or false");
@@ -222,7 +233,7 @@ private:
             if (!comps->is_array()) return Problem("\"components\" must be a list");
             desc.components.resize(comps->size());
             for (size_t i = 0; i < comps->size(); ++i)
-                if (!ReadComponent((*comps)[i], desc.components[i], "class", nullptr)) return false;
+                if (!ReadComponent((*comps)[i], desc.components[i], false, nullptr)) return false;
         }
         if (auto ovs = j.find("overrides"); ovs != j.end()) {
             if (!desc.instanceOf) return Problem("\"overrides\" needs a \"template\"");
@@ -234,7 +245,15 @@ private:
                     if (!o["object"].is_string()) return Problem("override: \"object\" must be a path");
                     desc.overrides[i].objectPath = o["object"].get<std::string>();
                 }
-                if (!ReadComponent(o, desc.overrides[i].component, "object", nullptr)) return false;
+                if (o.is_object() && o.contains("index")) {
+                    if (!o["index"].is_number_integer() || o["index"].get<int>() < 0)
+                        return Problem("override: \"index\" must be a whole number from 0");
+                    desc.overrides[i].index = o["index"].get<int>();
+                }
+                if (!ReadComponent(o, desc.overrides[i].component, true, nullptr)) return false;
+                // A renamed child or a dropped component refuses the file, not just the override.
+                if (std::string why = OverrideProblem(*desc.instanceOf, desc.overrides[i]); !why.empty())
+                    return Problem(why);
             }
         }
         if (auto children = j.find("children"); children != j.end())
@@ -249,6 +268,7 @@ private:
     TemplateLibrary& templates_;
     std::string file_;
     bool isTemplate_;
+    std::string origin_;
     std::string path_;
     std::string problem_;
     std::vector<ObjectDesc*> nodes_;
@@ -298,9 +318,14 @@ bool SceneFile::ReadSceneJson(const json& doc, const std::string& file, SceneDes
     }
     // Descriptions hold pointers into the tree: it must not move while it is read.
     out.roots.clear();
-    out.roots.reserve(doc["objects"].size());
+    // A group template's objects are read as the file's own, so they come first.
+    json objects;
     Reader reader(registry_, layers_, assets_, templates_, file, false);
-    if (!reader.ShapeAll(doc["objects"], out.roots, error)) return false;
+    if (!PlaceTemplateGroups(doc["objects"], templates_.folder(), registry_, file, objects, reader.origins,
+                             error))
+        return false;
+    out.roots.reserve(objects.size());
+    if (!reader.ShapeAll(objects, out.roots, error)) return false;
     std::vector<ObjectDesc> mapRoots;
     if (auto m = doc.find("map"); m != doc.end()) {
         if (!m->is_string() || !AssetStore::SafeName(m->get<std::string>())) {
@@ -325,7 +350,7 @@ bool SceneFile::ReadSceneJson(const json& doc, const std::string& file, SceneDes
             out.problems = level.errors();
         }
     }
-    if (!reader.FillAll(doc["objects"], out.roots, out.nodeCount, error)) return false;
+    if (!reader.FillAll(objects, out.roots, out.nodeCount, error)) return false;
     if (!mapRoots.empty()) {
         // The map's objects come first: the world, then what the scene file adds to it.
         for (auto& r : out.roots) mapRoots.push_back(std::move(r));
@@ -339,6 +364,10 @@ bool SceneFile::ReadTemplateJson(const json& doc, const std::string& file, Templ
     out.file = file;
     if (!doc.is_object()) {
         error = file + ": a template file is one object";
+        return false;
+    }
+    if (IsTemplateGroup(doc)) {
+        error = file + ": a group of objects (\"objects\"), placed only by a scene file's object list";
         return false;
     }
     std::vector<ObjectDesc> roots;

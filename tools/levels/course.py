@@ -1,8 +1,9 @@
-"""Draws a stage-1 level from a list of stretches: a Course is the level left to right (each
-column's ground height, slopes, planks, water, decoration and placed objects, and the marks
-its bot acts at); write_level turns it into a TMX map with the level shell's map objects
-(start points, camera target, checkpoint manager, fall-out zone) and has Tiled save it as the
-.tmj the game reads. The make_<level>.py scripts build their Course and call write_level."""
+"""Draws a level from a list of stretches: a Course is the level left to right (each column's
+ground height, slopes, planks, water, decoration and placed objects, and the marks its bot acts
+at) in the tiles of its stage (a Stage of stage.py: stage1.py for stage 1); write_level turns
+it into a TMX map with the stage's backdrops and the level shell's map objects (start points,
+camera target, checkpoint manager, fall-out zone) and has Tiled save it as the .tmj the game
+reads. The make_<level>.py scripts build their Course and call write_level."""
 import os
 
 from tmx import prop, save_with_tiled, tile_layer
@@ -14,19 +15,6 @@ H = 20        # map height in tiles
 BASE = 4      # ground height in tiles where a level starts (surface at y = 0.64)
 HERO_DY = 15  # the hero's centre above the ground, pixels (his box is 26 high)
 
-# Global tile ids of the stage-1 tileset (first gid 1): the tile id + 1.
-TOP, TOP_LEFT, TOP_RIGHT, EARTH = 1, 2, 3, 4
-EARTH_BOTTOM, EARTH_DEEP = 7, 8
-S45_UP, S45_DOWN = 9, 10
-S27_UP = (11, 12)
-S27_DOWN = (13, 14)
-S14_UP = (30, 31, 32, 33)
-S14_DOWN = (34, 35, 36, 37)
-PLANK = (16, 17, 18)
-WATER_TOP, WATER_TOP_2, WATER, WATER_DEEP = 19, 20, 21, 22
-FLOWER_W, FLOWER_R, BUSH, ROCK, TUFT, SIGN, FENCE = 23, 24, 25, 26, 27, 28, 29
-
-
 def x_of(col):
     """World x (units) of a column's left edge."""
     return col * T / 100
@@ -36,8 +24,9 @@ class Course:
     """The level left to right: each column's ground height (0: a pit), slope tiles on top,
     one-way planks, water, decoration, placed objects and the bot's marks."""
 
-    def __init__(self, name):
+    def __init__(self, name, stage):
         self.name = name
+        self.stage = stage     # the Stage whose tiles and backdrops the level is drawn with
         self.h = []            # ground height per column, in tiles
         self.slope = {}        # column -> (level, gid): a slope tile standing on the ground
         self.planks = []       # (first column, length, level)
@@ -79,12 +68,12 @@ class Course:
     def slope45(self, up):
         c = self.col
         if up:
-            self.slope[c] = (self.level, S45_UP)
+            self.slope[c] = (self.level, self.stage.tiles.s45_up)
             self.h.append(self.level)
             self.level += 1
         else:
             self.level -= 1
-            self.slope[c] = (self.level, S45_DOWN)
+            self.slope[c] = (self.level, self.stage.tiles.s45_down)
             self.h.append(self.level)
 
     def slope_tiles(self, tiles, up):
@@ -153,7 +142,7 @@ class Course:
 
 
 def cells(c):
-    W = c.col
+    W, t = c.col, c.stage.tiles
     ground = [[0] * W for _ in range(H)]
     for x, h in enumerate(c.h):
         for level in range(h):
@@ -162,29 +151,29 @@ def cells(c):
             if top:
                 left = x > 0 and c.h[x - 1] < h and (x - 1) not in c.slope
                 right = x + 1 < W and c.h[x + 1] < h and (x + 1) not in c.slope
-                ground[row][x] = TOP_LEFT if left and not right else TOP_RIGHT if right and not left else TOP
+                ground[row][x] = t.top_left if left and not right else t.top_right if right and not left else t.top
             else:
-                ground[row][x] = EARTH
+                ground[row][x] = t.earth
     for x, (level, gid) in c.slope.items():
         ground[H - 1 - level][x] = gid
     for first, n, level in c.planks:
         for k in range(n):
-            ground[H - 1 - level][first + k] = PLANK[0] if k == 0 else PLANK[2] if k == n - 1 else PLANK[1]
+            ground[H - 1 - level][first + k] = t.plank[0] if k == 0 else t.plank[2] if k == n - 1 else t.plank[1]
     for first, n, low, thick in c.ceilings:
         for k in range(n):
             for level in range(low, min(low + thick, H)):
-                ground[H - 1 - level][first + k] = EARTH_BOTTOM if level == low else EARTH_DEEP
+                ground[H - 1 - level][first + k] = t.earth_bottom if level == low else t.earth_deep
     deco = [[0] * W for _ in range(H)]
     for x, gid in c.deco.items():
         deco[H - 1 - c.h[x]][x] = gid
     for first, n, level in c.water:
         for k in range(n):
             for row in range(level):
-                gid = (WATER_TOP if (first + k) % 2 == 0 else WATER_TOP_2) if row == level - 1 else WATER
+                gid = (t.water_top if (first + k) % 2 == 0 else t.water_top_2) if row == level - 1 else t.water
                 deco[H - 1 - row][first + k] = gid
     strip = [[0] * W for _ in range(H)]
     for x in range(W):
-        strip[H - 1][x] = EARTH
+        strip[H - 1][x] = t.earth
     return ground, deco, strip
 
 
@@ -263,19 +252,25 @@ def write_level(c):
     cam_y = (c.surface(hero["col"]) * T + c.camera_dy) / 100 + 0.45
     top = H * T / 100
 
-    def backdrop(lid, name, sprite, fx, fy, dy, order):
-        ox, oy = cam_x * 100, (top - (cam_y + dy)) * 100
-        return (f' <imagelayer id="{lid}" name="{name}" offsetx="{ox:.0f}" offsety="{oy:.0f}" '
-                f'parallaxx="{fx}" parallaxy="{fy}">\n'
-                f'  <properties>{prop("sprite", sprite)}{prop("repeatX", True)}'
-                f'{prop("origin", f"{cam_x:g}, {cam_y:g}")}{prop("sortingOrder", order)}</properties>\n'
-                f'  <image source="{ROOT}/assets/sprites/stage1_sky.png" width="480" height="455"/>\n'
+    stage = c.stage
+    image_w, image_h = stage.backdrop_size
+
+    def backdrop(lid, b):
+        ox, oy = cam_x * 100, (top - (cam_y + b.dy)) * 100
+        return (f' <imagelayer id="{lid}" name="{b.name}" offsetx="{ox:.0f}" offsety="{oy:.0f}" '
+                f'parallaxx="{b.parallax_x}" parallaxy="{b.parallax_y}">\n'
+                f'  <properties>{prop("sprite", b.sprite)}{prop("repeatX", True)}'
+                f'{prop("origin", f"{cam_x:g}, {cam_y:g}")}{prop("sortingOrder", b.order)}</properties>\n'
+                f'  <image source="{ROOT}/assets/sprites/{stage.backdrop_image}" width="{image_w}" height="{image_h}"/>\n'
                 f' </imagelayer>\n')
 
+    backdrops = "".join(backdrop(i, b) for i, b in enumerate(stage.backdrops, start=1))
+    n = len(stage.backdrops)
+
     text = f"""<?xml version="1.0" encoding="UTF-8"?>
-<map version="1.8" tiledversion="1.8.2" orientation="orthogonal" renderorder="right-down" width="{W}" height="{H}" tilewidth="{T}" tileheight="{T}" infinite="0" nextlayerid="9" nextobjectid="{last + 1}">
- <tileset firstgid="1" source="{ROOT}/assets/tilesets/stage1.tsj"/>
-{backdrop(1, "Sky", "stage1_sky/sky", 0, 0, -1.35, -300)}{backdrop(2, "Far Hills", "stage1_sky/hills_far", 0.25, 0.25, -1.05, -290)}{backdrop(3, "Near Hills", "stage1_sky/hills_near", 0.5, 0.5, -1.12, -280)}{tile_layer(4, "Decoration", deco, prop("collision", False))}{tile_layer(5, "Ground", ground)}{tile_layer(6, "SelfCollision", strip, prop("drawn", False) + prop("tag", "Untagged"))} <objectgroup id="7" name="Objects">
+<map version="1.8" tiledversion="1.8.2" orientation="orthogonal" renderorder="right-down" width="{W}" height="{H}" tilewidth="{T}" tileheight="{T}" infinite="0" nextlayerid="{n + 6}" nextobjectid="{last + 1}">
+ <tileset firstgid="1" source="{ROOT}/assets/tilesets/{stage.tileset}.tsj"/>
+{backdrops}{tile_layer(n + 1, "Decoration", deco, prop("collision", False))}{tile_layer(n + 2, "Ground", ground)}{tile_layer(n + 3, "SelfCollision", strip, prop("drawn", False) + prop("tag", "Untagged"))} <objectgroup id="{n + 4}" name="Objects">
 {objs} </objectgroup>
 </map>
 """

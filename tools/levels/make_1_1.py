@@ -4,12 +4,13 @@ has Tiled save it as assets/levels/1-1.tmj, the file the game reads. Run from an
 changing the course: python3 tools/levels/make_1_1.py (Tiled must be installed:
 scripts/install-deps). Opening the .tmj in Tiled and saving it works as well; this script only
 draws the first version and keeps the course readable as a list, with its bot's marks."""
-from course import (BUSH, FENCE, FLOWER_R, FLOWER_W, ROCK, S14_DOWN, S14_UP, S27_DOWN, S27_UP, SIGN, T,
-                    TUFT, Course, decorate, prop, run_out, write_level, x_of)
+from course import T, Course, decorate, prop, run_out, write_level, x_of
+import stage1
+from stage1 import BUSH, FENCE, FLOWER_R, FLOWER_W, ROCK, S14_DOWN, S14_UP, S27_DOWN, S27_UP, SIGN, TUFT
 
 
 def build():
-    c = Course("1-1")
+    c = Course("1-1", stage1.STAGE)
     # Running: the start, two fruit to eat on the way.
     c.deco[10] = SIGN
     c.put("Hero", "Hero", 15, col=8)

@@ -8,8 +8,9 @@ that stands, a spider on its thread, a crow's wave, a frog that jumps at the her
 boulder), which the hero meets by reading them and going at the right time. It tests that
 over water, where a missed moment is a fall, and combines it with the throwing of 1-1 and with
 what eggs hold: the key, the skateboard, the fireball and a ring."""
-from course import (BUSH, FENCE, FLOWER_R, FLOWER_W, ROCK, S14_DOWN, S14_UP, S27_DOWN, S27_UP, SIGN, T, TUFT,
-                    Course, decorate, prop, run_out, write_level, x_of)
+from course import T, Course, decorate, prop, run_out, write_level, x_of
+import stage1
+from stage1 import BUSH, FENCE, FLOWER_R, FLOWER_W, ROCK, S14_DOWN, S14_UP, S27_DOWN, S27_UP, SIGN, TUFT
 
 
 SPIDER_SPEED = 0.4  # the template's, units/s
@@ -25,7 +26,7 @@ def spider(c, name, col, low, high):
 
 
 def build():
-    c = Course("1-2")
+    c = Course("1-2", stage1.STAGE)
     c.level = 5  # a tile higher than 1-1, so the frog's dip has a floor
     c.camera_dy = 20  # the view a little lower than in 1-1, so it shows the dip's floor
     c.deco[10] = SIGN

@@ -9,12 +9,13 @@ be put out, octopuses bouncing on the shore, a swordfish leaping out of the lake
 fall as the hero passes, a coyote that comes from behind. Each is met alone first, then with
 a pit or with another of them; a fairy carries the hero through a gauntlet of them, and the
 eggplant makes the last stretch a race between fruit and the meter."""
-from course import (BUSH, FENCE, FLOWER_R, FLOWER_W, ROCK, S14_DOWN, S14_UP, S27_DOWN,
-                    SIGN, TUFT, Course, decorate, prop, run_out, write_level, x_of)
+from course import Course, decorate, prop, run_out, write_level, x_of
+import stage1
+from stage1 import BUSH, FENCE, FLOWER_R, FLOWER_W, ROCK, S14_DOWN, S14_UP, S27_DOWN, SIGN, TUFT
 
 
 def build():
-    c = Course("1-3")
+    c = Course("1-3", stage1.STAGE)
     c.deco[10] = SIGN
     c.put("Hero", "Hero", 15, col=8)
     # The start: run, eat, pick up the hammer lying on the way (gone if he brought a weapon).

@@ -8,8 +8,9 @@ python3 tools/levels/make_1_4.py (Tiled must be installed: scripts/install-deps)
 you), a one-way lift up a cliff, one-way platforms bobbing over a chasm, each met again with the
 stage's enemies about; then the boss's arena. Beating the boss ends the stage: the platform at
 the foot of the arena's far wall lifts the hero over it, and the record moves to stage 2."""
-from course import (BUSH, FENCE, FLOWER_R, FLOWER_W, ROCK, S14_DOWN, S14_UP, S27_DOWN, S27_UP,
-                    SIGN, TUFT, H, T, Course, decorate, prop, write_level, x_of)
+from course import H, T, Course, decorate, prop, write_level, x_of
+import stage1
+from stage1 import BUSH, FENCE, FLOWER_R, FLOWER_W, ROCK, S14_DOWN, S14_UP, S27_DOWN, S27_UP, SIGN, TUFT
 
 
 def platform(c, kind, name, col, top, path, props=()):
@@ -22,7 +23,7 @@ def platform(c, kind, name, col, top, path, props=()):
 
 
 def build():
-    c = Course("1-4")
+    c = Course("1-4", stage1.STAGE)
     c.deco[10] = SIGN
     c.put("Hero", "Hero", 15, col=8)
     # The start: the hammer lies on the way; a pig walks up to meet the hero, a skull stands.

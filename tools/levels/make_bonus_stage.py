@@ -13,6 +13,8 @@ the upper part of the drop: the points are saved when he falls out of the view's
 which the following camera lets happen about 5.5 units into the drop."""
 import os
 
+import stage1
+from stage1 import BUSH, FENCE, FLOWER_R, FLOWER_W, ROCK, SIGN, TUFT
 from tmx import prop, save_with_tiled, tile_layer
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
@@ -22,9 +24,9 @@ W = 40        # map width in tiles (6.4 units)
 H = 72        # map height in tiles (11.52 units)
 FLOOR = 10    # the meadow's depth in tiles: its top at y 1.6
 
-# Global tile ids of the stage-1 tileset (first gid 1): the tile id + 1.
-TOP, EARTH, DEEP = 1, 4, 8
-FLOWER_W, FLOWER_R, BUSH, ROCK, TUFT, SIGN, FENCE = 23, 24, 25, 26, 27, 28, 29
+# The meadow is drawn in stage 1's tiles (its stage description, stage1.py).
+STAGE = stage1.STAGE
+TOP, EARTH, DEEP = STAGE.tiles.top, STAGE.tiles.earth, STAGE.tiles.earth_deep
 
 PLATFORM_X, PLATFORM_TOP = 1.0, 10.1   # the platform's centre x and its top, units
 PLATFORM_SPEED, PLATFORM_RUN = 1.4, 2.4
@@ -144,7 +146,7 @@ def main():
     objs, last = objects()
     text = f"""<?xml version="1.0" encoding="UTF-8"?>
 <map version="1.8" tiledversion="1.8.2" orientation="orthogonal" renderorder="right-down" width="{W}" height="{H}" tilewidth="{T}" tileheight="{T}" infinite="0" nextlayerid="3" nextobjectid="{last + 1}">
- <tileset firstgid="1" source="{ROOT}/assets/tilesets/stage1.tsj"/>
+ <tileset firstgid="1" source="{ROOT}/assets/tilesets/{STAGE.tileset}.tsj"/>
 {tile_layer(1, "Meadow", floor, prop("collision", False))} <objectgroup id="2" name="Objects">
 {objs} </objectgroup>
 </map>

@@ -130,8 +130,8 @@ TEST(Registry, DocsClassListIsTheProgramsOutput) {
     std::ifstream in(testing_support::SourceDir() / "docs" / "classes.md", std::ios::binary);
     std::stringstream committed;
     committed << in.rdbuf();
-    EXPECT_TRUE(committed.str() == expected) << "docs/classes.md is stale; regenerate it with: "
-                                                "build/app/fruitrun --list-classes > docs/classes.md";
+    EXPECT_TRUE(committed.str() == expected) << "docs/classes.md is stale; regenerate the docs with: "
+                                                "scripts/generate-docs";
 }
 
 }  // namespace

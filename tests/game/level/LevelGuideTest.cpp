@@ -21,7 +21,8 @@ TEST(LevelGuide, TheTablesInTheGuideAreTheFieldsOfTheCode) {
     ASSERT_NE(from, std::string::npos);
     ASSERT_NE(to, std::string::npos);
     std::string written = text.substr(from + begin.size(), to - from - begin.size());
-    EXPECT_EQ(written, tables) << "docs/level-design.md is behind the code: run scripts/level-guide";
+    EXPECT_EQ(written, tables)
+        << "docs/level-design.md is behind the code; regenerate the docs with: scripts/generate-docs";
     EXPECT_NE(tables.find("#### CheckpointManager"), std::string::npos);
     EXPECT_NE(tables.find("| `checkPointNo` | int | Checkpoint.checkPointNo |"), std::string::npos);
 }
