@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/AdvertService.h"
 #include "engine/runtime/Engine.h"
+#include "engine/ui/Canvas.h"
 #include "game/player/PlayerController.h"
 #include "game/scenes/AssistSpeed.h"
 
@@ -30,7 +31,8 @@ void PlayPause::OnDisable() {
 
 void PlayPause::Update() {
     auto* input = scene().System<engine::Input>();
-    if (input && input->GetKeyDown(engine::Key::Escape) && !AdvertOnScreen()) {
+    bool back = input && paused && input->GetKeyDown(engine::Key::GamepadB);
+    if (input && (input->GetKeyDown(engine::Key::Escape) || back) && !AdvertOnScreen()) {
         if (!paused) {
             // The pause button is hidden once the hero is dead or the level is cleared.
             if (!PlayerController::isDead && !PlayerController::levelCleared) Pause();
@@ -44,9 +46,13 @@ void PlayPause::Update() {
 }
 
 void PlayPause::Apply() {
-    bool hold = paused || AdvertOnScreen();
+    bool advert = AdvertOnScreen();
+    bool hold = paused || advert;
     scene().time().timeScale = hold ? 0.0f : runningTimeScale_;
     engine::AudioListener::SetPaused(scene(), hold);
+    if (menuByKeys)
+        if (auto* canvas = gameObject().GetComponent<engine::Canvas>())
+            canvas->navigation = paused && !advert;
 }
 
 // The events come in the Input phase, before this frame's physics: applying the pause at
@@ -69,7 +75,13 @@ void PlayPause::Pause() {
 }
 
 void PlayPause::Resume() {
-    if (paused) paused = false;
+    if (!paused) return;
+    paused = false;
+    resumedOnFrame = scene().time().frameCount;
+}
+
+bool PlayPause::KeysForMenu(const engine::Scene& scene) {
+    return paused || (resumedOnFrame != 0 && resumedOnFrame == scene.time().frameCount);
 }
 
 void PlayPause::MainMenu() {
@@ -109,6 +121,8 @@ void PlayPause::Register(engine::Registry& registry) {
                "the pause screen's buttons, hidden while the confirmation shows")
         .Field("mainMenuWarning", &PlayPause::mainMenuWarning,
                "the confirmation before leaving for the title menu")
+        .Field("menuByKeys", &PlayPause::menuByKeys,
+               "the pause screen is worked by the arrows, Return and the pad while paused")
         .Method("Pause", &PlayPause::Pause)
         .Method("Resume", &PlayPause::Resume)
         .Method("MainMenu", &PlayPause::MainMenu)

@@ -13,6 +13,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/controls/Controls.h"
+#include "game/controls/PlayPause.h"
 #include "game/items/Fairy.h"
 #include "game/items/Flower.h"
 #include "game/items/Key.h"
@@ -144,7 +145,9 @@ void PlayerController::MovementSettings(float dt) {
 }
 
 void PlayerController::Jump(engine::Input& keys, bool below) {
-    if (!keys.GetKeyDown(engine::Key::Space) && !Controls::jump) return;
+    // The key that works the pause screen (Space on "resume") is not a jump.
+    bool key = !PlayPause::KeysForMenu(scene()) && keys.GetKeyDown(engine::Key::Space);
+    if (!key && !Controls::jump) return;
     if (below) {
         if (anim) anim->SetBool("jumping", true);
         velocity.y = maxJumpVelocity;

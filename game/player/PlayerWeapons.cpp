@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "game/controls/Controls.h"
+#include "game/controls/PlayPause.h"
 #include "game/player/PlayerController.h"
 
 namespace game {
@@ -16,7 +17,8 @@ constexpr float kThrowHeight = 0.05f;
 }  // namespace
 
 void PlayerController::ShootSettings() {
-    bool request = (keys_ && keys_->GetKeyDown(engine::Key::F)) || Controls::shoot;
+    bool key = keys_ && !PlayPause::KeysForMenu(scene()) && keys_->GetKeyDown(engine::Key::F);
+    bool request = key || Controls::shoot;
     if (request) {
         if (projectileNo == 0) {
             Controls::shoot = false;  // nothing to throw: the request is dropped
