@@ -10,12 +10,14 @@
 #include "engine/ui/Canvas.h"
 #include "game/player/PlayerController.h"
 #include "game/scenes/AssistSpeed.h"
+#include "game/scenes/SoundVolumes.h"
 
 namespace game {
 
 void PlayPause::Start() {
     // Running means the assist speed the player chose, read once per level.
     runningTimeScale_ = AssistSpeed::StoredTimeScale(scene().settings());
+    SoundVolumes::Apply(scene());  // a level opened first (a shortcut of the tools) sounds as chosen too
     paused = false;
     ShowButtons(true);
     if (engine::GameObject* warning = mainMenuWarning.Get()) warning->SetActive(false);
