@@ -38,6 +38,8 @@ void PlayPause::Update() {
         if (!paused) {
             // The pause button is hidden once the hero is dead or the level is cleared.
             if (!PlayerController::isDead && !PlayerController::levelCleared) Pause();
+        } else if (engine::GameObject* page = controlsPage.Get(); page && page->activeSelf()) {
+            page->SetActive(false);
         } else if (WarningShown()) {
             MainMenuNo();
         } else {
@@ -79,6 +81,7 @@ void PlayPause::Pause() {
 void PlayPause::Resume() {
     if (!paused) return;
     paused = false;
+    if (engine::GameObject* page = controlsPage.Get()) page->SetActive(false);
     resumedOnFrame = scene().time().frameCount;
 }
 
@@ -99,6 +102,10 @@ void PlayPause::MainMenuYes() {
 void PlayPause::MainMenuNo() {
     if (engine::GameObject* warning = mainMenuWarning.Get()) warning->SetActive(false);
     ShowButtons(true);
+}
+
+void PlayPause::ShowControls() {
+    if (engine::GameObject* page = controlsPage.Get()) page->SetActive(true);
 }
 
 void PlayPause::ShowButtons(bool shown) {
@@ -125,11 +132,14 @@ void PlayPause::Register(engine::Registry& registry) {
                "the confirmation before leaving for the title menu")
         .Field("menuByKeys", &PlayPause::menuByKeys,
                "the pause screen is worked by the arrows, Return and the pad while paused")
+        .Field("controlsPage", &PlayPause::controlsPage,
+               "the controls page the pause screen opens; Escape closes it first")
         .Method("Pause", &PlayPause::Pause)
         .Method("Resume", &PlayPause::Resume)
         .Method("MainMenu", &PlayPause::MainMenu)
         .Method("MainMenuYes", &PlayPause::MainMenuYes)
-        .Method("MainMenuNo", &PlayPause::MainMenuNo);
+        .Method("MainMenuNo", &PlayPause::MainMenuNo)
+        .Method("ShowControls", &PlayPause::ShowControls);
 }
 
 }  // namespace game

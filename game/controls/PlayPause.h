@@ -44,6 +44,9 @@ public:
     /// object takes keyboard navigation while paused (and only then, so the keys of play
     /// never press the touch buttons). The pad's B goes back as Escape does.
     bool menuByKeys = false;
+    /// The controls page the pause screen opens; while it shows, Escape and the pad's B
+    /// close it and the game stays paused.
+    engine::ObjectRef controlsPage;
 
     void Start() override;
     void Update() override;
@@ -57,6 +60,8 @@ public:
     void MainMenu();
     void MainMenuYes();
     void MainMenuNo();
+    /// Opens the controls page over the pause screen.
+    void ShowControls();
 
     static void Register(engine::Registry& registry);
 

@@ -4,6 +4,7 @@
 #include "game/controls/ButtonPosition.h"
 #include "game/controls/ControllerManager.h"
 #include "game/controls/Controls.h"
+#include "game/controls/ControlsPage.h"
 #include "game/controls/GameOverCard.h"
 #include "game/controls/PlayPause.h"
 #include "game/controls/SoundButton.h"
@@ -14,6 +15,7 @@ namespace game {
 void RegisterControls(engine::Engine& engine) {
     engine::Registry& registry = engine.registry();
     Controls::Register(registry);
+    ControlsPage::Register(registry);
     ButtonPosition::Register(registry);
     ControllerManager::Register(registry);
     VitalityBar::Register(registry);

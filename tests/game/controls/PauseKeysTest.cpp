@@ -135,8 +135,11 @@ TEST_F(PauseFocusLook, TheFocusFrameStandsOutFromEveryButtonItMarks) {
     input().Tap(Key::Escape);
     runner.Frames(1);
     auto* ui = runner.scene().System<engine::UiSystem>();
-    const char* buttons[] = {"Canvas/PauseScreen/Resume", "Canvas/PauseScreen/MainMenu",
-                             "Canvas/PauseScreen/Sound", "Canvas/PauseScreen/MainMenuWarning/Yes",
+    const char* buttons[] = {"Canvas/PauseScreen/Resume",
+                             "Canvas/PauseScreen/MainMenu",
+                             "Canvas/PauseScreen/Sound",
+                             "Canvas/PauseScreen/Controls",
+                             "Canvas/PauseScreen/MainMenuWarning/Yes",
                              "Canvas/PauseScreen/MainMenuWarning/No"};
     for (const char* path : buttons) {
         if (std::string(path).find("Warning") != std::string::npos &&
