@@ -58,6 +58,7 @@ void PlayerController::Start() {
     anim = self.GetComponent<engine::Animator>();
     controller = self.GetComponent<Controller2D>();
     keys_ = scene().System<engine::Input>();
+    jumpAssist_.enabled = JumpAssist::Stored(scene().settings());
     if (!controller)
         scene().log().Error("the hero \"" + self.name() + "\" has no Controller2D; he cannot move");
     // The weapon comes with the save record; without one he keeps what he holds.
@@ -148,13 +149,15 @@ void PlayerController::MovementSettings(float dt) {
 void PlayerController::Jump(engine::Input& keys, bool below) {
     // The key that works the pause screen (Space on "resume") is not a jump.
     bool key = !PlayPause::KeysForMenu(scene()) && ActionKeys::Pressed(keys, ActionKeys::kJump);
-    if (!key && !Controls::jump) return;
-    if (below) {
+    bool pressed = key || Controls::jump;
+    if (jumpAssist_.Jump(pressed, below, velocity.y > 0, scene().time().deltaTime > 0)) {
         if (anim) anim->SetBool("jumping", true);
         velocity.y = maxJumpVelocity;
         Play(maxJumpHeight > 0.5f ? jumpSoundHigh : jumpSoundLow);
     }
-    Controls::jump = false;  // a touch jump pressed in the air is dropped, not kept for landing
+    // A touch jump pressed in the air is dropped here; the assist, when on, keeps its own
+    // note of it for the landing.
+    Controls::jump = false;
 }
 
 void PlayerController::Springboard() {

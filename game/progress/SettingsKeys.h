@@ -26,6 +26,9 @@ inline constexpr const char* vitalityCount = "vitalityCount";
 /// int: game speed in levels in percent (100, 80 or 60), an assist the player may choose; absent
 /// or any other value means 100.
 inline constexpr const char* assistSpeed = "assistSpeed";
+/// int: 1 when forgiving jumps are on (a jump pressed a little early or late still leaves), an
+/// assist beside the game speed; absent or any other value means off.
+inline constexpr const char* forgivingJumps = "forgivingJumps";
 
 /// The opacity that an empty or absent "sliderValue" stands for.
 inline constexpr int kDefaultButtonOpacity = 60;

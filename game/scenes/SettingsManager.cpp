@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/player/JumpAssist.h"
 #include "game/progress/SettingsKeys.h"
 #include "game/scenes/AssistSpeed.h"
 
@@ -99,6 +100,7 @@ void SettingsManager::Start() {
         PlaceDefaults();
     }
     assistSpeed = AssistSpeed::StoredPercent(stored);
+    forgivingJumps = JumpAssist::Stored(stored);
     ShowAssist();
 }
 
@@ -118,6 +120,7 @@ void SettingsManager::PlaceDefaults() {
 
 void SettingsManager::ShowAssist() {
     if (engine::Text* t = assistText.Get()) t->text = "GAME SPEED " + std::to_string(assistSpeed) + "%";
+    if (engine::Text* t = jumpHelpText.Get()) t->text = forgivingJumps ? "JUMP HELP ON" : "JUMP HELP OFF";
 }
 
 void SettingsManager::Save() {
@@ -134,6 +137,7 @@ void SettingsManager::Save() {
     stored.SetString(keys::sliderValue, text);
     sliderStartValue = std::strtof(text.c_str(), nullptr);
     stored.SetInt(keys::assistSpeed, assistSpeed);
+    stored.SetInt(keys::forgivingJumps, forgivingJumps ? 1 : 0);
     if (!saved) StartRoutine("ShowSavedText", ShowSavedText());
     saved = true;
 }
@@ -153,6 +157,8 @@ void SettingsManager::ResetSettings() {
     stored.SetString(keys::sliderValue, "");
     assistSpeed = 100;
     stored.SetInt(keys::assistSpeed, 100);
+    forgivingJumps = false;
+    stored.SetInt(keys::forgivingJumps, 0);
     ShowAssist();
     saved = false;
 }
@@ -194,6 +200,12 @@ void SettingsManager::ChangeSpeed() {
     saved = false;
 }
 
+void SettingsManager::ChangeJumpHelp() {
+    forgivingJumps = !forgivingJumps;
+    ShowAssist();
+    saved = false;
+}
+
 void SettingsManager::Cancel() {
     if (Showing(privacy))
         SetActive(privacy, false);
@@ -224,7 +236,9 @@ void SettingsManager::Register(engine::Registry& registry) {
         .Method("YesAd", &SettingsManager::YesAd)
         .Method("NoAd", &SettingsManager::NoAd)
         .Method("ShowPolicy", &SettingsManager::ShowPolicy)
+        .Field("jumpHelpText", &SettingsManager::jumpHelpText, "shows whether forgiving jumps are on")
         .Method("ChangeSpeed", &SettingsManager::ChangeSpeed)
+        .Method("ChangeJumpHelp", &SettingsManager::ChangeJumpHelp)
         .Method("Cancel", &SettingsManager::Cancel);
 }
 

@@ -15,8 +15,8 @@ class Text;
 namespace game {
 
 /// The settings screen: the layout of the four touch buttons (dragged copies), their
-/// opacity (a slider), the assist game speed, a guard against leaving with unsaved changes,
-/// a reset to the defaults, and the privacy page.
+/// opacity (a slider), the assist game speed and forgiving jumps, a guard against leaving with unsaved
+/// changes, a reset to the defaults, and the privacy page.
 class SettingsManager : public engine::Component {
 public:
     /// The screen holds no unsaved change.
@@ -40,6 +40,10 @@ public:
     int32_t buttonDefault = 0;
     /// Game speed in levels, percent, as shown (stored on saving).
     int32_t assistSpeed = 100;
+    /// Shows whether forgiving jumps are on ("JUMP HELP ON").
+    engine::Ref<engine::Text> jumpHelpText;
+    /// Forgiving jumps as shown (stored on saving).
+    bool forgivingJumps = false;
 
     void Awake() override;
     void Start() override;
@@ -56,6 +60,8 @@ public:
     void ShowPolicy();
     /// The next assist game speed: 100, 80, 60, then 100 again.
     void ChangeSpeed();
+    /// Forgiving jumps on or off.
+    void ChangeJumpHelp();
     /// Escape or the pad's B: closes the page or panel on top, else Back.
     void Cancel();
 

@@ -212,4 +212,20 @@ TEST_F(SettingsTest, TheAssistSpeedCyclesAndIsStoredOnSaving) {
     EXPECT_EQ(r.TextOf("Canvas/Speed/Label"), "GAME SPEED 100%");
 }
 
+TEST_F(SettingsTest, ForgivingJumpsAreOffUntilTurnedOnAndStoredOnSavingAndResetTurnsThemOff) {
+    Open();
+    EXPECT_EQ(r.TextOf("Canvas/Jump Help/Label"), "JUMP HELP OFF");
+    r.Tap("Canvas/Jump Help");
+    EXPECT_EQ(r.TextOf("Canvas/Jump Help/Label"), "JUMP HELP ON");
+    EXPECT_FALSE(SettingsManager::saved);
+    EXPECT_EQ(stored().GetInt(keys::forgivingJumps), 0) << "stored on saving";
+    r.Tap("Canvas/Save");
+    EXPECT_EQ(stored().GetInt(keys::forgivingJumps), 1);
+    Open();
+    EXPECT_EQ(r.TextOf("Canvas/Jump Help/Label"), "JUMP HELP ON") << "read back";
+    r.Tap("Canvas/Reset");
+    EXPECT_EQ(r.TextOf("Canvas/Jump Help/Label"), "JUMP HELP OFF");
+    EXPECT_EQ(stored().GetInt(keys::forgivingJumps), 0);
+}
+
 }  // namespace
