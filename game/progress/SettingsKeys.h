@@ -29,6 +29,9 @@ inline constexpr const char* assistSpeed = "assistSpeed";
 /// int: 1 when forgiving jumps are on (a jump pressed a little early or late still leaves), an
 /// assist beside the game speed; absent or any other value means off.
 inline constexpr const char* forgivingJumps = "forgivingJumps";
+/// int: 1 when the picture does not shake as the hero is hurt; absent or any other value
+/// means it shakes.
+inline constexpr const char* shakeOff = "shakeOff";
 
 /// The opacity that an empty or absent "sliderValue" stands for.
 inline constexpr int kDefaultButtonOpacity = 60;

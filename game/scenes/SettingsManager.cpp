@@ -101,6 +101,7 @@ void SettingsManager::Start() {
     }
     assistSpeed = AssistSpeed::StoredPercent(stored);
     forgivingJumps = JumpAssist::Stored(stored);
+    shakeOff = stored.GetInt(keys::shakeOff) == 1;
     ShowAssist();
 }
 
@@ -121,6 +122,7 @@ void SettingsManager::PlaceDefaults() {
 void SettingsManager::ShowAssist() {
     if (engine::Text* t = assistText.Get()) t->text = "GAME SPEED " + std::to_string(assistSpeed) + "%";
     if (engine::Text* t = jumpHelpText.Get()) t->text = forgivingJumps ? "JUMP HELP ON" : "JUMP HELP OFF";
+    if (engine::Text* t = shakeText.Get()) t->text = shakeOff ? "SHAKE OFF" : "SHAKE ON";
 }
 
 void SettingsManager::Save() {
@@ -138,6 +140,7 @@ void SettingsManager::Save() {
     sliderStartValue = std::strtof(text.c_str(), nullptr);
     stored.SetInt(keys::assistSpeed, assistSpeed);
     stored.SetInt(keys::forgivingJumps, forgivingJumps ? 1 : 0);
+    stored.SetInt(keys::shakeOff, shakeOff ? 1 : 0);
     if (!saved) StartRoutine("ShowSavedText", ShowSavedText());
     saved = true;
 }
@@ -159,6 +162,8 @@ void SettingsManager::ResetSettings() {
     stored.SetInt(keys::assistSpeed, 100);
     forgivingJumps = false;
     stored.SetInt(keys::forgivingJumps, 0);
+    shakeOff = false;
+    stored.SetInt(keys::shakeOff, 0);
     ShowAssist();
     saved = false;
 }
@@ -206,6 +211,12 @@ void SettingsManager::ChangeJumpHelp() {
     saved = false;
 }
 
+void SettingsManager::ChangeShake() {
+    shakeOff = !shakeOff;
+    ShowAssist();
+    saved = false;
+}
+
 void SettingsManager::Cancel() {
     if (Showing(privacy))
         SetActive(privacy, false);
@@ -239,6 +250,9 @@ void SettingsManager::Register(engine::Registry& registry) {
         .Field("jumpHelpText", &SettingsManager::jumpHelpText, "shows whether forgiving jumps are on")
         .Method("ChangeSpeed", &SettingsManager::ChangeSpeed)
         .Method("ChangeJumpHelp", &SettingsManager::ChangeJumpHelp)
+        .Field("shakeText", &SettingsManager::shakeText,
+               "shows whether the picture shakes when the hero is hurt")
+        .Method("ChangeShake", &SettingsManager::ChangeShake)
         .Method("Cancel", &SettingsManager::Cancel);
 }
 

@@ -44,6 +44,10 @@ public:
     engine::Ref<engine::Text> jumpHelpText;
     /// Forgiving jumps as shown (stored on saving).
     bool forgivingJumps = false;
+    /// Shows whether the picture shakes when the hero is hurt ("SHAKE ON").
+    engine::Ref<engine::Text> shakeText;
+    /// The shake left out, as shown (stored on saving).
+    bool shakeOff = false;
 
     void Awake() override;
     void Start() override;
@@ -62,6 +66,8 @@ public:
     void ChangeSpeed();
     /// Forgiving jumps on or off.
     void ChangeJumpHelp();
+    /// The hurt shake on or off.
+    void ChangeShake();
     /// Escape or the pad's B: closes the page or panel on top, else Back.
     void Cancel();
 

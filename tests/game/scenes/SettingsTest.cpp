@@ -212,20 +212,33 @@ TEST_F(SettingsTest, TheAssistSpeedCyclesAndIsStoredOnSaving) {
     EXPECT_EQ(r.TextOf("Canvas/Speed/Label"), "GAME SPEED 100%");
 }
 
-TEST_F(SettingsTest, ForgivingJumpsAreOffUntilTurnedOnAndStoredOnSavingAndResetTurnsThemOff) {
-    Open();
-    EXPECT_EQ(r.TextOf("Canvas/Jump Help/Label"), "JUMP HELP OFF");
-    r.Tap("Canvas/Jump Help");
-    EXPECT_EQ(r.TextOf("Canvas/Jump Help/Label"), "JUMP HELP ON");
-    EXPECT_FALSE(SettingsManager::saved);
-    EXPECT_EQ(stored().GetInt(keys::forgivingJumps), 0) << "stored on saving";
-    r.Tap("Canvas/Save");
-    EXPECT_EQ(stored().GetInt(keys::forgivingJumps), 1);
-    Open();
-    EXPECT_EQ(r.TextOf("Canvas/Jump Help/Label"), "JUMP HELP ON") << "read back";
-    r.Tap("Canvas/Reset");
-    EXPECT_EQ(r.TextOf("Canvas/Jump Help/Label"), "JUMP HELP OFF");
-    EXPECT_EQ(stored().GetInt(keys::forgivingJumps), 0);
+struct SwitchCase {
+    const char* button;
+    const char* key;
+    const char* before;  // the label on a fresh installation and after a reset
+    const char* after;
+};
+
+TEST_F(SettingsTest, JumpHelpAndShakeSwitchAreStoredOnSavingReadBackAndResetToTheirDefaults) {
+    for (SwitchCase c :
+         {SwitchCase{"Canvas/Jump Help", keys::forgivingJumps, "JUMP HELP OFF", "JUMP HELP ON"},
+          SwitchCase{"Canvas/Shake", keys::shakeOff, "SHAKE ON", "SHAKE OFF"}}) {
+        SCOPED_TRACE(c.button);
+        const std::string label = std::string(c.button) + "/Label";
+        Open();
+        EXPECT_EQ(r.TextOf(label), c.before);
+        r.Tap(c.button);
+        EXPECT_EQ(r.TextOf(label), c.after);
+        EXPECT_FALSE(SettingsManager::saved);
+        EXPECT_EQ(stored().GetInt(c.key), 0) << "stored on saving";
+        r.Tap("Canvas/Save");
+        EXPECT_EQ(stored().GetInt(c.key), 1);
+        Open();
+        EXPECT_EQ(r.TextOf(label), c.after) << "read back";
+        r.Tap("Canvas/Reset");
+        EXPECT_EQ(r.TextOf(label), c.before);
+        EXPECT_EQ(stored().GetInt(c.key), 0);
+    }
 }
 
 }  // namespace
