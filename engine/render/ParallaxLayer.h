@@ -17,8 +17,6 @@ class RenderSystem;
 /// parallax factor). With `repeatX` the picture repeats sideways to fill the view.
 class ParallaxLayer : public Component {
 public:
-    ParallaxLayer() { receivesUpdates_ = false; }
-
     /// The picture; null draws nothing.
     const Sprite* sprite = nullptr;
     /// Multiplies the picture's colours; alpha 0 is invisible.
