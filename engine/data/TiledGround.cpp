@@ -343,31 +343,34 @@ void TiledLevel::ImageLayer(const TiledLayer& layer, Vector2 offset, int order,
     int sortingOrder = so && so->value.is_number_integer() ? so->value.get<int>() : order;
     json color = {1, 1, 1, std::clamp(layer.opacity, 0.0, 1.0)};
     bool repeatX = PropBool(layer.properties, "repeatX", false);
-    if (layer.parallaxX == 1 && layer.parallaxY == 1 && !repeatX) {
+    // Text properties "x, y" (world units): "origin", and "drift" in units a second.
+    auto pair = [&](const char* name) -> json {
+        std::string text = PropText(layer.properties, name);
+        if (text.empty()) return {0, 0};
+        float x = 0, y = 0;
+        char comma = 0;
+        std::istringstream in(text);
+        if (in >> x >> comma >> y && comma == ',') return {x, y};
+        Error(where + ": property \"" + name + "\" must be two numbers \"x, y\", not \"" + text + "\"");
+        return {0, 0};
+    };
+    json drift = pair("drift");
+    bool drifts = drift[0].get<float>() != 0 || drift[1].get<float>() != 0;
+    if (layer.parallaxX == 1 && layer.parallaxY == 1 && !repeatX && !drifts) {
         AddComponent(d, "SpriteRenderer",
                      json{{"sprite", sprite}, {"sortingOrder", sortingOrder}, {"color", color}});
         return;
     }
-    // A layer that scrolls slower than the view (Tiled's parallax factors), or repeats
-    // sideways, is a parallax background: it stands at its place while the main camera is at
-    // the layer's "origin" (text "x, y", world units; default 0, 0).
-    json origin = {0, 0};
-    std::string originText = PropText(layer.properties, "origin");
-    if (!originText.empty()) {
-        float ox = 0, oy = 0;
-        char comma = 0;
-        std::istringstream in(originText);
-        if (in >> ox >> comma >> oy && comma == ',')
-            origin = {ox, oy};
-        else
-            Error(where + ": property \"origin\" must be two numbers \"x, y\", not \"" + originText + "\"");
-    }
+    // A layer that scrolls slower than the view (Tiled's parallax factors), repeats sideways
+    // or drifts is a parallax background: it stands at its place while the main camera is at
+    // the layer's "origin" (default 0, 0).
     AddComponent(d, "ParallaxLayer",
                  json{{"sprite", sprite},
                       {"factorX", layer.parallaxX},
                       {"factorY", layer.parallaxY},
-                      {"origin", origin},
+                      {"origin", pair("origin")},
                       {"repeatX", repeatX},
+                      {"drift", drift},
                       {"sortingOrder", sortingOrder},
                       {"color", color}});
 }
