@@ -16,14 +16,23 @@
 #include "game/items/Egg.h"
 #include "game/player/PlayerController.h"
 #include "tests/game/HeroLevelTest.h"
+#include "tests/support/ProjectAssets.h"
 
 namespace items_test {
 
 using game::Egg;
 using game::PlayerController;
 
-struct ItemsTest : testing_support::HeroLevelTest {
-    ItemsTest() : HeroLevelTest("tests/fixtures/items") {}
+/// The project's assets with the item fixtures beside them, made before the engine reads them.
+struct ItemAssets {
+    testing_support::ProjectAssets assets{"tests/fixtures/items"};
+};
+
+struct ItemsTest : ItemAssets, testing_support::HeroLevelTest {
+    ItemsTest() : HeroLevelTest(assets.path().string()) {
+        EXPECT_TRUE(assets.clashes().empty()) << "tests/fixtures/items holds copies of project files: "
+                                              << ::testing::PrintToString(assets.clashes());
+    }
 
     /// Loads a scene as a new process would, and lets everything settle for a few frames.
     void Load(const std::string& scene = "Eggs", int settleFrames = 20) { LoadLevel(scene, settleFrames); }
