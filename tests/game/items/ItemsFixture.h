@@ -1,6 +1,7 @@
 #pragma once
-// The items' level: the fixture scenes of tests/fixtures/items with the real hero, eggs made
-// from the fixture's Egg template, and a shot stand-in tagged "Projectile".
+// The items' level: the fixture scenes of tests/fixtures/items on the project's own assets,
+// with the real hero, eggs made from the real Egg template, and a shot stand-in tagged
+// "Projectile".
 #include <gtest/gtest.h>
 
 #include <string>
