@@ -19,8 +19,9 @@ void ProjectAssets::Merge(const fs::path& project, const fs::path& fixture, cons
         } else if (entry.is_directory() && fs::is_directory(own)) {
             fs::create_directory(out / name);
             Merge(entry.path(), own, out / name, shown + name.string() + "/");
-        } else {
+        } else {  // the project's own file is the one played
             clashes_.push_back(shown + name.string());
+            fs::create_symlink(entry.path(), out / name);
         }
     }
     for (const auto& entry : fs::directory_iterator(fixture))

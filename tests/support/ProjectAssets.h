@@ -10,7 +10,8 @@ namespace testing_support {
 /// The project's own assets with a fixture folder's scenes and test-only files beside them, in
 /// a temporary folder of links (nothing is copied). A fixture thus plays the real templates,
 /// animations, sheets and sounds, and cannot drift from them: a fixture file named like one of
-/// the project's is refused (listed in `clashes`), so it never holds a second copy.
+/// the project's is refused (listed in `clashes`, and the project's file played instead), so
+/// it never holds a second copy.
 class ProjectAssets {
 public:
     /// `fixtures`: the fixture folder, from the project's source folder.

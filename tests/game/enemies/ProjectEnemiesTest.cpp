@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -76,6 +78,22 @@ TEST_F(EnemyTest, EveryEnemyAndHazardTemplateIsMadeAndPlaysOnTheField) {
     Frames(120);
     for (const auto& line : runner.engine().log().Lines())
         EXPECT_NE(line.level, engine::Log::Level::Error) << line.text;
+}
+
+// A fixture folder adds its own files to the project's; one named like a project file is a
+// second copy and is refused, while the project's own stays in use.
+TEST(ProjectEnemies, AFixtureCopyOfAProjectTemplateIsRefused) {
+    testing_support::TempFolder fixture;
+    std::filesystem::create_directories(fixture.path() / "templates");
+    for (const char* name : {"Pig.json", "PigOfMine.json"})
+        std::ofstream(fixture.path() / "templates" / name) << R"({"name": "Copy"})";
+    testing_support::ProjectAssets assets(fixture.path().string());
+    EXPECT_EQ(assets.clashes(), std::vector<std::string>{"templates/Pig.json"});
+    testing_support::SceneRunner runner(assets.path());
+    ASSERT_NE(runner.engine().templates().Load("PigOfMine"), nullptr);
+    const engine::Template* pig = runner.engine().templates().Load("Pig");
+    ASSERT_NE(pig, nullptr);
+    EXPECT_EQ(pig->root.name, "Pig");
 }
 
 }  // namespace
