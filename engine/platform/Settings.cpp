@@ -1,10 +1,12 @@
 #include "engine/platform/Settings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/TextFile.h"
 #include "engine/platform/AtomicFile.h"
 
 namespace engine {
@@ -35,10 +37,14 @@ Settings::~Settings() {
 void Settings::Read() {
     std::error_code ec;
     if (file_.empty() || !std::filesystem::exists(file_, ec)) return;
-    auto bytes = ReadWholeFile(file_, 1u << 20);
+    // Only a regular file is read, and never waited on: a pipe at the name is refused at once.
+    std::string text, why;
+    std::optional<std::string> bytes;
+    if (ReadRegularFile(file_, text, why, 1u << 20)) bytes = std::move(text);
     std::string problem;
     if (!bytes) {
-        problem = "cannot be read or is too large";
+        std::string reason = why.substr(std::min(why.size(), file_.string().size() + 2));
+        problem = "cannot be read: " + reason;
     } else {
         json doc = json::parse(bytes->begin(), bytes->end(), nullptr, false);
         if (doc.is_discarded() || !doc.is_object()) {

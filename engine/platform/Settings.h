@@ -16,8 +16,9 @@ class Log;
 /// replace at the end of the frame (or at Flush), so a crash never leaves half a file.
 class Settings {
 public:
-    /// Reads `file` now. A damaged file reads as empty, is kept aside as `file.bad` and is
-    /// reported once in `log` with its path.
+    /// Reads `file` now. A damaged file (or a pipe or device at its name, never waited on)
+    /// reads as empty, is kept aside as `file.bad` (`file.bad.2`, ... when that is taken) and
+    /// is reported once in `log` with its path.
     Settings(std::filesystem::path file, Log& log);
     ~Settings();
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "engine/runtime/Engine.h"
 #include "game/player/PlayerController.h"
@@ -124,6 +126,34 @@ TEST_F(SaveFailureTest, AFileRemovedOutsideTheGameIsMadeAgainAtTheNextSceneLoad)
     runner.Frames(1);
     EXPECT_TRUE(std::filesystem::exists(runner.dataDir() / "save.sgd"));
     EXPECT_EQ(OnDisk(), Save().ToGameData());
+}
+
+TEST_F(SaveFailureTest, ASecondDamagedSaveIsKeptBesideTheFirstAndALinkAtTheTemporaryNameIsNotFollowed) {
+    const std::filesystem::path file = runner.dataDir() / "save.sgd";
+    for (int n = 1; n <= 2; ++n) {
+        std::ofstream(file, std::ios::binary) << "damaged save " << n;
+        ASSERT_TRUE(runner.Load("Checkpoints"));
+        runner.Frames(1);
+    }
+    std::stringstream first, second;
+    first << std::ifstream(runner.dataDir() / "save.sgd.bad").rdbuf();
+    second << std::ifstream(runner.dataDir() / "save.sgd.bad.2").rdbuf();
+    EXPECT_EQ(first.str(), "damaged save 1");
+    EXPECT_EQ(second.str(), "damaged save 2");
+    EXPECT_TRUE(runner.engine().log().ContainsError("it is kept as " + (file.string() + ".bad.2")));
+
+    // A link planted where the next save's temporary file goes.
+    testing_support::TempFolder elsewhere;
+    const std::filesystem::path victim = elsewhere.path() / "victim";
+    std::ofstream(victim) << "not the game's";
+    std::filesystem::create_symlink(victim, runner.dataDir() / "save.sgd.tmp");
+    Save().score = 4242;
+    EXPECT_TRUE(game::SaveData::SaveGame(Save()));
+    std::stringstream untouched;
+    untouched << std::ifstream(victim).rdbuf();
+    EXPECT_EQ(untouched.str(), "not the game's");
+    EXPECT_EQ(std::filesystem::symlink_status(file).type(), std::filesystem::file_type::regular);
+    EXPECT_EQ(OnDisk().score, 4242);
 }
 
 }  // namespace

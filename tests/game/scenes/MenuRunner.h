@@ -23,6 +23,9 @@ struct MenuRunner : testing_support::SceneRunner {
     /// A later run of the game on the same app data folder (the save file survives).
     explicit MenuRunner(std::filesystem::path dataDir)
         : SceneRunner(testing_support::SourceDir() / "assets", std::move(dataDir)) {}
+    /// The game on assets of the test's own (a copy with a file damaged) and a data folder.
+    MenuRunner(std::filesystem::path assetsDir, std::filesystem::path dataDir)
+        : SceneRunner(std::move(assetsDir), std::move(dataDir)) {}
 
     /// Writes the save file before the first scene is loaded (the game reads it through its
     /// own copy from then on).
