@@ -122,6 +122,9 @@ TEST(HostileMap, ANamedPipeWhereAFileShouldBeIsRefusedAtOnce) {
     EXPECT_FALSE(runner.engine().LoadScene("Pipe"));
     EXPECT_FALSE(runner.engine().LoadScene("PipeMap"));
     EXPECT_TRUE(runner.engine().log().ContainsError("Pipe.tmj: cannot be opened (it is not a regular file)"));
+    // The refusal of a scene names the scene first, then its map.
+    EXPECT_TRUE(runner.engine().log().ContainsError("scenes/PipeMap.json: map " +
+                                                    (project.path() / "levels/Pipe.tmj").string()));
 }
 
 TEST(HostileMap, AMissingOrDamagedProjectFileIsNamedOnceAndTheFaultsItCausesAreCut) {
