@@ -31,7 +31,7 @@ Settings::Settings(std::filesystem::path file, Log& log) : file_(std::move(file)
 }
 
 Settings::~Settings() {
-    Flush();
+    Flush(true);
 }
 
 void Settings::Read() {
@@ -105,6 +105,7 @@ std::string Settings::GetString(std::string_view key) const {
 void Settings::SetInt(std::string_view key, int32_t value) {
     values_.insert_or_assign(std::string(key), value);
     dirty_ = true;
+    changedSinceFailure_ = true;
 }
 
 void Settings::SetFloat(std::string_view key, float value) {
@@ -117,11 +118,13 @@ void Settings::SetFloat(std::string_view key, float value) {
     }
     values_.insert_or_assign(std::string(key), value);
     dirty_ = true;
+    changedSinceFailure_ = true;
 }
 
 void Settings::SetString(std::string_view key, std::string value) {
     values_.insert_or_assign(std::string(key), std::move(value));
     dirty_ = true;
+    changedSinceFailure_ = true;
 }
 
 bool Settings::HasKey(std::string_view key) const {
@@ -133,10 +136,13 @@ void Settings::DeleteKey(std::string_view key) {
     if (it == values_.end()) return;
     values_.erase(it);
     dirty_ = true;
+    changedSinceFailure_ = true;
 }
 
-void Settings::Flush() {
+void Settings::Flush(bool retry) {
     if (!dirty_ || file_.empty()) return;
+    if (writeFailing_ && !changedSinceFailure_ && !retry) return;
+    changedSinceFailure_ = false;
     json doc = {{"int", json::object()}, {"float", json::object()}, {"text", json::object()}};
     for (const auto& [key, v] : values_) {
         if (auto* i = std::get_if<int32_t>(&v))
@@ -151,8 +157,8 @@ void Settings::Flush() {
         dirty_ = false;
         writeFailing_ = false;
     } else if (!writeFailing_) {
-        // Kept dirty: the next frame tries again, and nothing set so far is lost in memory.
-        // Said once, not every frame, until a write succeeds again.
+        // Kept dirty: the next change, scene load or quit tries again, and nothing set so far
+        // is lost in memory. Said once, not every time, until a write succeeds again.
         writeFailing_ = true;
         log_.Error("stored settings not written: " + error);
     }

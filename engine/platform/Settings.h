@@ -31,8 +31,10 @@ public:
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
 
-    /// Writes pending changes; the engine calls this at the end of every frame.
-    void Flush();
+    /// Writes pending changes; the engine calls this at the end of every frame. After a write
+    /// the disk refused, those calls wait for the next change before trying again, so a full
+    /// disk costs no file operations per frame; `retry` (a scene load, the quit) tries anyway.
+    void Flush(bool retry = false);
     bool dirty() const { return dirty_; }
     const std::filesystem::path& file() const { return file_; }
 
@@ -44,6 +46,8 @@ private:
     std::map<std::string, Value, std::less<>> values_;
     bool dirty_ = false;
     bool writeFailing_ = false;
+    /// A value changed since the last write failed.
+    bool changedSinceFailure_ = false;
 };
 
 }  // namespace engine

@@ -33,7 +33,7 @@ Engine::Engine(Options options)
 
 Engine::~Engine() {
     scene_.reset();
-    if (settings_) settings_->Flush();
+    if (settings_) settings_->Flush(true);
 }
 
 void Engine::ReadProject() {
@@ -166,6 +166,8 @@ bool Engine::LoadSceneFile(const std::filesystem::path& file) {
 }
 
 void Engine::ReplaceScene(const std::string& name, const SceneDesc& desc) {
+    // A scene change is where writes the disk refused are tried again.
+    settings_->Flush(true);
     scene_->Clear();
     for (auto& s : scene_->systems()) s->OnSceneLoad();
     scene_->SetName(name);

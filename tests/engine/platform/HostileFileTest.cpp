@@ -85,4 +85,27 @@ TEST(HostileFile, FilesKeptAsideAreNumberedAndNeverReplaced) {
     EXPECT_EQ(Contents(data.path() / "save.sgd.bad.3"), "damage 3");
 }
 
+TEST(HostileFile, SettingsTheDiskRefusesAreTriedAgainOnAChangeOrARetryNotEveryFrame) {
+    testing_support::TempFolder data;
+    fs::path file = data.path() / "settings.json";
+    fs::create_directories(data.path() / "settings.json.tmp" / "in-the-way");
+    engine::Log log = Quiet();
+    engine::Settings settings(file, log);
+    settings.SetInt("buttonDefault", 1);
+    engine::SetFileOperationLimit(-1);  // counts from here
+    settings.Flush();
+    const int64_t oneTry = engine::FileOperationsCounted();
+    EXPECT_GT(oneTry, 0);
+    for (int frame = 0; frame < 30; ++frame) settings.Flush();
+    EXPECT_EQ(engine::FileOperationsCounted(), oneTry) << "no file operation per frame";
+    settings.SetInt("adNo", 1);
+    settings.Flush();
+    EXPECT_EQ(engine::FileOperationsCounted(), 2 * oneTry) << "a change tries again";
+    fs::remove_all(data.path() / "settings.json.tmp");
+    settings.Flush(true);
+    EXPECT_FALSE(settings.dirty()) << "a retry writes it once the disk takes it";
+    EXPECT_NE(Contents(file).find("\"adNo\": 1"), std::string::npos);
+    EXPECT_EQ(log.Lines().size(), 1u) << "the failure is said once";
+}
+
 }  // namespace
