@@ -13,7 +13,7 @@
 
 namespace controls_tests {
 
-/// The controls fixtures (tests/fixtures/controls) with the game's own HUD template and its
+/// The controls fixtures (tests/fixtures/controls) with the game's own HUD templates and their
 /// pictures copied beside them, so the tests play the HUD every level uses.
 class LevelAssets {
 public:
@@ -22,7 +22,8 @@ public:
         fs::path source = testing_support::SourceDir();
         fs::copy(source / "tests/fixtures/controls", dir(), fs::copy_options::recursive);
         fs::create_directories(dir() / "templates");
-        fs::copy_file(source / "assets/templates/LevelHud.json", dir() / "templates/LevelHud.json");
+        for (const char* hud : {"LevelHud.json", "SaveNotice.json"})
+            fs::copy_file(source / "assets/templates" / hud, dir() / "templates" / hud);
         fs::create_directories(dir() / "sprites");
         for (const char* file : {"ui.png", "ui.json"})
             fs::copy_file(source / "assets/sprites" / file, dir() / "sprites" / file);
