@@ -315,6 +315,10 @@ int main(int argc, char** argv) {
         std::printf("%s", app::Usage());
         return 0;
     }
+    if (cl->version) {
+        std::printf("fruitrun %s\n", FRUITRUN_VERSION);
+        return 0;
+    }
     if (!cl->listClasses.empty()) return ListClasses(*cl, argv[0]);
     if (!cl->checkLevel.empty()) return CheckLevel(*cl);
     if (cl->levelGuide) {
