@@ -14,8 +14,6 @@ class AudioSystem;
 /// `playOnEnable` switching it on starts its clip, which is how music changes are made.
 class AudioSource final : public Component {
 public:
-    AudioSource() { receivesUpdates_ = false; }
-
     /// The clip Play starts; null plays nothing.
     const AudioClip* clip = nullptr;
     /// Play repeats the clip until stopped; taken when Play starts it.

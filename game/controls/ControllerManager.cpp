@@ -22,6 +22,7 @@ namespace game {
 
 void ControllerManager::Start() {
     restartLevel = false;
+    deathSaved_ = false;
     save_ = gameObject().GetComponent<SaveManager>();
     if (!save_)
         scene().log().Error("ControllerManager on \"" + gameObject().name() +
@@ -61,11 +62,14 @@ void ControllerManager::Update() {
         tut->anchoredPosition = shoot->anchoredPosition;
 
     if (PlayerController::isDead) {
-        if (SaveManager* record = save_.Get()) {
+        // The death's record is written when it changes (once, as the hero dies): the
+        // record in memory then costs the life even when the disk refuses it.
+        if (SaveManager* record = save_.Get();
+            record &&
+            (record->projectileNo != 0 || record->lifeCount != PlayerController::lifeCount || !deathSaved_)) {
             record->projectileNo = 0;
             record->lifeCount = PlayerController::lifeCount;
-            // Every frame while dead, with the same values: the save cache skips the
-            // writes that would put the same record on the disk again.
+            deathSaved_ = true;
             SaveData::SaveGame(*record);
         }
         if (!restartLevel) {

@@ -73,6 +73,8 @@ private:
     int64_t shownScore_ = INT64_MIN;
     int64_t shownLives_ = INT64_MIN;
     bool buttonsShown_ = true;
+    /// The death's record has been handed to the save file.
+    bool deathSaved_ = false;
     /// `buttons` without the touch buttons.
     std::vector<engine::ObjectRef> otherButtons_;
 };
