@@ -3,6 +3,7 @@
 // the arrow keys, and the assist speed.
 #include <gtest/gtest.h>
 
+#include "engine/platform/DisplayOptions.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/ui/Slider.h"
@@ -239,6 +240,24 @@ TEST_F(SettingsTest, JumpHelpAndShakeSwitchAreStoredOnSavingReadBackAndResetToTh
         EXPECT_EQ(r.TextOf(label), c.before);
         EXPECT_EQ(stored().GetInt(c.key), 0);
     }
+}
+
+TEST_F(SettingsTest, TheDisplayButtonsStoreTheirChoiceAtOnceAndShowIt) {
+    using engine::DisplayOptions;
+    Open();
+    EXPECT_EQ(r.TextOf("Canvas/Full Screen/Label"), "WINDOW");
+    EXPECT_EQ(r.TextOf("Canvas/Window Size/Label"), "SIZE X3") << "the project's own scale";
+    EXPECT_EQ(r.TextOf("Canvas/Scaling/Label"), "SHARP PIXELS");
+    r.Tap("Canvas/Full Screen");
+    r.Tap("Canvas/Window Size");
+    r.Tap("Canvas/Scaling");
+    EXPECT_EQ(DisplayOptions::Read(stored()), (DisplayOptions{true, 4, true})) << "stored without saving";
+    EXPECT_TRUE(SettingsManager::saved) << "no unsaved change: back leaves at once";
+    EXPECT_EQ(r.TextOf("Canvas/Full Screen/Label"), "FULL SCREEN");
+    EXPECT_EQ(r.TextOf("Canvas/Window Size/Label"), "SIZE X4");
+    EXPECT_EQ(r.TextOf("Canvas/Scaling/Label"), "SMOOTH PIXELS");
+    Open();
+    EXPECT_EQ(r.TextOf("Canvas/Window Size/Label"), "SIZE X4") << "read back";
 }
 
 }  // namespace
