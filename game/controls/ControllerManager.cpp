@@ -104,18 +104,18 @@ void ControllerManager::ShowHud() {
 
 namespace {
 
-// Keys a pad feeds as well (its A, B and X, Start, stick and d-pad): they tell nothing of
-// which of the two the player holds.
-bool PadAlsoFeeds(engine::Key key) {
+// The arrows come from a keyboard and from a pad's stick and d-pad alike: they tell nothing
+// of which of the two the player holds. Every other key is the keyboard's or the pad's own.
+bool EitherFeeds(engine::Key key) {
     using engine::Key;
-    return key == Key::Space || key == Key::F || key == Key::Escape || key == Key::Left ||
-           key == Key::Right || key == Key::Up || key == Key::Down || key == Key::GamepadA ||
-           key == Key::GamepadB;
+    return key == Key::Left || key == Key::Right || key == Key::Up || key == Key::Down;
 }
 
-bool KeyboardOnlyKeyDown(const engine::Input& input) {
-    for (int k = 1; k < engine::kKeyCount; ++k)
-        if (!PadAlsoFeeds(engine::Key(k)) && input.GetKeyDown(engine::Key(k))) return true;
+bool KeyDown(const engine::Input& input, bool pad) {
+    for (int k = 1; k < engine::kKeyCount; ++k) {
+        engine::Key key = engine::Key(k);
+        if (!EitherFeeds(key) && engine::IsGamepadButton(key) == pad && input.GetKeyDown(key)) return true;
+    }
     return false;
 }
 
@@ -127,9 +127,9 @@ void ControllerManager::NoteInputDevice() {
     if (input->anyKeyDown()) {
         if (!keysInUse) Controls::ReleaseHeld();
         keysInUse = true;
-        if (input->GetKeyDown(engine::Key::GamepadA) || input->GetKeyDown(engine::Key::GamepadB))
+        if (KeyDown(*input, true))
             padInUse = true;
-        else if (KeyboardOnlyKeyDown(*input))
+        else if (KeyDown(*input, false))
             padInUse = false;
     }
     for (const engine::PointerChange& change : input->pointerChanges())
