@@ -58,8 +58,13 @@ void ControllerManager::Update() {
     ShowHud();
     // The shoot button takes its stored place in its own Start, which may come after this
     // object's: the hint follows it for as long as it shows.
-    if (engine::GameObject* hint = tutorial.Get(); hint && hint->activeSelf() && tut && shoot)
+    // Mirrored for a left-handed player, the button has other anchors too.
+    if (engine::GameObject* hint = tutorial.Get(); hint && hint->activeSelf() && tut && shoot) {
+        tut->anchorMin = shoot->anchorMin;
+        tut->anchorMax = shoot->anchorMax;
+        tut->pivot = shoot->pivot;
         tut->anchoredPosition = shoot->anchoredPosition;
+    }
 
     if (PlayerController::isDead) {
         // The death's record is written when it changes (once, as the hero dies): the

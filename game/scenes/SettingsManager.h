@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -48,6 +50,13 @@ public:
     engine::Ref<engine::Text> shakeText;
     /// The shake left out, as shown (stored on saving).
     bool shakeOff = false;
+    /// Shows the touch layout's hand and the buttons' size.
+    engine::Ref<engine::Text> handText;
+    engine::Ref<engine::Text> sizeText;
+    /// The layout mirrored for the left hand, and the buttons' size in percent, as shown
+    /// (stored on saving).
+    bool leftHanded = false;
+    int32_t buttonSize = 100;
 
     void Awake() override;
     void Start() override;
@@ -68,6 +77,10 @@ public:
     void ChangeJumpHelp();
     /// The hurt shake on or off.
     void ChangeShake();
+    /// The layout mirrored for the other hand (the buttons move at once).
+    void ChangeHand();
+    /// The buttons' next size: small, medium, large.
+    void ChangeSize();
     /// Escape or the pad's B: closes the page or panel on top, else Back.
     void Cancel();
 
@@ -77,6 +90,10 @@ public:
     static constexpr float kSavedNoteSeconds = 1.0f;
 
 private:
+    void MirrorButtons();
+    void SizeButtons();
+    /// The copies' sizes as the scene draws them (the medium size).
+    std::array<engine::Vector2, 4> baseSizes_{};
     engine::Routine ShowSavedText();
     void PlaceDefaults();
     void ShowAssist();

@@ -6,6 +6,7 @@
 #include "engine/platform/DisplayOptions.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/UrlOpener.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "game/progress/SettingsKeys.h"
 #include "game/scenes/SettingsManager.h"
@@ -258,6 +259,34 @@ TEST_F(SettingsTest, TheDisplayButtonsStoreTheirChoiceAtOnceAndShowIt) {
     EXPECT_EQ(r.TextOf("Canvas/Scaling/Label"), "SMOOTH PIXELS");
     Open();
     EXPECT_EQ(r.TextOf("Canvas/Window Size/Label"), "SIZE X4") << "read back";
+}
+
+TEST_F(SettingsTest, TheLeftHandedLayoutAndTheSizeMoveTheCopiesAtOnceAndAreStoredAsForTheRightHand) {
+    Open();
+    auto* jump = r.Object("Canvas/Jump").GetComponent<engine::RectTransform>();
+    const float size = jump->sizeDelta.x;
+    EXPECT_EQ(r.TextOf("Canvas/Hand/Label"), "RIGHT HAND");
+    EXPECT_EQ(r.TextOf("Canvas/Button Size/Label"), "MEDIUM");
+    r.Tap("Canvas/Hand");
+    EXPECT_EQ(r.TextOf("Canvas/Hand/Label"), "LEFT HAND");
+    EXPECT_EQ(jump->anchorMin.x, 0) << "the jump copy stands at the left";
+    EXPECT_EQ(jump->anchoredPosition.x, 180);
+    r.Tap("Canvas/Button Size");
+    EXPECT_EQ(r.TextOf("Canvas/Button Size/Label"), "LARGE");
+    EXPECT_FLOAT_EQ(jump->sizeDelta.x, size * 1.25f);
+    EXPECT_FALSE(SettingsManager::saved);
+    r.Tap("Canvas/Save");
+    EXPECT_EQ(stored().GetInt(keys::leftHanded), 1);
+    EXPECT_EQ(stored().GetInt(keys::buttonSize), 125);
+    EXPECT_EQ(stored().GetFloat(keys::jumpPosX), -180) << "kept as for the right hand";
+    Open();
+    jump = r.Object("Canvas/Jump").GetComponent<engine::RectTransform>();
+    EXPECT_EQ(jump->anchoredPosition.x, 180) << "read back mirrored";
+    r.Tap("Canvas/Reset");
+    EXPECT_EQ(jump->anchorMin.x, 1);
+    EXPECT_EQ(jump->anchoredPosition.x, -180);
+    EXPECT_FLOAT_EQ(jump->sizeDelta.x, size);
+    EXPECT_EQ(stored().GetInt(keys::leftHanded), 0);
 }
 
 }  // namespace
