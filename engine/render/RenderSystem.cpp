@@ -16,6 +16,11 @@ namespace engine {
 RenderSystem::RenderSystem(Scene& scene, const RenderConfig& config) : scene_(scene), config_(config) {
     drawList_.width = config_.width;
     drawList_.height = config_.height;
+    OnSceneLoad();
+}
+
+void RenderSystem::OnSceneLoad() {
+    effects_.Clear();
     if (config_.fadeIn > 0) effects_.FadeIn(config_.fadeIn);
 }
 

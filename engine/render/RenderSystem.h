@@ -49,6 +49,9 @@ public:
     void OnLate() override;
     void OnRender() override;
     void OnEndOfFrame() override;
+    /// Each scene starts from black when the project fades scenes in; nothing of the last
+    /// scene's shake or flash carries over.
+    void OnSceneLoad() override;
     /// Late and Render run after the game's own systems, so the camera sees where things went.
     int Order() const override { return 100; }
 

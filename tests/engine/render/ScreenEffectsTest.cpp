@@ -9,7 +9,9 @@
 #include "engine/core/Log.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderConfig.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/ScreenEffects.h"
+#include "tests/support/SceneRunner.h"
 
 namespace {
 
@@ -87,6 +89,23 @@ TEST(ScreenEffects, TheProjectChoosesTheFadeInAndAWrongValueKeepsNone) {
     EXPECT_EQ(read(R"({"render": {"fadeIn": 1}})"), 0) << "longer than a quarter second";
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_NE(log.Lines()[0].text.find("render.fadeIn"), std::string::npos);
+}
+
+// The game's scenes fade in as each one loads, whatever came before, within 0.2 s of their
+// own time: a scene's waits run from its first frame as they always did.
+TEST(ScreenEffects, EveryLoadedSceneOfTheGameFadesInFromBlack) {
+    testing_support::SceneRunner runner{testing_support::SourceDir() / "assets"};
+    auto& effects = runner.scene().System<engine::RenderSystem>()->effects();
+    for (int load = 0; load < 2; ++load) {
+        SCOPED_TRACE(load);
+        ASSERT_TRUE(runner.Load("Demo"));
+        EXPECT_EQ(effects.fadeAlpha(), 1);
+        runner.Frames(1);
+        EXPECT_GT(effects.fadeAlpha(), 0.8f);
+        runner.Frames(11);
+        EXPECT_EQ(effects.fadeAlpha(), 0) << "gone after 0.2 s";
+        runner.Frames(20);
+    }
 }
 
 }  // namespace
