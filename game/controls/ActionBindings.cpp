@@ -132,22 +132,28 @@ std::optional<Action> ActionBindings::BindPad(Action action, Key button) {
     return gave;
 }
 
-bool ActionBindings::Pressed(const engine::Input& input, Action action) const {
-    const Binding& b = of(action);
-    if (b.pad != Key::None && input.GetKeyDown(b.pad)) return true;
-    for (Key key : b.keys)
-        if (key != Key::None && input.GetKeyDown(key)) return true;
+namespace {
+
+// Whether `is` holds for the binding's pad button or one of its keys (the arrows only with
+// `arrows`).
+template <class Is>
+bool AnyOf(const Binding& b, bool arrows, Is is) {
+    if (b.pad != Key::None && is(b.pad)) return true;
+    for (Key key : b.keys) {
+        bool arrow = key == Key::Left || key == Key::Right || key == Key::Up || key == Key::Down;
+        if (key != Key::None && (arrows || !arrow) && is(key)) return true;
+    }
     return false;
 }
 
+}  // namespace
+
+bool ActionBindings::Pressed(const engine::Input& input, Action action) const {
+    return AnyOf(of(action), true, [&input](Key key) { return input.GetKeyDown(key); });
+}
+
 bool ActionBindings::Held(const engine::Input& input, Action action, bool arrows) const {
-    const Binding& b = of(action);
-    if (b.pad != Key::None && input.GetKey(b.pad)) return true;
-    for (Key key : b.keys) {
-        bool arrow = key == Key::Left || key == Key::Right || key == Key::Up || key == Key::Down;
-        if (key != Key::None && (arrows || !arrow) && input.GetKey(key)) return true;
-    }
-    return false;
+    return AnyOf(of(action), arrows, [&input](Key key) { return input.GetKey(key); });
 }
 
 std::string ActionBindings::Label(Key key) {

@@ -22,27 +22,25 @@ int DisplaySettings::ProjectScale() {
     return render ? render->config().windowScale : 1;
 }
 
-void DisplaySettings::Store(const DisplayOptions& options) {
-    options.Write(scene().settings());
+void DisplaySettings::Change(void (*change)(DisplayOptions&, int projectScale)) {
+    DisplayOptions o = DisplayOptions::Read(scene().settings());
+    change(o, ProjectScale());
+    o.Write(scene().settings());
     Show();
 }
 
 void DisplaySettings::ToggleFullscreen() {
-    DisplayOptions o = DisplayOptions::Read(scene().settings());
-    o.fullscreen = !o.fullscreen;
-    Store(o);
+    Change([](DisplayOptions& o, int) { o.fullscreen = !o.fullscreen; });
 }
 
 void DisplaySettings::NextScale() {
-    DisplayOptions o = DisplayOptions::Read(scene().settings());
-    o.windowScale = DisplayOptions::NextScale(o.windowScale, ProjectScale());
-    Store(o);
+    Change([](DisplayOptions& o, int projectScale) {
+        o.windowScale = DisplayOptions::NextScale(o.windowScale, projectScale);
+    });
 }
 
 void DisplaySettings::ToggleSmooth() {
-    DisplayOptions o = DisplayOptions::Read(scene().settings());
-    o.smooth = !o.smooth;
-    Store(o);
+    Change([](DisplayOptions& o, int) { o.smooth = !o.smooth; });
 }
 
 void DisplaySettings::Show() {

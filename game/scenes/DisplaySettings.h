@@ -30,7 +30,8 @@ public:
     static void Register(engine::Registry& registry);
 
 private:
-    void Store(const engine::DisplayOptions& options);
+    /// Reads the stored options, lets `change` change them, stores and shows them.
+    void Change(void (*change)(engine::DisplayOptions&, int projectScale));
     void Show();
     int ProjectScale();
 };

@@ -16,6 +16,14 @@ namespace {
 using engine::Key;
 using scenes_tests::MenuRunner;
 
+// The first level, paused by Escape.
+void PauseFirstLevel(MenuRunner& r) {
+    ASSERT_TRUE(r.Load("1-1"));
+    r.Frames(30);
+    r.Press(Key::Escape);
+    ASSERT_TRUE(game::PlayPause::paused);
+}
+
 // A row of the page as it reads: its four keys, then its pad button.
 std::string Row(MenuRunner& r, const std::string& row) {
     std::string text;
@@ -70,10 +78,7 @@ TEST(ControlsPageTest, TheTitlesButtonIsItsOwnAndReachableByKeys) {
 
 TEST(ControlsPageTest, ThePauseScreenOpensItByKeysAndEscapeClosesItStillPaused) {
     MenuRunner r;
-    ASSERT_TRUE(r.Load("1-1"));
-    r.Frames(30);
-    r.Press(Key::Escape);
-    ASSERT_TRUE(game::PlayPause::paused);
+    ASSERT_NO_FATAL_FAILURE(PauseFirstLevel(r));
     auto& nav = r.scene().System<engine::UiSystem>()->navigator();
     r.Press(Key::Down);
     for (int i = 0; i < 4 && nav.focused() && nav.focused()->gameObject().name() != "Controls"; ++i)
@@ -161,10 +166,7 @@ TEST(ControlsPageTest, DefaultsBringBackTheUsualKeysAndTheyAreReadBackInTheNextR
 
 TEST(ControlsPageTest, WhileAPlaceWaitsTheScreenUnderItTakesNoKey) {
     MenuRunner r;
-    ASSERT_TRUE(r.Load("1-1"));
-    r.Frames(30);
-    r.Press(Key::Escape);
-    ASSERT_TRUE(game::PlayPause::paused);
+    ASSERT_NO_FATAL_FAILURE(PauseFirstLevel(r));
     r.Object("Canvas/Controls Page").GetComponent<game::ControlsPage>()->Show();
     r.Frames(1);
     r.Tap("Canvas/Controls Page/Pause/Key 2");
