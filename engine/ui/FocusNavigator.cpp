@@ -149,7 +149,8 @@ void FocusNavigator::Update(const Input& input, const std::vector<Canvas*>& canv
 
 void FocusNavigator::Draw(DrawList& list) const {
     Selectable* s = focused();
-    if (!visible_ || !s) return;
+    // A widget a panel now covers (a page opened from it) shows no frame through the panel.
+    if (!visible_ || !s || !Reachable(*s)) return;
     auto frame = ui_.FrameOf(s->gameObject());
     const Canvas* root = ui_.RootCanvasOf(s->gameObject());
     if (!frame || !root || !root->navigation) return;
