@@ -113,9 +113,12 @@ void PlayerController::ReadInput(engine::Input& keys) {
         return;
     }
     if (isDead) return;  // the last direction stays as it was
-    // Running is the run keys the player chose (both held: neither).
+    // Running is the run keys the player chose and a pad's stick and d-pad, whatever the
+    // arrows are bound to (both ways held: neither).
     const ActionBindings& bound = BindingsSystem::Of(scene());
-    float x = float(bound.Held(keys, Action::Right)) - float(bound.Held(keys, Action::Left));
+    bool right = bound.Held(keys, Action::Right) || keys.GetKeyFromPad(engine::Key::Right);
+    bool left = bound.Held(keys, Action::Left) || keys.GetKeyFromPad(engine::Key::Left);
+    float x = float(right) - float(left);
     input = {x, keys.GetAxisRaw("Vertical")};
     if (skating || (Controls::dirRight && !levelCleared))
         input.x = 1;

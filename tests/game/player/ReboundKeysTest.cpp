@@ -84,5 +84,21 @@ TEST_F(ReboundKeysTest, OnTheSkateboardTheReboundRunKeysChooseTheSpeed) {
     }
 }
 
+TEST_F(ReboundKeysTest, APadsStickRunsWhateverTheArrowsAreBoundTo) {
+    Rebind([](game::ActionBindings& b) {
+        b.BindKey(Action::Left, 0, Key::J);  // the left arrow's place
+        b.BindKey(Action::Right, 0, Key::L);
+    });
+    for (auto [source, runs] :
+         {std::pair{KeySource::Keyboard, false}, std::pair{KeySource::GamepadStick, true}}) {
+        SCOPED_TRACE(runs ? "stick" : "keyboard arrow");
+        Load();
+        keys().SetKey(Key::Left, true, source);
+        Frames(20);
+        EXPECT_EQ(PlayerController::input.x, runs ? -1 : 0);
+        keys().SetKey(Key::Left, false, source);
+    }
+}
+
 }  // namespace
 }  // namespace hero_test
