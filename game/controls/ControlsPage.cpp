@@ -112,7 +112,10 @@ void ControlsPage::Update() {
     if (empty) key = Key::None;
     auto action = ActionBindings::FromName(slot->action);
     auto* system = scene().System<BindingsSystem>();
-    if (!action || !system) return EndCapture();
+    if (!action || !system) {
+        EndCapture();
+        return;
+    }
     ActionBindings bindings = system->bindings();
     auto gave = padPlace ? bindings.BindPad(*action, key) : bindings.BindKey(*action, slot->slot - 1, key);
     system->Set(bindings);
