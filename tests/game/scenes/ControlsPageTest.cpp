@@ -124,6 +124,14 @@ TEST(ControlsPageTest, AChosenPlaceTakesTheNextKeyAndStoresItAtOnce) {
     p.r.Tap("Controls Page/Jump/Pad");
     p.r.Press(Key::GamepadRightShoulder);
     EXPECT_EQ(Row(p.r, "Controls Page/Jump"), "K UP W - | RB");
+    p.r.Tap("Controls Page/Jump/Key 2");
+    p.r.input().TouchDown(5, {5, 5});  // a touch beside the table
+    p.r.input().TouchUp(5, {5, 5});
+    p.r.Frames(1);
+    EXPECT_EQ(Row(p.r, "Controls Page/Jump"), "K UP W - | RB") << "left as it was";
+    EXPECT_EQ(p.r.TextOf("Controls Page/Status"), "CHOOSE A PLACE, THEN PRESS ITS NEW KEY");
+    p.r.Press(Key::M);
+    EXPECT_EQ(Row(p.r, "Controls Page/Jump"), "K UP W - | RB") << "no longer waiting";
 }
 
 TEST(ControlsPageTest, AKeyAnotherActionHeldMovesOverAndThatActionTakesTheOneItReplaced) {
