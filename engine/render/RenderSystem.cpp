@@ -118,7 +118,7 @@ void RenderSystem::OnRender() {
         view = DrawView{};
         view.viewport = {0, 0, drawList_.width, drawList_.height};
     }
-    effects_.Apply(drawList_, scene_.time().unscaledDeltaTime);
+    effects_.Apply(drawList_, scene_.time().unscaledDeltaTime, scene_.time().time);
 }
 
 void RenderSystem::DrawRenderers() {

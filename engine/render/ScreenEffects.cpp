@@ -30,8 +30,14 @@ void ScreenEffects::FadeIn(float seconds) {
     fadeSeconds_ = fadeLeft_ = std::max(seconds, 0.0f);
 }
 
+void ScreenEffects::FadeOutBy(double end, float seconds) {
+    fadeOutEnd_ = end;
+    fadeOutSeconds_ = std::max(seconds, 1e-3f);
+}
+
 void ScreenEffects::Clear() {
     shakeLeft_ = flashLeft_ = fadeLeft_ = 0;
+    fadeOutSeconds_ = 0;
 }
 
 Vector2 ScreenEffects::shakeOffset() const {
@@ -44,11 +50,16 @@ float ScreenEffects::flashAlpha() const {
     return flashLeft_ > 0 && flashSeconds_ > 0 ? flashColor_.a * flashLeft_ / flashSeconds_ : 0;
 }
 
-float ScreenEffects::fadeAlpha() const {
-    return fadeLeft_ > 0 && fadeSeconds_ > 0 ? fadeLeft_ / fadeSeconds_ : 0;
+float ScreenEffects::fadeAlpha(double gameTime) const {
+    float in = fadeLeft_ > 0 && fadeSeconds_ > 0 ? fadeLeft_ / fadeSeconds_ : 0;
+    float out = 0;
+    if (fadeOutSeconds_ > 0)
+        out = std::clamp(float(1 - (fadeOutEnd_ - gameTime) / double(fadeOutSeconds_)), 0.0f, 1.0f);
+    return std::max(in, out);
 }
 
-void ScreenEffects::Apply(DrawList& list, float dt) {
+void ScreenEffects::Apply(DrawList& list, float dt, double gameTime) {
+    if (fadeOutSeconds_ > 0 && gameTime > fadeOutEnd_ + kHoldSeconds) fadeOutSeconds_ = 0;
     DrawView& view = list.view;
     if (Vector2 offset = shakeOffset(); view.hasCamera && (offset.x != 0 || offset.y != 0)) {
         float worldPerPixel = 2 * view.halfHeight / float(std::max(1, view.viewport.height));
@@ -70,7 +81,7 @@ void ScreenEffects::Apply(DrawList& list, float dt) {
             list.AddWorld(q);
         }
     }
-    if (float a = fadeAlpha(); a > 0)
+    if (float a = fadeAlpha(gameTime); a > 0)
         list.AddScreen(
             DrawQuad::Solid({0, 0}, {float(list.width), float(list.height)}, {0, 0, 0, a}, kFadeOrder));
     if (shakeLeft_ > 0) ++step_;

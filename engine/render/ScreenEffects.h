@@ -20,19 +20,26 @@ public:
     void Flash(Color color, float seconds);
     /// The whole screen from black to clear over `seconds`.
     void FadeIn(float seconds);
+    /// The whole screen from clear to black over the `seconds` of game time that end at the
+    /// game time `end` (a scene change due then: the next scene fades in from black). It stays
+    /// black from then on until the scene changes, or for kHoldSeconds at most (a change that
+    /// did not happen).
+    void FadeOutBy(double end, float seconds);
     /// Ends every effect at once.
     void Clear();
 
-    /// Applies this frame's effects to the list, whose view is already set, then lets
-    /// `dt` seconds of the effects pass.
-    void Apply(DrawList& list, float dt);
+    /// Applies this frame's effects to the list, whose view is already set, at the game time
+    /// `gameTime`, then lets `dt` seconds of frame time pass.
+    void Apply(DrawList& list, float dt, double gameTime = 0);
 
     /// The shake's offset for this frame in screen pixels (zero when none runs).
     Vector2 shakeOffset() const;
     float flashAlpha() const;
-    float fadeAlpha() const;
+    /// The black over the whole screen now (fading in or out), at the game time `gameTime`.
+    float fadeAlpha(double gameTime = 0) const;
 
     static constexpr float kMaxShakePixels = 2;
+    static constexpr float kHoldSeconds = 0.5f;
     /// Draw orders that lie above everything a scene draws.
     static constexpr int32_t kFlashOrder = 1 << 30;
     static constexpr int32_t kFadeOrder = 1 << 30;
@@ -42,6 +49,8 @@ private:
     Color flashColor_;
     float flashSeconds_ = 0, flashLeft_ = 0;
     float fadeSeconds_ = 0, fadeLeft_ = 0;
+    double fadeOutEnd_ = 0;
+    float fadeOutSeconds_ = 0;  // 0: no fade out due
     uint32_t step_ = 0;
 };
 

@@ -17,6 +17,7 @@
 #include "game/progress/SaveData.h"
 #include "game/progress/SaveManager.h"
 #include "game/scenes/MenuText.h"
+#include "game/scenes/SceneFade.h"
 
 namespace game {
 
@@ -161,6 +162,7 @@ engine::Routine ControllerManager::EnableControls() {
 }
 
 engine::Routine ControllerManager::RestartLevel() {
+    SceneFade::Ahead(scene(), kRestartDelay);
     co_await engine::Wait(kRestartDelay);
     auto record = SaveData::LoadGame(scene());
     bool gameOver = record ? record->lifeCount < 0 : PlayerController::lifeCount < 0;

@@ -91,7 +91,7 @@ TEST(ScreenEffects, TheProjectChoosesTheFadeInAndAWrongValueKeepsNone) {
     EXPECT_NE(log.Lines()[0].text.find("render.fadeIn"), std::string::npos);
 }
 
-// The game's scenes fade in as each one loads, whatever came before, within 0.2 s of their
+// The game's scenes fade in as each one loads, whatever came before, within 0.15 s of their
 // own time: a scene's waits run from its first frame as they always did.
 TEST(ScreenEffects, EveryLoadedSceneOfTheGameFadesInFromBlack) {
     testing_support::SceneRunner runner{testing_support::SourceDir() / "assets"};
@@ -102,8 +102,8 @@ TEST(ScreenEffects, EveryLoadedSceneOfTheGameFadesInFromBlack) {
         EXPECT_EQ(effects.fadeAlpha(), 1);
         runner.Frames(1);
         EXPECT_GT(effects.fadeAlpha(), 0.8f);
-        runner.Frames(11);
-        EXPECT_EQ(effects.fadeAlpha(), 0) << "gone after 0.2 s";
+        runner.Frames(8);
+        EXPECT_EQ(effects.fadeAlpha(), 0) << "gone after 0.15 s";
         runner.Frames(20);
     }
 }
