@@ -72,3 +72,33 @@ def log(c, n):
     for k in range(n):
         gid = LOG_LEFT if k == 0 else LOG_RIGHT if k == n - 1 else LOG
         c.tile(col + k, c.level, gid, layer="Ground")
+
+
+def tree(c, col, tall):
+    """A tree standing behind the way at column col: its trunk from the ground up `tall` tiles,
+    roots at its foot and a crown of canopy three tiles wide on top (no collision)."""
+    ground = c.h[col]
+    for lv in range(ground, ground + tall):
+        c.tile(col, lv, TRUNK_ROOTS if lv == ground else TRUNK)
+    top = ground + tall
+    for k in (-1, 0, 1):
+        c.tile(col + k, top, CANOPY_LEFT if k < 0 else CANOPY_RIGHT if k > 0 else CANOPY)
+        c.tile(col + k, top - 1, CANOPY_FRINGE)
+
+
+def forest(c, first, last, every=23, tall=9):
+    """Trees behind the way every `every` columns from first to last, where the ground is flat
+    for three columns and nothing else is drawn there."""
+    taken = {(col, lv) for col, lv, _, _ in c.tiles}
+    near_plank = set()
+    for start, n, _ in c.planks:
+        near_plank.update(range(start - 3, start + n + 3))
+    for col in range(first, last, every):
+        if col + 1 >= len(c.h) or not c.h[col] or col in near_plank:
+            continue
+        if not (c.h[col - 1] == c.h[col] == c.h[col + 1]) or any(x in c.slope for x in (col - 1, col, col + 1)):
+            continue
+        height = tall + (col * 7) % 4
+        if any((col + k, c.h[col] + lv) in taken for k in (-1, 0, 1) for lv in range(height + 1)):
+            continue
+        tree(c, col, height)
