@@ -40,6 +40,7 @@ const LevelCase kLevels[] = {
     {"1-4", 2, 1, 0, "2-1"},
     // Stage 2, the forest: its fruit are sparse enough that hunger presses.
     {"2-1", 2, 2, 0, "2-2", 5},
+    {"2-2", 2, 3, 0, "2-3", 5},
 };
 
 void PrintTo(const LevelCase& c, std::ostream* out) {

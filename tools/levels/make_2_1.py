@@ -11,18 +11,9 @@ over a pond with frogs, and the way down again past a pig climbing the slope. A 
 at the start has little fruit, so the meter falls before the richer canopy fills it."""
 from course import T, Course, decorate, prop, run_out, write_level, x_of
 import stage2
-from stage2 import FLOOR, S14_UP, S27_DOWN, S27_UP, SIGN, branch, log
+from stage2 import FLOOR, S14_UP, S27_DOWN, S27_UP, SIGN, branch, log, spider
 
 FLOOR_LEVEL = 8
-
-
-def spider(c, name, col, top, bottom, props=()):
-    """A spider hanging at column col between heights top and bottom (pixels above the map's
-    bottom), from a branch or the canopy."""
-    c.put("", f"{name} Top", col=col, y=top)
-    c.put("", f"{name} Bottom", col=col, y=bottom)
-    c.put("Spider", name, col=col, y=top,
-          props=[("upPos", f"{name} Top", "object"), ("downPos", f"{name} Bottom", "object"), *props])
 
 
 def build():
@@ -74,8 +65,9 @@ def build():
     c.flat(34)
     c.view(col=c.col + 2)  # off the last branch's end down to the floor
     c.flat(12)
-    c.jump("jump the wide pit with a full run-up", before=0.08)
-    c.pit(4)
+    c.mark("F", 2.0, 150, "sprint at the wide pit (hold F)")
+    c.jump("and jump it at full speed", before=0.1)
+    c.pit(5)
     c.flat(12)
     c.checkpoint(2)
     c.flat(12); c.fruit(); c.flat(10)
@@ -120,8 +112,8 @@ def build():
     c.flat(2)
     c.pit(7, water=True)
     c.view(col=c.col + 2)
-    c.throw("throw at the frog on the far bank", before=2.6, x=x_of(c.col + 8))
-    c.throw("and again: the helmet took the first", before=1.6, x=x_of(c.col + 8))
+    c.throw("throw at the frog on the far bank", before=2.82, x=x_of(c.col + 8))
+    c.throw("and again, close in: the helmet took the first", before=1.08, x=x_of(c.col + 8))
     c.put("Frog", "Frog 1", 0, col=c.col + 8)
     c.flat(16); c.fruit(); c.flat(10)
     # A gap too wide for a running jump: sprint (hold the throw button) and jump; a banana
@@ -160,6 +152,12 @@ def build():
     c.flat(10)
     c.checkpoint(4)
     c.flat(10); c.fruit(); c.flat(8)
+    c.jump("hop over the log", before=0.3)
+    log(c, 4)
+    c.flat(16); c.fruit(); c.flat(10)
+    c.jump("and the next", before=0.3)
+    log(c, 2)
+    c.flat(20)
     # A ridge climbed on its slopes, and two ways along it: the ridge itself, or branches over
     # it with a bunch of grapes and a crow about; they meet again at its far end.
     c.slope_tiles(S27_UP, up=True); c.slope_tiles(S27_UP, up=True)

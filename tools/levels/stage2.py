@@ -64,6 +64,22 @@ def branch(c, col, n, above, trunk=True, canopy=True, moss=True):
     return level
 
 
+def spider(c, name, col, top, bottom, props=()):
+    """A spider hanging at column col between heights top and bottom (pixels above the map's
+    bottom), from a branch or the canopy; with moveByTrigger it hangs still at the top until
+    the hero comes near."""
+    c.put("", f"{name} Top", col=col, y=top)
+    c.put("", f"{name} Bottom", col=col, y=bottom)
+    c.put("Spider", name, col=col, y=top,
+          props=[("upPos", f"{name} Top", "object"), ("downPos", f"{name} Bottom", "object"), *props])
+
+
+def on(c, level, dy=14):
+    """dy pixels above a branch or ledge whose top is `level` tiles high, as a height above
+    the ground at the next column (what put and fruit take)."""
+    return (level - c.level) * 16 + dy
+
+
 def log(c, n):
     """A fallen log n tiles long lying on the ground from the next column: solid, 0.1 high,
     walked over with a hop or stood on. Runs the ground on under it."""
