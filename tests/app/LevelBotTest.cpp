@@ -41,6 +41,7 @@ const LevelCase kLevels[] = {
     // Stage 2, the forest: its fruit are sparse enough that hunger presses.
     {"2-1", 2, 2, 0, "2-2", 5},
     {"2-2", 2, 3, 0, "2-3", 5},
+    {"2-3", 2, 4, 0, "2-4", 5},
 };
 
 void PrintTo(const LevelCase& c, std::ostream* out) {
