@@ -42,6 +42,8 @@ const LevelCase kLevels[] = {
     {"2-1", 2, 2, 0, "2-2", 5},
     {"2-2", 2, 3, 0, "2-3", 5},
     {"2-3", 2, 4, 0, "2-4", 5},
+    // The forest boss's defeat moves the record to stage 3.
+    {"2-4", 3, 1, 0, "3-1", 5},
 };
 
 void PrintTo(const LevelCase& c, std::ostream* out) {
