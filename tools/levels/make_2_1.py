@@ -48,15 +48,15 @@ def build():
     c.flat(6); c.fruit("Fruit50"); c.flat(8)
     # Into the trees: branches one above the other, the floor below them for a hero who
     # misses (the low road: a snail, nothing to eat); the high road has the fruit.
-    c.jump("jump up through the first branch", before=0.17, held=12, x=x_of(c.col + 2))
+    c.jump("jump up through the first branch", before=0.32, held=12, x=x_of(c.col + 2))
     b1 = branch(c, c.col + 2, 8, 2)
     c.view(b1 + 1, col=c.col + 1)
-    c.jump("up through the second, from the first", before=0.1, held=12, x=x_of(c.col + 9))
+    c.jump("up through the second, from the first", before=0.3, held=12, x=x_of(c.col + 9))
     b2 = branch(c, c.col + 9, 12, 5)
     c.view(b2 + 1, col=c.col + 8)
     c.fruit(col=c.col + 13, dy=(b2 + 1 - c.level) * T + 14)
     c.fruit(col=c.col + 17, dy=(b2 + 1 - c.level) * T + 14)
-    c.jump("up through the third, from the second", before=0.1, held=12, x=x_of(c.col + 20))
+    c.jump("up through the third, from the second", before=0.3, held=12, x=x_of(c.col + 20))
     b3 = branch(c, c.col + 20, 14, 8)
     c.view(b3 + 1, col=c.col + 19)
     c.fruit("Fruit200", col=c.col + 26, dy=(b3 + 1 - c.level) * T + 14)
@@ -93,7 +93,7 @@ def build():
     c.flat(16); c.fruit(); c.flat(8)
     # The springboard: a bank six tiles high with the board at its foot.
     c.flat(8); c.put("Springboard", "Springboard", 11, col=c.col - 1 - 5 / T)
-    c.jump("jump onto the springboard at the foot of the bank", before=0.59)
+    c.jump("jump onto the springboard at the foot of the bank", before=0.66)
     c.jump("again, in case he stopped short against the board", before=0.29)
     c.step(6); c.flat(10); c.fruit(); c.flat(8)
     c.jump("jump the pit on the bank", before=0.12)
@@ -106,7 +106,7 @@ def build():
     c.flat(10); c.fruit(); c.flat(8)
     # The pond: a branch over it; a frog waits on the far bank and jumps at a hero coming
     # near; two throws (its helmet takes the first).
-    c.jump("jump up onto the branch over the pond", before=0.17, held=12, x=x_of(c.col + 1))
+    c.jump("jump up onto the branch over the pond", before=0.32, held=12, x=x_of(c.col + 1))
     pond = branch(c, c.col + 1, 10, 3)
     c.view(pond + 1, col=c.col)
     c.flat(2)
@@ -128,13 +128,13 @@ def build():
     # Up into the canopy again, on branches stepping up to a walk through the treetops with an
     # egg (the flower: fruit counts double), a bat swooping down; then down again branch by
     # branch.
-    c.jump("up through the low branch", before=0.17, held=12, x=x_of(c.col + 2))
+    c.jump("up through the low branch", before=0.32, held=12, x=x_of(c.col + 2))
     u1 = branch(c, c.col + 2, 8, 2)
     c.view(u1 + 1, col=c.col + 1)
-    c.jump("up through the next", before=0.1, held=12, x=x_of(c.col + 9))
+    c.jump("up through the next", before=0.3, held=12, x=x_of(c.col + 9))
     u2 = branch(c, c.col + 9, 10, 5)
     c.view(u2 + 1, col=c.col + 8)
-    c.jump("and up onto the treetop walk", before=0.1, held=12, x=x_of(c.col + 18))
+    c.jump("and up onto the treetop walk", before=0.3, held=12, x=x_of(c.col + 18))
     u3 = branch(c, c.col + 18, 40, 8)
     c.view(u3 + 1, col=c.col + 17)
     c.put("Egg", "Flower Egg", (u3 + 1 - c.level) * T + 8, [prop("theFlower", True)], col=c.col + 24)
@@ -165,7 +165,7 @@ def build():
     for _ in range(3):
         c.slope45(up=True)
     c.flat(8)
-    c.jump("jump up through the branch over the ridge", before=0.17, held=12, x=x_of(c.col + 2))
+    c.jump("jump up through the branch over the ridge", before=0.32, held=12, x=x_of(c.col + 2))
     r1 = branch(c, c.col + 2, 24, 3)
     c.view(r1 + 1, col=c.col + 1)
     c.fruit("Fruit200", col=c.col + 12, dy=(r1 + 1 - c.level) * T + 14)
@@ -178,9 +178,9 @@ def build():
     c.slope_tiles(S27_DOWN, up=False); c.slope_tiles(S27_DOWN, up=False)
     c.flat(12)
     # A last hill: up its steps, down its long slope, which a pig climbs towards the hero.
-    c.jump("jump up the first step", before=0.46)
+    c.jump("jump up the first step", before=0.38)
     c.step(3); c.flat(8)
-    c.jump("and the second", before=0.46)
+    c.jump("and the second", before=0.38)
     c.step(3); c.flat(10); c.fruit(); c.flat(6)
     c.throw("throw at the pig climbing the slope", before=3.0, x=x_of(c.col + 10))
     slope = c.col

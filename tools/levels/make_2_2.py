@@ -28,7 +28,7 @@ def build():
     c.flat(18)
     # A chasm crossed on branches: up onto the first, over the gap onto the second, which
     # is higher, then down onto the far bank. A spider hangs over the second.
-    c.jump("jump up onto the first branch over the chasm", before=0.17, held=12, x=x_of(c.col + 1))
+    c.jump("jump up onto the first branch over the chasm", before=0.32, held=12, x=x_of(c.col + 1))
     a = branch(c, c.col + 1, 9, 2)
     c.view(a + 1, col=c.col)
     c.flat(2)
@@ -59,7 +59,7 @@ def build():
     c.flat(3)
     c.step(4)
     c.flat(9)
-    c.jump("jump up onto the branch over the pond, away from the frog", before=0.17, held=12,
+    c.jump("jump up onto the branch over the pond, away from the frog", before=0.32, held=12,
            x=x_of(c.col + 1))
     p = branch(c, c.col + 1, 12, 3)
     c.view(p + 1, col=c.col)
@@ -92,10 +92,10 @@ def build():
     c.flat(12)
     # Two ways: branches overhead with grapes and a bat, or the floor with a snail and a
     # skull; they meet again where the branches end.
-    c.jump("jump up onto the low branch of the high way", before=0.17, held=12, x=x_of(c.col + 2))
+    c.jump("jump up onto the low branch of the high way", before=0.32, held=12, x=x_of(c.col + 2))
     h1 = branch(c, c.col + 2, 10, 2)
     c.view(h1 + 1, col=c.col + 1)
-    c.jump("up onto the next", before=0.1, held=12, x=x_of(c.col + 11))
+    c.jump("up onto the next", before=0.3, held=12, x=x_of(c.col + 11))
     h2 = branch(c, c.col + 11, 30, 5)
     c.view(h2 + 1, col=c.col + 10)
     c.fruit("Fruit200", col=c.col + 18, dy=on(c, h2 + 1))
@@ -115,10 +115,10 @@ def build():
     for _ in range(4):
         c.slope45(up=True)
     c.flat(8)
-    c.jump("up through the branch over the bank", before=0.17, held=12, x=x_of(c.col + 2))
+    c.jump("up through the branch over the bank", before=0.32, held=12, x=x_of(c.col + 2))
     s1 = branch(c, c.col + 2, 10, 2)
     c.view(s1 + 1, col=c.col + 1)
-    c.jump("and up through the next", before=0.1, held=12, x=x_of(c.col + 11))
+    c.jump("and up through the next", before=0.3, held=12, x=x_of(c.col + 11))
     s2 = branch(c, c.col + 11, 26, 5)
     c.view(s2 + 1, col=c.col + 10)
     c.jump("jump the skull on the high branch", before=0.3, x=x_of(c.col + 24))
@@ -156,7 +156,7 @@ def build():
     c.checkpoint(4)
     c.flat(10); c.fruit(); c.flat(6)
     # Branches hopping over a chasm, each a gap's width from the last; a fall is the end.
-    c.jump("up onto the first branch of the crossing", before=0.17, held=12, x=x_of(c.col + 1))
+    c.jump("up onto the first branch of the crossing", before=0.32, held=12, x=x_of(c.col + 1))
     k1 = branch(c, c.col + 1, 8, 3)
     c.view(k1 + 1, col=c.col)
     c.flat(2)

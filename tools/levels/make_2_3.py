@@ -10,23 +10,9 @@ with the stage's enemies on the way up; a run along the canopy; then all the way
 to the floor, and a pond before the exit."""
 from course import T, Course, decorate, prop, run_out, write_level, x_of
 import stage2
-from stage2 import FLOOR, S27_DOWN, S27_UP, SIGN, branch, log, on, spider
+from stage2 import FLOOR, S27_DOWN, S27_UP, SIGN, branch, log, on, spider, stairs
 
 FLOOR_LEVEL = 8
-
-
-def stairs(c, count, rise=3, length=8, why="up through the next branch"):
-    """Branches stacked over a drop, each `rise` tiles above the last, starting where the one
-    below ends; the hero jumps up through each from the one below. Leaves c.col where the
-    first starts and returns the top branch's standing height (tiles) and its last column."""
-    col, level = c.col, c.level
-    for k in range(count):
-        first = col + k * (length - 1)
-        if k:
-            c.jump(why, before=0.1, held=12, x=x_of(first))
-        b = branch(c, first, length, level - c.level + rise * (k + 1) - 1, trunk=False)
-        c.view(b + 1, col=first - 1)
-    return b + 1, col + (count - 1) * (length - 1) + length - 1
 
 
 def build():
@@ -51,12 +37,13 @@ def build():
         c.slope45(up=True)
     c.flat(12)
     # Branches stacked over a drop: a miss is a fall into the dark.
-    c.jump("up onto the first branch over the drop", before=0.17, held=12, x=x_of(c.col + 1))
+    c.jump("up onto the first branch over the drop", before=0.32, held=12, x=x_of(c.col + 1))
     c.flat(1)
     drop = c.col
     top, end = stairs(c, 3)
     c.fruit(col=end - 3, dy=on(c, top))
-    c.pit(end - drop + 1)
+    c.flat(3)  # ground under the first branch's foot, so it is jumped onto from the ground
+    c.pit(end - drop - 2)
     # The top branch reaches a bank: the forest's middle storey, high over the floor.
     c.step(top - c.level)
     c.view()
@@ -92,11 +79,12 @@ def build():
     c.tile(c.col + 6, c.level + 8, stage2.CANOPY)
     c.flat(18)
     # The last stairs up into the treetops, over another drop.
-    c.jump("up onto the branch over the second drop", before=0.17, held=12, x=x_of(c.col + 1))
+    c.jump("up onto the branch over the second drop", before=0.32, held=12, x=x_of(c.col + 1))
     c.flat(1)
     drop = c.col
     top, end = stairs(c, 3)
-    c.pit(end - drop + 1)
+    c.flat(3)  # ground under the first branch's foot, so it is jumped onto from the ground
+    c.pit(end - drop - 2)
     c.step(top - c.level)
     c.view()
     c.flat(8)
@@ -113,7 +101,7 @@ def build():
     c.put("Skull", "Skull 1", 0)
     c.flat(14)
     # Two ways along the crown: a branch above with grapes and a bat, or the crown itself.
-    c.jump("up onto the branch over the crown", before=0.17, held=12, x=x_of(c.col + 2))
+    c.jump("up onto the branch over the crown", before=0.32, held=12, x=x_of(c.col + 2))
     w = branch(c, c.col + 2, 30, 3)
     c.view(w + 1, col=c.col + 1)
     c.fruit("Fruit200", col=c.col + 10, dy=on(c, w + 1))
@@ -149,7 +137,7 @@ def build():
     c.checkpoint(4)
     c.flat(10); c.fruit(); c.flat(8)
     # The floor again: a pond with a frog on the far bank, a log, a snail.
-    c.jump("jump up onto the branch over the pond", before=0.17, held=12, x=x_of(c.col + 1))
+    c.jump("jump up onto the branch over the pond", before=0.32, held=12, x=x_of(c.col + 1))
     p = branch(c, c.col + 1, 10, 3)
     c.view(p + 1, col=c.col)
     c.flat(2)

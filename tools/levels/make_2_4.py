@@ -11,8 +11,7 @@ then the arena of the stump troll, whose defeat ends the stage: the platform at 
 the arena's far wall lifts the hero over it, and the record moves to stage 3."""
 from course import T, Course, decorate, prop, write_level, x_of
 import stage2
-from stage2 import FLOOR, S27_DOWN, S27_UP, SIGN, branch, log, on, spider
-from make_2_3 import stairs
+from stage2 import FLOOR, S27_DOWN, S27_UP, SIGN, branch, log, on, spider, stairs
 
 FLOOR_LEVEL = 8
 
@@ -47,12 +46,13 @@ def build():
     c.jump("again, in case he stopped short against the board", before=0.29)
     c.step(6)
     c.flat(12); c.fruit("Fruit50"); c.flat(8)
-    c.jump("up onto the first branch over the drop", before=0.17, held=12, x=x_of(c.col + 1))
+    c.jump("up onto the first branch over the drop", before=0.32, held=12, x=x_of(c.col + 1))
     c.flat(1)
     drop = c.col
     top, end = stairs(c, 4)
     c.put("Crow", "Crow 1", on(c, top, 50), col=end + 30)
-    c.pit(end - drop + 1)
+    c.flat(3)  # ground under the first branch's foot, so it is jumped onto from the ground
+    c.pit(end - drop - 2)
     c.step(top - c.level)
     c.view()
     c.flat(10); c.fruit(); c.flat(10)
@@ -73,7 +73,7 @@ def build():
     # The descent, two ways down: ledges of earth stepping down, or branches above them
     # (six tiles higher) with grapes and a bat; both reach the floor.
     ledges = c.col
-    c.jump("up onto the high way down", before=0.17, held=12, x=x_of(c.col + 1))
+    c.jump("up onto the high way down", before=0.32, held=12, x=x_of(c.col + 1))
     high = c.level + 3
     for k in range(4):
         first = ledges + 1 + k * 10
@@ -90,7 +90,7 @@ def build():
     c.throw("and again", before=2.3, x=x_of(ledges + 29))
     c.flat(10); c.fruit(); c.flat(8)
     # The floor: a frog by a pond, a pig on a slope, logs.
-    c.jump("jump up onto the branch over the pond", before=0.17, held=12, x=x_of(c.col + 1))
+    c.jump("jump up onto the branch over the pond", before=0.32, held=12, x=x_of(c.col + 1))
     p = branch(c, c.col + 1, 10, 3)
     c.view(p + 1, col=c.col)
     c.flat(2)
@@ -105,11 +105,12 @@ def build():
     c.flat(10); c.fruit(); c.flat(6)
     # Up again over a drop, three branches higher, each shorter; a skull on the bank above
     # and a spider over the next gap; a crow comes along the top.
-    c.jump("up onto the first branch over the third drop", before=0.17, held=12, x=x_of(c.col + 1))
+    c.jump("up onto the first branch over the third drop", before=0.32, held=12, x=x_of(c.col + 1))
     c.flat(1)
     drop = c.col
     top, end = stairs(c, 3, length=7)
-    c.pit(end - drop + 1)
+    c.flat(3)  # ground under the first branch's foot, so it is jumped onto from the ground
+    c.pit(end - drop - 2)
     c.step(top - c.level)
     c.view()
     c.flat(10); c.fruit(); c.flat(6)

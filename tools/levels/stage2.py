@@ -3,6 +3,7 @@ with a low moon, the far forest, near trunks and drifting fireflies) and the for
 Its tileset keeps stage 1's places for every kind a course draws, so the table is the same;
 the forest's own tiles follow. Course scripts of stage 2 take STAGE for their Course, and draw
 trees (a trunk, a one-way branch, a canopy over it), logs and dressing with the helpers here."""
+from course import x_of
 from stage import Backdrop, Stage, Tiles
 
 # Decoration standing on the ground (global tile ids of the stage2 tileset).
@@ -78,6 +79,20 @@ def on(c, level, dy=14):
     """dy pixels above a branch or ledge whose top is `level` tiles high, as a height above
     the ground at the next column (what put and fruit take)."""
     return (level - c.level) * 16 + dy
+
+
+def stairs(c, count, rise=3, length=8, why="up through the next branch"):
+    """Branches stacked over a drop, each `rise` tiles above the last, starting where the one
+    below ends; the hero jumps up through each from the one below. Leaves c.col where the
+    first starts and returns the top branch's standing height (tiles) and its last column."""
+    col, level = c.col, c.level
+    for k in range(count):
+        first = col + k * (length - 1)
+        if k:
+            c.jump(why, before=0.3, held=12, x=x_of(first))
+        b = branch(c, first, length, level - c.level + rise * (k + 1) - 1, trunk=False)
+        c.view(b + 1, col=first - 1)
+    return b + 1, col + (count - 1) * (length - 1) + length - 1
 
 
 def log(c, n):
