@@ -1,0 +1,135 @@
+"""Stage 2, the forest at dusk: the stage2 tileset, its tile table, its backdrop (a violet sky
+with a low moon, the far forest, near trunks and drifting fireflies) and the forest's pieces.
+Its tileset keeps stage 1's places for every kind a course draws, so the table is the same;
+the forest's own tiles follow. Course scripts of stage 2 take STAGE for their Course, and draw
+trees (a trunk, a one-way branch, a canopy over it), logs and dressing with the helpers here."""
+from course import x_of
+from stage import Backdrop, Stage, Tiles
+
+# Decoration standing on the ground (global tile ids of the stage2 tileset).
+MUSHROOM, GLOW_MUSHROOM, FERN, STONE, TUFT, SIGN, STUMP = 23, 24, 25, 26, 27, 28, 29
+# The forest's own pieces.
+TRUNK, TRUNK_KNOT, TRUNK_ROOTS = 38, 39, 40
+CANOPY, CANOPY_LEFT, CANOPY_RIGHT, CANOPY_FRINGE = 41, 42, 43, 44
+LOG, LOG_LEFT, LOG_RIGHT = 45, 46, 47
+ROOT, MOSS_HANG, VINE = 48, 49, 50
+
+TILES = Tiles(
+    top=1, top_left=2, top_right=3, earth=4,
+    earth_bottom=7, earth_deep=8,
+    s45_up=9, s45_down=10, s27_up=(11, 12), s27_down=(13, 14), s14_up=(30, 31, 32, 33), s14_down=(34, 35, 36, 37),
+    plank=(16, 17, 18),
+    water_top=19, water_top_2=20, water=21, water_deep=22,
+)
+
+S27_UP, S27_DOWN, S14_UP, S14_DOWN = TILES.s27_up, TILES.s27_down, TILES.s14_up, TILES.s14_down
+
+STAGE = Stage(
+    name="stage2",
+    tileset="stage2",
+    tiles=TILES,
+    backdrops=[
+        Backdrop("Sky", "stage2_sky/sky", 0, 0, -1.35, -300),
+        Backdrop("Far Trees", "stage2_sky/trees_far", 0.1, 0.05, -1.6, -290),
+        Backdrop("Near Trunks", "stage2_sky/trunks_near", 0.35, 0.1, -1.75, -280),
+        Backdrop("Fireflies", "stage2_sky/fireflies", 0.6, 0.3, -1.35, -270, "-0.06, 0.04"),
+    ],
+    backdrop_image="stage2_sky.png",
+    backdrop_size=(480, 1093),
+)
+
+# Dressing that sits on flat ground, for decorate(): the forest floor's mix.
+FLOOR = (FERN, MUSHROOM, TUFT, STONE, GLOW_MUSHROOM, STUMP, ROOT, FERN, TUFT)
+
+
+def branch(c, col, n, above, trunk=True, canopy=True, moss=True):
+    """A one-way branch n tiles long from column col, `above` tiles over the ground there:
+    the trunk it grows from stands at its left end (from the ground up through the canopy),
+    the canopy rides two tiles over it, moss hangs below. The hero jumps up through it."""
+    ground = c.h[col - 1] if col - 1 < len(c.h) and c.h[col - 1] else c.level
+    level = ground + above
+    c.planks.append((col, n, level))
+    if trunk:
+        top = level + 3
+        for lv in range(ground, top):
+            gid = TRUNK_ROOTS if lv == ground else TRUNK_KNOT if lv == level else TRUNK
+            c.tile(col - 1, lv, gid)
+    if canopy:
+        for k in range(-1, n + 1):
+            gid = CANOPY_LEFT if k == -1 else CANOPY_RIGHT if k == n else CANOPY
+            c.tile(col + k, level + 3, gid)
+            c.tile(col + k, level + 2, CANOPY_FRINGE)
+    if moss:
+        for k in range(1, n - 1, 3):
+            c.tile(col + k, level - 1, MOSS_HANG if k % 2 else VINE)
+    return level
+
+
+def spider(c, name, col, top, bottom, props=()):
+    """A spider hanging at column col between heights top and bottom (pixels above the map's
+    bottom), from a branch or the canopy; with moveByTrigger it hangs still at the top until
+    the hero comes near."""
+    c.put("", f"{name} Top", col=col, y=top)
+    c.put("", f"{name} Bottom", col=col, y=bottom)
+    c.put("Spider", name, col=col, y=top,
+          props=[("upPos", f"{name} Top", "object"), ("downPos", f"{name} Bottom", "object"), *props])
+
+
+def on(c, level, dy=14):
+    """dy pixels above a branch or ledge whose top is `level` tiles high, as a height above
+    the ground at the next column (what put and fruit take)."""
+    return (level - c.level) * 16 + dy
+
+
+def stairs(c, count, rise=3, length=8, why="up through the next branch"):
+    """Branches stacked over a drop, each `rise` tiles above the last, starting where the one
+    below ends; the hero jumps up through each from the one below. Leaves c.col where the
+    first starts and returns the top branch's standing height (tiles) and its last column."""
+    col, level = c.col, c.level
+    for k in range(count):
+        first = col + k * (length - 1)
+        if k:
+            c.jump(why, before=0.3, held=12, x=x_of(first))
+        b = branch(c, first, length, level - c.level + rise * (k + 1) - 1, trunk=False)
+        c.view(b + 1, col=first - 1)
+    return b + 1, col + (count - 1) * (length - 1) + length - 1
+
+
+def log(c, n):
+    """A fallen log n tiles long lying on the ground from the next column: solid, 0.1 high,
+    walked over with a hop or stood on. Runs the ground on under it."""
+    col = c.col
+    c.flat(n)
+    for k in range(n):
+        gid = LOG_LEFT if k == 0 else LOG_RIGHT if k == n - 1 else LOG
+        c.tile(col + k, c.level, gid, layer="Ground")
+
+
+def tree(c, col, tall):
+    """A tree standing behind the way at column col: its trunk from the ground up `tall` tiles,
+    roots at its foot and a crown of canopy three tiles wide on top (no collision)."""
+    ground = c.h[col]
+    for lv in range(ground, ground + tall):
+        c.tile(col, lv, TRUNK_ROOTS if lv == ground else TRUNK)
+    top = ground + tall
+    for k in (-1, 0, 1):
+        c.tile(col + k, top, CANOPY_LEFT if k < 0 else CANOPY_RIGHT if k > 0 else CANOPY)
+        c.tile(col + k, top - 1, CANOPY_FRINGE)
+
+
+def forest(c, first, last, every=23, tall=9):
+    """Trees behind the way every `every` columns from first to last, where the ground is flat
+    for three columns and nothing else is drawn there."""
+    taken = {(col, lv) for col, lv, _, _ in c.tiles}
+    near_plank = set()
+    for start, n, _ in c.planks:
+        near_plank.update(range(start - 3, start + n + 3))
+    for col in range(first, last, every):
+        if col + 1 >= len(c.h) or not c.h[col] or col in near_plank:
+            continue
+        if not (c.h[col - 1] == c.h[col] == c.h[col + 1]) or any(x in c.slope for x in (col - 1, col, col + 1)):
+            continue
+        height = tall + (col * 7) % 4
+        if any((col + k, c.h[col] + lv) in taken for k in (-1, 0, 1) for lv in range(height + 1)):
+            continue
+        tree(c, col, height)
