@@ -7,6 +7,7 @@ import math
 import numpy as np
 
 from . import stage2_art
+from . import stage6_art
 
 GLYPH_NAMES = {' ': 'space', '!': 'exclam', '"': 'quote', '#': 'hash', '$': 'dollar',
                '%': 'percent', '&': 'amp', "'": 'apos', '(': 'lparen', ')': 'rparen',
@@ -180,5 +181,7 @@ def draw(kind, img, p, colour, renderer):
                 img[y, x] = edge if d == 0 else (top if d < 3 else shade)
     elif kind in stage2_art.KINDS:
         stage2_art.draw(kind, img, p, colour)
+    elif kind in stage6_art.KINDS:
+        stage6_art.draw(kind, img, p, colour)
     else:
         raise KeyError(f"no shape '{kind}'")
