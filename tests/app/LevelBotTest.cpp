@@ -44,6 +44,8 @@ const LevelCase kLevels[] = {
     {"2-3", 2, 4, 0, "2-4", 5},
     // The forest boss's defeat moves the record to stage 3.
     {"2-4", 3, 1, 0, "3-1", 5},
+    // Stage 6, the crystal caves.
+    {"6-1", 6, 2, 0, "6-2", 5},
 };
 
 void PrintTo(const LevelCase& c, std::ostream* out) {

@@ -79,3 +79,10 @@ def on(c, level, dy=14):
     """dy pixels above a ledge or plank whose top is `level` tiles high, as a height above the
     ground at the next column (what put and fruit take)."""
     return (level - c.level) * 16 + dy
+
+
+def ice_zone(c, first, n, level):
+    """An "IceZone" over n columns from `first` whose surface is `level` tiles above the
+    map's bottom: a frozen floor where the hero slides when he lets go (he reaches 30 pixels
+    into it standing, it reaches 6 below the surface)."""
+    c.put("IceZone", "", col=first + n / 2 - 0.5, y=level * 16 + 12, size=(n * 16, 36))
