@@ -46,6 +46,7 @@ const LevelCase kLevels[] = {
     {"2-4", 3, 1, 0, "3-1", 5},
     // Stage 6, the crystal caves.
     {"6-1", 6, 2, 0, "6-2", 5},
+    {"6-3", 6, 4, 0, "6-4", 5},
 };
 
 void PrintTo(const LevelCase& c, std::ostream* out) {
@@ -229,5 +230,47 @@ TEST(StageChain, StageTwoClearsFromTheRecordStageOnesBossLeaves) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, StageChain, testing::Range(2, 7));
+
+// The title's shortcuts that start a level at a checkpoint: a bot of the level's own for that
+// start (assets/levels/<level>.checkpoint<N>.input) clears it from the record the shortcut
+// writes (the level, two lives, no weapon), so the weapon lying near the start point is
+// within reach and enough.
+struct ShortcutCase {
+    const char* level;
+    int checkPoint;
+};
+
+class TitleShortcut : public testing::TestWithParam<ShortcutCase> {};
+
+TEST_P(TitleShortcut, ItsBotClearsTheLevelFromTheCheckpointWithNoWeapon) {
+    const ShortcutCase& c = GetParam();
+    testing_support::TempFolder temp;
+    fs::create_directories(temp.path() / "data");
+    engine::Log log;
+    log.SetEcho(false);
+    const int stage = c.level[0] - '0', number = c.level[2] - '0';
+    game::GameData start{stage, number, 2, 0, c.checkPoint, 0, 0, 0};
+    ASSERT_TRUE(game::WriteSaveFile(temp.path() / "data/save.sgd", start, log));
+    const fs::path input = testing_support::SourceDir() / "assets/levels" /
+                           (std::string(c.level) + ".checkpoint" + std::to_string(c.checkPoint) + ".input");
+    const int clears = testing_support::BotClearingFrame(input);
+    ASSERT_GT(clears, 0) << input;
+    Play play = RunLevel(c.level, input, clears + 1800, temp.path(), "EndScene");
+    EXPECT_GT(play.clearedAt, 0) << "not cleared; the hero got as far as x " << play.furthest;
+    EXPECT_EQ(play.deadAt, -1) << "the hero died at frame " << play.deadAt;
+    auto record = game::ReadSaveFile(temp.path() / "data/save.sgd", log).record;
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->levelNo, number + 1);
+    EXPECT_EQ(record->lifeCount, 2) << "no life lost";
+    EXPECT_GT(record->projectileNo, 0) << "the weapon near the start point was picked up";
+}
+
+const ShortcutCase kShortcuts[] = {{"6-3", 4}};
+
+INSTANTIATE_TEST_SUITE_P(Levels, TitleShortcut, testing::ValuesIn(kShortcuts),
+                         [](const testing::TestParamInfo<ShortcutCase>& info) {
+                             return std::regex_replace(info.param.level, std::regex("-"), "_") + "_checkpoint" +
+                                    std::to_string(info.param.checkPoint);
+                         });
 
 }  // namespace

@@ -5,6 +5,7 @@ draws, so the table is the same; the caves' own tiles follow. Course scripts of 
 STAGE for their Course and dress the caves with the helpers here: roofs with crystals and
 stalactites hanging from them, crystal clusters, mine rails with a cart, props and lanterns."""
 from stage import Backdrop, Stage, Tiles
+from tmx import prop
 
 # Decoration standing on the ground (global tile ids of the stage6 tileset).
 MUSHROOM, GLOW_MUSHROOM, SPROUT, STONE, NEEDLES, SIGN, STUMP = 23, 24, 25, 26, 27, 28, 29
@@ -86,3 +87,11 @@ def ice_zone(c, first, n, level):
     map's bottom: a frozen floor where the hero slides when he lets go (he reaches 30 pixels
     into it standing, it reaches 6 below the surface)."""
     c.put("IceZone", "", col=first + n / 2 - 0.5, y=level * 16 + 12, size=(n * 16, 36))
+
+
+def shard(c, name, col, above):
+    """A crystal shard hanging under a roof `above` tiles over the ground at column col: an
+    icicle drawn as crystal, which falls when the hero passes under it and bursts on the
+    ground. It hangs 5 pixels below the rock (touching it, it would shatter as it starts)."""
+    c.put("Icicle", name, above * 16 - 12, [prop("sprite", "stage6_boss/shard"), prop("idle", "stage6_boss/shard"),
+                                           prop("cracked", "stage6_boss/shard_cracked")], col=col)

@@ -1,0 +1,178 @@
+#!/usr/bin/env python3
+"""Draws level 6-3 of the crystal caves as a Tiled map from a list of stretches
+(tools/levels/course.py, in stage 6's tiles: tools/levels/stage6.py) and has Tiled export it
+to assets/levels/6-3.tmj; the marks along the way are its bot's (tools/levels/write_bot.py
+6-3, and for the title's shortcut, which starts at checkpoint 4 with no weapon,
+tools/levels/write_bot.py 6-3 --route checkpoint4).
+
+6-3 combines what the earlier stages taught under the caves' low roofs: crystal shards that
+fall from the rock, a lift in a shaft up a cliff too high to jump, a shuttle over a pool, a
+frozen floor with a flame on it, the coyote chasing through a tunnel, snakes and octopuses.
+Two ways twice: timber boards over a gallery with the better fruit, and a high ledge over the
+tunnel. The title's "6-3" starts at checkpoint 4, a hammer lying a few steps on."""
+from course import T, Course, decorate, prop, run_out, write_level, x_of
+from make_1_4 import platform
+import stage6
+from stage2 import spider
+from stage6 import FLOOR, S14_DOWN, S14_UP, S27_DOWN, SIGN, ice_zone, mine_prop, on, rails, roof, shard
+
+FLOOR_LEVEL = 10
+
+
+def build(route=None):
+    c = Course("6-3", stage6.STAGE, height=38)
+    c.camera_dy = 5
+    c.level = FLOOR_LEVEL
+    c.view()
+    c.deco[10] = SIGN
+    c.put("Hero", "Hero", 15, col=8)
+    c.put("Hammer", "Hammer", 14, col=16)
+    roof(c, 36, 9, thick=6)
+    c.flat(36)
+    rails(c, 20, 12, cart=26)
+    # Crystal shards under a high roof fall behind a running hero.
+    roof(c, 40, 7, thick=8, every=7)
+    for k in range(2):
+        shard(c, f"Shard {k + 1}", c.col + 10 + 16 * k, 7)
+    c.flat(40)
+    c.throw("throw at the snake, which spits as it comes into view", before=2.86, x=x_of(c.col + 10))
+    c.jump("jump its wavy shot", before=1.86, x=x_of(c.col + 10))
+    c.put("Snake", "Snake 1", 0, col=c.col + 10)
+    c.flat(32)
+    # A low roof, a crack hopped under it, and a shard under the low rock, which falls fast
+    # enough to hit him: sprint under it.
+    low = c.x
+    roof(c, 30, 5, thick=12)
+    c.flat(8)
+    c.jump("hop the crack under the low roof", before=0.06, held=6)
+    c.pit(1)
+    c.flat(21)
+    shard(c, "Shard 3", c.col - 8, 5)
+    c.mark("F", 0, 90, "sprint (the throw key held) under the low shard", x=low + 1.9)
+    c.flat(10); c.fruit(); c.flat(10)
+    c.jump("jump the pit", before=0.12)
+    c.pit(3)
+    c.flat(6); c.fruit(); c.flat(8)
+    # The shuttle over a pool: stop at the edge, step on, stand, step off.
+    pool = c.col
+    c.wait_for(420, "stop at the pool's edge until the shuttle comes", until=x_of(pool) + 1.92 + 0.3)
+    c.mark("-D", 0, 160, "stand on the shuttle while it carries him over", x=x_of(pool) + 0.08)
+    c.pit(12, water=True)
+    platform(c, "MovingPlatform", "Shuttle 1", pool, c.level * T, [(0, 0), (1.44, 0)],
+             [prop("speed", 0.6), prop("waitTime", 1.0)])
+    c.flat(8); c.fruit("Fruit200"); c.flat(8); c.fruit(); c.flat(8)
+    c.checkpoint(2)
+    c.flat(12)
+    c.throw("throw at the pig", before=2.8, x=x_of(c.col + 12))
+    c.put("Pig", "Pig 1", 0, col=c.col + 12)
+    c.flat(14); c.fruit(); c.flat(12); c.fruit(); c.flat(8)
+    # The lift in its shaft: a slot as wide as the lift at the foot of a cliff eight tiles
+    # high, rock over the way before it; wait for the lift to come down, ride it up.
+    roof(c, 16, 5, thick=10)
+    c.flat(16)
+    lift = c.col
+    c.wait_for(480, "wait at the shaft's edge for the lift to come down", until=x_of(lift) + 0.62)
+    c.pit(2)
+    platform(c, "OneWayMovingPlatform", "Lift 1", lift, c.level * T, [(0, 0), (0, 1.32)],
+             [prop("speed", 0.5), prop("waitTime", 1.0)])
+    c.step(8)
+    c.view()
+    c.flat(10); c.fruit("Fruit200"); c.flat(10)
+    c.put("Egg", "Fireball Egg", 8, [prop("projectile", True)])
+    c.flat(20)
+    c.jump("jump the pit on the cliff", before=0.12)
+    c.pit(3)
+    c.flat(12); c.fruit(); c.flat(6)
+    # Down the far side on slopes to the octopus's pool.
+    for _ in range(4):
+        c.slope45(up=False)
+    c.slope_tiles(S27_DOWN, up=False); c.slope_tiles(S27_DOWN, up=False)
+    c.flat(14)
+    c.jump("jump the octopus as it comes down", before=0.28, x=x_of(c.col + 1))
+    c.put("Octopus", "Octopus 1", 0, [prop("yForce", 100.0)], col=c.col + 1)
+    c.flat(20); c.fruit(); c.flat(10)
+    c.step(-2)
+    c.flat(10)
+    c.checkpoint(3)
+    c.flat(10)
+    # The frozen floor under low rock, a flame standing on it where the roof opens.
+    frozen = c.col
+    roof(c, 20, 4, thick=12)
+    c.flat(20); c.fruit(col=frozen + 10)
+    c.flat(8)
+    c.jump("jump the flame on the ice", before=0.28)
+    c.put("Fire", "Fire 1", 0)
+    c.flat(10)
+    roof(c, 20, 4, thick=12)
+    c.flat(20)
+    ice_zone(c, frozen, c.col - frozen, c.level)
+    c.flat(6); c.fruit(); c.flat(6)
+    c.mark("F", 2.2, 150, "sprint at the wide pit (hold F)")
+    c.jump("and jump it at full speed", before=0.1)
+    c.pit(5)
+    c.flat(12)
+    # Boards over a gallery: the high road, a bat over it and the better fruit; the low road
+    # a skull.
+    c.jump("jump up the step to the boards", before=0.44)
+    c.step(3)
+    c.flat(8)
+    high = c.level
+    c.jump("jump from the ledge onto the boards", before=0.1, held=12)
+    gallery = c.col
+    c.step(-5)
+    c.planks.append((gallery + 2, 30, high))
+    b = high + 1
+    c.view(b, col=gallery)
+    c.flat(3)
+    c.fruit("Fruit200", col=gallery + 10, dy=on(c, b))
+    c.fruit(col=gallery + 18, dy=on(c, b))
+    c.put("Skull", "Skull 1", 0, col=gallery + 16)
+    c.put("Bat", "Bat 1", on(c, b, 70), col=gallery + 36)
+    c.throw("throw at the bat as it comes down onto the boards", before=2.9, x=x_of(gallery + 36))
+    c.throw("and again, in case the first throw missed", before=2.3, x=x_of(gallery + 36))
+    c.flat(44)
+    c.view(col=c.col + 2)
+    c.flat(12); c.fruit(); c.flat(8)
+    c.checkpoint(4)
+    start4 = c.x
+    # A hammer for a hero who starts here without a weapon (gone for one who holds one).
+    c.put("Hammer", "Hammer 2", 14, col=c.col + 4)
+    c.flat(14)
+    # The tunnel: the coyote comes from behind once the hero runs over its sensor; the roof
+    # is high enough for the jump over it.
+    roof(c, 60, 6, thick=10, every=6)
+    c.flat(16)
+    coyote = c.col - 8
+    c.put("Coyote", "Coyote", 0, [prop("gamepad", "Milk")], col=coyote)
+    c.jump("jump the coyote, which comes from behind after the hero crosses its sensor",
+           before=0, x=x_of(coyote) + 0.08 + 2.28)
+    c.flat(30); c.fruit(); c.flat(14)
+    c.throw("throw at the snail", before=3.0, x=x_of(c.col + 12))
+    c.put("Snail", "Snail 1", 0, col=c.col + 12)
+    c.flat(24); c.fruit(); c.flat(10)
+    # Out of the tunnel, a spider over the way, a frog on a mound, the exit.
+    c.wait_for(300, "wait for the spider over the way to climb its thread",
+               before=0.9, x=x_of(c.col + 8), until=x_of(c.col + 10))
+    spider(c, "Spider 1", c.col + 8, (c.level + 7) * T, c.level * T + 8)
+    c.flat(24); c.fruit(); c.flat(10)
+    c.throw("throw at the frog", before=2.82, x=x_of(c.col + 24))
+    c.throw("and again, close in: the helmet took the first", before=1.08, x=x_of(c.col + 24))
+    c.put("Frog", "Frog 1", 0, col=c.col + 24)
+    c.flat(34); c.fruit(); c.flat(12)
+    c.put("Exit", "Exit", 0, [prop("checkPointNo", 0)])
+    run_out(c)
+    exit_col = next(o["col"] for o in c.objects if o["kind"] == "Exit")
+    for col in range(70, exit_col - 10, 53):
+        if all(c.h[col + k] == c.h[col] for k in range(-1, 3)) and all(x not in c.slope for x in range(col - 1, col + 3)):
+            mine_prop(c, col, 3)
+    decorate(c, [(x, FLOOR[x % len(FLOOR)]) for x in range(14, exit_col, 5) if x not in c.deco])
+    if route == "checkpoint4":
+        # The title's shortcut: stage 6, level 3, checkpoint 4, two lives, no weapon; only
+        # the marks after the start point.
+        c.record = [6, 3, 2, 0, 4, 0, 0, 0]
+        c.marks = [m for m in c.marks if m[0] > start4]
+    return c
+
+
+if __name__ == "__main__":
+    write_level(build())
