@@ -1,0 +1,175 @@
+#!/usr/bin/env python3
+"""Draws level 6-2 of the crystal caves as a Tiled map from a list of stretches
+(tools/levels/course.py, in stage 6's tiles: tools/levels/stage6.py) and has Tiled export it
+to assets/levels/6-2.tmj; the marks along the way are its bot's (tools/levels/write_bot.py
+6-2). Run after changing the course: python3 tools/levels/make_6_2.py.
+
+6-2 brings the older ideas under the rock two at a time: crystal shards falling behind a
+running hero, then one under a low roof that must be outrun; a boulder rolling through a low
+tunnel; the swordfish's pool and a shuttle over a wider one; a lift up a shaft with the floor
+still below it; a frozen floor ending at a pit; a high road of boards over a gallery. Its
+fruit is sparse at the start, so the meter falls before the pools refill it."""
+from course import T, Course, decorate, prop, run_out, write_level, x_of
+from make_1_4 import platform
+import stage6
+from stage2 import spider
+from stage6 import FLOOR, S14_DOWN, S14_UP, S27_DOWN, S27_UP, SIGN, ice_zone, mine_prop, on, rails, roof, shard
+
+FLOOR_LEVEL = 10
+
+
+def build():
+    c = Course("6-2", stage6.STAGE, height=38)
+    c.camera_dy = 5
+    c.level = FLOOR_LEVEL
+    c.view()
+    c.deco[10] = SIGN
+    c.put("Hero", "Hero", 15, col=8)
+    c.put("Hammer", "Hammer", 14, col=16)
+    roof(c, 30, 9, thick=6)
+    c.flat(30)
+    rails(c, 18, 10, cart=22)
+    # Shards under a high roof fall behind him; a skull stands among them.
+    roof(c, 50, 7, thick=8, every=7)
+    for k, at in enumerate((8, 18, 44)):
+        shard(c, f"Shard {k + 1}", c.col + at, 7)
+    c.flat(32)
+    c.jump("jump the skull among the shards", before=0.3)
+    c.put("Skull", "Skull 1", 0)
+    c.flat(18)
+    c.jump("jump the pit", before=0.12)
+    c.pit(3)
+    c.flat(14)
+    # The boulder rolls through a tunnel whose roof is high enough to jump it.
+    roof(c, 44, 6, thick=10)
+    c.jump("jump the boulder as it rolls up to him", before=1.96, x=x_of(c.col + 16))
+    c.flat(16); c.put("Boulder", "Boulder 1", 10); c.flat(18); c.fruit(); c.flat(10)
+    c.flat(6)
+    c.jump("hop the narrow gap", before=0.1)
+    c.pit(2)
+    c.flat(12); c.fruit(); c.flat(6)
+    # The swordfish's pool, brim-full, the fish leaping out of it.
+    c.jump("jump the swordfish's pool", before=0.11)
+    c.pit(3, water=True, surface=c.level)
+    fish = c.col - 2
+    c.put("SwordfishCompanion", "Swordfish Water", col=fish, y=c.level * 16 + 2)
+    c.put("Swordfish", "Swordfish", col=fish, y=c.level * 16 + 60,
+          props=[("collisionObject", "Swordfish Water", "object")])
+    c.flat(16); c.fruit("Fruit200"); c.flat(8)
+    c.checkpoint(2)
+    c.flat(12); c.fruit(); c.flat(8)
+    # A shard under a low roof falls fast enough to hit him: sprint under it.
+    low = c.x
+    roof(c, 24, 5, thick=12)
+    c.flat(24)
+    shard(c, "Shard 4", c.col - 12, 5)
+    c.mark("F", 0, 90, "sprint (the throw key held) under the low shard", x=low + 0.6)
+    c.flat(10); c.fruit(); c.flat(8)
+    # The shuttle over a wide pool.
+    pool = c.col
+    c.wait_for(420, "stop at the pool's edge until the shuttle comes", until=x_of(pool) + 1.92 + 0.3)
+    c.mark("-D", 0, 160, "stand on the shuttle while it carries him over", x=x_of(pool) + 0.08)
+    c.pit(12, water=True)
+    platform(c, "MovingPlatform", "Shuttle 1", pool, c.level * T, [(0, 0), (1.44, 0)],
+             [prop("speed", 0.6), prop("waitTime", 1.0)])
+    c.flat(12); c.fruit(); c.flat(10)
+    c.throw("throw at the snail", before=3.0, x=x_of(c.col + 12))
+    c.put("Snail", "Snail 1", 0, col=c.col + 12)
+    c.flat(24)
+    # A lift up a shaft beside a cliff; a hidden egg on the cliff for a hero who jumps there.
+    lift = c.col
+    c.wait_for(480, "wait at the shaft's edge for the lift to come down", until=x_of(lift) + 0.62)
+    c.pit(2)
+    platform(c, "OneWayMovingPlatform", "Lift 1", lift, c.level * T, [(0, 0), (0, 1.32)],
+             [prop("speed", 0.5), prop("waitTime", 1.0)])
+    c.step(8)
+    c.view()
+    c.put("Egg", "Hidden Egg", 8, [prop("bottle", True)], col=c.col + 8)
+    c.put("EggSpawn", "Hidden Egg Zone", 24, [("egg", "Hidden Egg", "object")], col=c.col + 8, size=(96, 48))
+    c.flat(20); c.fruit(); c.flat(10)
+    c.throw("throw at the pig", before=2.8, x=x_of(c.col + 12))
+    c.put("Pig", "Pig 1", 0, col=c.col + 12)
+    c.flat(20)
+    for _ in range(4):
+        c.slope45(up=False)
+    c.slope_tiles(S27_DOWN, up=False); c.slope_tiles(S27_DOWN, up=False)
+    c.flat(12)
+    c.step(-2)
+    c.flat(10); c.fruit(); c.flat(6)
+    c.checkpoint(3)
+    c.flat(10)
+    # The frozen floor under low rock, ending at a pit.
+    frozen = c.col
+    roof(c, 30, 4, thick=12)
+    c.flat(30); c.fruit(col=frozen + 14)
+    c.flat(8)
+    ice_zone(c, frozen, c.col - frozen, c.level)
+    c.jump("jump the pit at the ice's end", before=0.12)
+    c.pit(3)
+    c.flat(10); c.fruit(); c.flat(8)
+    c.jump("jump the flame", before=0.28)
+    c.put("Fire", "Fire 1", 0)
+    c.flat(20)
+    # Up a step to boards over a gallery: the high road with grapes and a bat; the low road
+    # a snake.
+    c.jump("jump up the step to the boards", before=0.44)
+    c.step(3)
+    c.flat(8)
+    high = c.level
+    c.jump("jump from the ledge onto the boards", before=0.1, held=12)
+    gallery = c.col
+    c.step(-5)
+    c.planks.append((gallery + 2, 30, high))
+    b = high + 1
+    c.view(b, col=gallery)
+    c.flat(3)
+    c.fruit("Fruit200", col=gallery + 10, dy=on(c, b))
+    c.fruit(col=gallery + 18, dy=on(c, b))
+    c.put("Snake", "Snake 1", 0, col=gallery + 20)
+    c.put("Bat", "Bat 1", on(c, b, 70), col=gallery + 36)
+    c.throw("throw at the bat as it comes down onto the boards", before=2.9, x=x_of(gallery + 36))
+    c.throw("and again, in case the first throw missed", before=2.3, x=x_of(gallery + 36))
+    c.flat(44)
+    c.view(col=c.col + 2)
+    c.flat(12); c.fruit(); c.flat(8)
+    c.checkpoint(4)
+    c.flat(10); c.fruit(); c.flat(6)
+    # A hill with a spider waiting on its thread over the top; a crow in the open cave.
+    c.slope_tiles(S27_UP, up=True); c.slope_tiles(S27_UP, up=True)
+    c.flat(6)
+    c.jump("jump up the step", before=0.46)
+    c.step(3)
+    c.flat(10); c.fruit(); c.flat(6)
+    spider(c, "Spider 1", c.col + 6, (c.level + 7) * T, c.level * T + 8, [prop("moveByTrigger", True)])
+    c.flat(16)
+    c.jump("hop the gap on the hilltop", before=0.1)
+    c.pit(2)
+    c.flat(10); c.fruit(); c.flat(4)
+    c.step(-3)
+    c.flat(8)
+    c.slope_tiles(S27_DOWN, up=False); c.slope_tiles(S27_DOWN, up=False)
+    c.flat(10)
+    c.throw("throw at the crow", before=3.2, x=x_of(c.col + 16))
+    c.put("Crow", "Crow 1", 44, col=c.col + 16)
+    c.flat(30); c.fruit(); c.flat(10)
+    c.mark("F", 2.2, 150, "sprint at the wide pit (hold F)")
+    c.jump("and jump it at full speed", before=0.1)
+    c.pit(5)
+    c.flat(16); c.fruit(); c.flat(10)
+    # A frog waiting on the way out: two throws, its helmet takes the first.
+    c.throw("throw at the frog", before=2.82, x=x_of(c.col + 24))
+    c.throw("and again, close in: the helmet took the first", before=1.08, x=x_of(c.col + 24))
+    c.put("Frog", "Frog 1", 0, col=c.col + 24)
+    c.flat(36); c.fruit(); c.flat(14)
+    c.put("Exit", "Exit", 0, [prop("checkPointNo", 0)])
+    run_out(c)
+    exit_col = next(o["col"] for o in c.objects if o["kind"] == "Exit")
+    for col in range(64, exit_col - 10, 51):
+        if all(c.h[col + k] == c.h[col] for k in range(-1, 3)) and all(x not in c.slope for x in range(col - 1, col + 3)):
+            mine_prop(c, col, 3)
+    decorate(c, [(x, FLOOR[x % len(FLOOR)]) for x in range(14, exit_col, 5) if x not in c.deco])
+    return c
+
+
+if __name__ == "__main__":
+    write_level(build())
