@@ -48,6 +48,8 @@ const LevelCase kLevels[] = {
     {"6-1", 6, 2, 0, "6-2", 5},
     {"6-2", 6, 3, 0, "6-3", 5},
     {"6-3", 6, 4, 0, "6-4", 5},
+    // The last boss's defeat leads to the outro, which marks the game finished (stage 0).
+    {"6-4", 0, 1, 0, "Outro", 5},
 };
 
 void PrintTo(const LevelCase& c, std::ostream* out) {
@@ -113,7 +115,9 @@ TEST_P(LevelBot, ClearsItsLevelWithoutDyingAndTheRecordNamesWhatComesNext) {
     // A level not made yet shows "coming soon" on the card and goes back to the title.
     const bool made =
         fs::exists(testing_support::SourceDir() / "assets/scenes" / (std::string(c.next) + ".json"));
-    const std::string handedTo = made ? c.next : "Entry";
+    // The last boss leads to the outro, and the outro back to the title.
+    const bool last = std::string(c.next) == "Outro";
+    const std::string handedTo = last ? "Entry" : made ? c.next : "Entry";
     Play play = RunLevel(c.level, input, frames, temp.path(), handedTo);
 
     EXPECT_LT(play.frames, frames) << "the run never reached " << handedTo;
@@ -128,8 +132,9 @@ TEST_P(LevelBot, ClearsItsLevelWithoutDyingAndTheRecordNamesWhatComesNext) {
         // The fruit on the main path keep the meter up (it starts at 11 and holds 18 at most).
         EXPECT_GE(play.lowestVitality, 8);
     }
-    const std::vector<std::string> expected = {"EndScene", "SceneLoader", handedTo};
-    EXPECT_EQ(play.after, expected) << "the tally, the intro card, then the next level";
+    const std::vector<std::string> expected =
+        last ? std::vector<std::string>{"Outro", handedTo} : std::vector<std::string>{"EndScene", "SceneLoader", handedTo};
+    EXPECT_EQ(play.after, expected) << "the tally, the intro card, then the next level (or the outro, then the title)";
 
     engine::Log log;
     log.SetEcho(false);
@@ -195,7 +200,9 @@ void PlayChained(const std::string& level, const fs::path& temp) {
     auto record = game::ReadSaveFile(temp / "data/save.sgd", log).record;
     ASSERT_TRUE(record.has_value());
     const int stage = level[0] - '0', number = level[2] - '0';
-    EXPECT_EQ(record->stageNo, number == 4 ? stage + 1 : stage);
+    // After a stage's boss the record moves to the next stage; after the last, the outro
+    // marks the game finished (stage 0).
+    EXPECT_EQ(record->stageNo, number == 4 ? (stage == 6 ? 0 : stage + 1) : stage);
     EXPECT_EQ(record->levelNo, number == 4 ? 1 : number + 1);
     EXPECT_EQ(record->checkPoint, 0);
 }
