@@ -9,17 +9,9 @@ Colours are palette letters; numbers are pixels from the canvas's top-left."""
 import math
 import random
 
+from .stage2_art import _i, _put
+
 KINDS = ("shard", "spike", "cavewall", "pillars", "glints")
-
-
-def _i(p, k, d=None):
-    return int(p[k]) if k in p else d
-
-
-def _put(img, x, y, c):
-    H, W = img.shape[:2]
-    if 0 <= y < H:
-        img[y, x % W] = c
 
 
 def _shard(img, x, y, h, w, up, fill, dark, light, lean=0):

@@ -10,12 +10,10 @@ keep them low over cracks a hop crosses; then the ideas of the earlier stages co
 at a time under rock: timber boards over a lower gallery (a high road with the better fruit),
 a descent to a pool, a frozen floor, flames, the climb out on steps. A long stretch at the
 start has little fruit, so the meter falls before the galleries fill it."""
-from course import T, Course, decorate, prop, run_out, write_level, x_of
-import stage6
+from course import T, prop, run_out, write_level, x_of
 from stage2 import spider
-from stage6 import FLOOR, S14_DOWN, S14_UP, S27_DOWN, S27_UP, SIGN, ice_zone, mine_prop, on, rails, roof
+from stage6 import S14_DOWN, S14_UP, S27_DOWN, dress, frog, ice_zone, mouth, on, roof
 
-FLOOR_LEVEL = 10
 
 
 def boards(c, col, n, level):
@@ -26,18 +24,9 @@ def boards(c, col, n, level):
 
 
 def build():
-    c = Course("6-1", stage6.STAGE, height=36)
-    c.camera_dy = 5
-    c.level = FLOOR_LEVEL
-    c.view()
-    c.deco[10] = SIGN
-    c.put("Hero", "Hero", 15, col=8)
-    # The mouth of the caves: a hammer for a hero who comes without a weapon (it goes if he
-    # holds one), a long floor with a single fruit under a high roof: the meter runs down.
-    c.put("Hammer", "Hammer", 14, col=16)
-    roof(c, 40, 9, thick=6, every=5)
-    c.flat(40)
-    rails(c, 22, 14, cart=30)
+    # The mouth of the caves: a long floor with a single fruit under a high roof: the meter
+    # runs down.
+    c = mouth("6-1", 40, (22, 14, 30), height=36, every=5)
     c.throw("throw at the snail coming along the floor", before=3.0, x=x_of(c.col + 8))
     c.put("Snail", "Snail 1", 0, col=c.col + 8)
     roof(c, 30, 7, thick=8)
@@ -156,9 +145,7 @@ def build():
     c.jump("and up onto the high gallery", before=0.44)
     c.step(3)
     roof(c, 60, 9, thick=6, every=6)
-    c.throw("throw at the frog on the gallery", before=2.82, x=x_of(c.col + 24))
-    c.throw("and again, close in: the helmet took the first", before=1.08, x=x_of(c.col + 24))
-    c.put("Frog", "Frog 1", 0, col=c.col + 24)
+    frog(c, "Frog 1", 24, why="throw at the frog on the gallery")
     c.flat(24); c.fruit("Fruit200"); c.flat(10)
     c.put("Crow", "Crow 1", 40, col=c.col + 30)
     c.flat(26); c.fruit(); c.flat(10)
@@ -183,11 +170,7 @@ def build():
     c.flat(12); c.fruit(); c.flat(10); c.fruit(); c.flat(10)
     c.put("Exit", "Exit", 0, [prop("checkPointNo", 0)])
     run_out(c)
-    exit_col = next(o["col"] for o in c.objects if o["kind"] == "Exit")
-    for col in range(60, exit_col - 10, 47):
-        if all(c.h[col + k] == c.h[col] for k in range(-1, 3)) and all(x not in c.slope for x in range(col - 1, col + 3)):
-            mine_prop(c, col, 3)
-    decorate(c, [(x, FLOOR[x % len(FLOOR)]) for x in range(14, exit_col, 5) if x not in c.deco])
+    dress(c, 60, 47)
     return c
 
 

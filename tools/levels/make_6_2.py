@@ -9,26 +9,13 @@ running hero, then one under a low roof that must be outrun; a boulder rolling t
 tunnel; the swordfish's pool and a shuttle over a wider one; a lift up a shaft with the floor
 still below it; a frozen floor ending at a pit; a high road of boards over a gallery. Its
 fruit is sparse at the start, so the meter falls before the pools refill it."""
-from course import T, Course, decorate, prop, run_out, write_level, x_of
-from make_1_4 import platform
-import stage6
+from course import T, prop, run_out, write_level, x_of
 from stage2 import spider
-from stage6 import FLOOR, S14_DOWN, S14_UP, S27_DOWN, S27_UP, SIGN, ice_zone, mine_prop, on, rails, roof, shard
-
-FLOOR_LEVEL = 10
+from stage6 import S27_DOWN, S27_UP, dress, frog, gallery, ice_zone, mouth, on, roof, shaft_lift, shard, shuttle, swordfish_pool
 
 
 def build():
-    c = Course("6-2", stage6.STAGE, height=38)
-    c.camera_dy = 5
-    c.level = FLOOR_LEVEL
-    c.view()
-    c.deco[10] = SIGN
-    c.put("Hero", "Hero", 15, col=8)
-    c.put("Hammer", "Hammer", 14, col=16)
-    roof(c, 30, 9, thick=6)
-    c.flat(30)
-    rails(c, 18, 10, cart=22)
+    c = mouth("6-2", 30, (18, 10, 22))
     # Shards under a high roof fall behind him; a skull stands among them.
     roof(c, 50, 7, thick=8, every=7)
     for k, at in enumerate((8, 18, 44)):
@@ -49,12 +36,7 @@ def build():
     c.pit(2)
     c.flat(12); c.fruit(); c.flat(6)
     # The swordfish's pool, brim-full, the fish leaping out of it.
-    c.jump("jump the swordfish's pool", before=0.11)
-    c.pit(3, water=True, surface=c.level)
-    fish = c.col - 2
-    c.put("SwordfishCompanion", "Swordfish Water", col=fish, y=c.level * 16 + 2)
-    c.put("Swordfish", "Swordfish", col=fish, y=c.level * 16 + 60,
-          props=[("collisionObject", "Swordfish Water", "object")])
+    swordfish_pool(c)
     c.flat(16); c.fruit("Fruit200"); c.flat(8)
     c.checkpoint(2)
     c.flat(12); c.fruit(); c.flat(8)
@@ -66,24 +48,13 @@ def build():
     c.mark("F", 0, 90, "sprint (the throw key held) under the low shard", x=low + 0.6)
     c.flat(10); c.fruit(); c.flat(8)
     # The shuttle over a wide pool.
-    pool = c.col
-    c.wait_for(420, "stop at the pool's edge until the shuttle comes", until=x_of(pool) + 1.92 + 0.3)
-    c.mark("-D", 0, 160, "stand on the shuttle while it carries him over", x=x_of(pool) + 0.08)
-    c.pit(12, water=True)
-    platform(c, "MovingPlatform", "Shuttle 1", pool, c.level * T, [(0, 0), (1.44, 0)],
-             [prop("speed", 0.6), prop("waitTime", 1.0)])
+    shuttle(c)
     c.flat(12); c.fruit(); c.flat(10)
     c.throw("throw at the snail", before=3.0, x=x_of(c.col + 12))
     c.put("Snail", "Snail 1", 0, col=c.col + 12)
     c.flat(24)
     # A lift up a shaft beside a cliff; a hidden egg on the cliff for a hero who jumps there.
-    lift = c.col
-    c.wait_for(480, "wait at the shaft's edge for the lift to come down", until=x_of(lift) + 0.62)
-    c.pit(2)
-    platform(c, "OneWayMovingPlatform", "Lift 1", lift, c.level * T, [(0, 0), (0, 1.32)],
-             [prop("speed", 0.5), prop("waitTime", 1.0)])
-    c.step(8)
-    c.view()
+    shaft_lift(c)
     c.put("Egg", "Hidden Egg", 8, [prop("bottle", True)], col=c.col + 8)
     c.put("EggSpawn", "Hidden Egg Zone", 24, [("egg", "Hidden Egg", "object")], col=c.col + 8, size=(96, 48))
     c.flat(20); c.fruit(); c.flat(10)
@@ -112,25 +83,7 @@ def build():
     c.flat(20)
     # Up a step to boards over a gallery: the high road with grapes and a bat; the low road
     # a snake.
-    c.jump("jump up the step to the boards", before=0.44)
-    c.step(3)
-    c.flat(8)
-    high = c.level
-    c.jump("jump from the ledge onto the boards", before=0.1, held=12)
-    gallery = c.col
-    c.step(-5)
-    c.planks.append((gallery + 2, 30, high))
-    b = high + 1
-    c.view(b, col=gallery)
-    c.flat(3)
-    c.fruit("Fruit200", col=gallery + 10, dy=on(c, b))
-    c.fruit(col=gallery + 18, dy=on(c, b))
-    c.put("Snake", "Snake 1", 0, col=gallery + 20)
-    c.put("Bat", "Bat 1", on(c, b, 70), col=gallery + 36)
-    c.throw("throw at the bat as it comes down onto the boards", before=2.9, x=x_of(gallery + 36))
-    c.throw("and again, in case the first throw missed", before=2.3, x=x_of(gallery + 36))
-    c.flat(44)
-    c.view(col=c.col + 2)
+    gallery(c, ("Snake", "Snake 1"), 20)
     c.flat(12); c.fruit(); c.flat(8)
     c.checkpoint(4)
     c.flat(10); c.fruit(); c.flat(6)
@@ -157,17 +110,11 @@ def build():
     c.pit(5)
     c.flat(16); c.fruit(); c.flat(10)
     # A frog waiting on the way out: two throws, its helmet takes the first.
-    c.throw("throw at the frog", before=2.82, x=x_of(c.col + 24))
-    c.throw("and again, close in: the helmet took the first", before=1.08, x=x_of(c.col + 24))
-    c.put("Frog", "Frog 1", 0, col=c.col + 24)
+    frog(c, "Frog 1", 24)
     c.flat(36); c.fruit(); c.flat(14)
     c.put("Exit", "Exit", 0, [prop("checkPointNo", 0)])
     run_out(c)
-    exit_col = next(o["col"] for o in c.objects if o["kind"] == "Exit")
-    for col in range(64, exit_col - 10, 51):
-        if all(c.h[col + k] == c.h[col] for k in range(-1, 3)) and all(x not in c.slope for x in range(col - 1, col + 3)):
-            mine_prop(c, col, 3)
-    decorate(c, [(x, FLOOR[x % len(FLOOR)]) for x in range(14, exit_col, 5) if x not in c.deco])
+    dress(c, 64, 51)
     return c
 
 

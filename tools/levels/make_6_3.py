@@ -10,26 +10,13 @@ fall from the rock, a lift in a shaft up a cliff too high to jump, a shuttle ove
 frozen floor with a flame on it, the coyote chasing through a tunnel, snakes and octopuses.
 Two ways twice: timber boards over a gallery with the better fruit, and a high ledge over the
 tunnel. The title's "6-3" starts at checkpoint 4, a hammer lying a few steps on."""
-from course import T, Course, decorate, prop, run_out, write_level, x_of
-from make_1_4 import platform
-import stage6
+from course import T, prop, run_out, write_level, x_of
 from stage2 import spider
-from stage6 import FLOOR, S14_DOWN, S14_UP, S27_DOWN, SIGN, ice_zone, mine_prop, on, rails, roof, shard
-
-FLOOR_LEVEL = 10
+from stage6 import S27_DOWN, dress, frog, gallery, ice_zone, mouth, on, roof, shaft_lift, shard, shuttle
 
 
 def build(route=None):
-    c = Course("6-3", stage6.STAGE, height=38)
-    c.camera_dy = 5
-    c.level = FLOOR_LEVEL
-    c.view()
-    c.deco[10] = SIGN
-    c.put("Hero", "Hero", 15, col=8)
-    c.put("Hammer", "Hammer", 14, col=16)
-    roof(c, 36, 9, thick=6)
-    c.flat(36)
-    rails(c, 20, 12, cart=26)
+    c = mouth("6-3", 36, (20, 12, 26))
     # Crystal shards under a high roof fall behind a running hero.
     roof(c, 40, 7, thick=8, every=7)
     for k in range(2):
@@ -54,12 +41,7 @@ def build(route=None):
     c.pit(3)
     c.flat(6); c.fruit(); c.flat(8)
     # The shuttle over a pool: stop at the edge, step on, stand, step off.
-    pool = c.col
-    c.wait_for(420, "stop at the pool's edge until the shuttle comes", until=x_of(pool) + 1.92 + 0.3)
-    c.mark("-D", 0, 160, "stand on the shuttle while it carries him over", x=x_of(pool) + 0.08)
-    c.pit(12, water=True)
-    platform(c, "MovingPlatform", "Shuttle 1", pool, c.level * T, [(0, 0), (1.44, 0)],
-             [prop("speed", 0.6), prop("waitTime", 1.0)])
+    shuttle(c)
     c.flat(8); c.fruit("Fruit200"); c.flat(8); c.fruit(); c.flat(8)
     c.checkpoint(2)
     c.flat(12)
@@ -70,13 +52,7 @@ def build(route=None):
     # high, rock over the way before it; wait for the lift to come down, ride it up.
     roof(c, 16, 5, thick=10)
     c.flat(16)
-    lift = c.col
-    c.wait_for(480, "wait at the shaft's edge for the lift to come down", until=x_of(lift) + 0.62)
-    c.pit(2)
-    platform(c, "OneWayMovingPlatform", "Lift 1", lift, c.level * T, [(0, 0), (0, 1.32)],
-             [prop("speed", 0.5), prop("waitTime", 1.0)])
-    c.step(8)
-    c.view()
+    shaft_lift(c)
     c.flat(10); c.fruit("Fruit200"); c.flat(10)
     c.put("Egg", "Fireball Egg", 8, [prop("projectile", True)])
     c.flat(20)
@@ -113,25 +89,7 @@ def build(route=None):
     c.flat(12)
     # Boards over a gallery: the high road, a bat over it and the better fruit; the low road
     # a skull.
-    c.jump("jump up the step to the boards", before=0.44)
-    c.step(3)
-    c.flat(8)
-    high = c.level
-    c.jump("jump from the ledge onto the boards", before=0.1, held=12)
-    gallery = c.col
-    c.step(-5)
-    c.planks.append((gallery + 2, 30, high))
-    b = high + 1
-    c.view(b, col=gallery)
-    c.flat(3)
-    c.fruit("Fruit200", col=gallery + 10, dy=on(c, b))
-    c.fruit(col=gallery + 18, dy=on(c, b))
-    c.put("Skull", "Skull 1", 0, col=gallery + 16)
-    c.put("Bat", "Bat 1", on(c, b, 70), col=gallery + 36)
-    c.throw("throw at the bat as it comes down onto the boards", before=2.9, x=x_of(gallery + 36))
-    c.throw("and again, in case the first throw missed", before=2.3, x=x_of(gallery + 36))
-    c.flat(44)
-    c.view(col=c.col + 2)
+    gallery(c, ("Skull", "Skull 1"), 16)
     c.flat(12); c.fruit(); c.flat(8)
     c.checkpoint(4)
     start4 = c.x
@@ -155,17 +113,11 @@ def build(route=None):
                before=0.9, x=x_of(c.col + 8), until=x_of(c.col + 10))
     spider(c, "Spider 1", c.col + 8, (c.level + 7) * T, c.level * T + 8)
     c.flat(24); c.fruit(); c.flat(10)
-    c.throw("throw at the frog", before=2.82, x=x_of(c.col + 24))
-    c.throw("and again, close in: the helmet took the first", before=1.08, x=x_of(c.col + 24))
-    c.put("Frog", "Frog 1", 0, col=c.col + 24)
+    frog(c, "Frog 1", 24)
     c.flat(34); c.fruit(); c.flat(12)
     c.put("Exit", "Exit", 0, [prop("checkPointNo", 0)])
     run_out(c)
-    exit_col = next(o["col"] for o in c.objects if o["kind"] == "Exit")
-    for col in range(70, exit_col - 10, 53):
-        if all(c.h[col + k] == c.h[col] for k in range(-1, 3)) and all(x not in c.slope for x in range(col - 1, col + 3)):
-            mine_prop(c, col, 3)
-    decorate(c, [(x, FLOOR[x % len(FLOOR)]) for x in range(14, exit_col, 5) if x not in c.deco])
+    dress(c, 70, 53)
     if route == "checkpoint4":
         # The title's shortcut: stage 6, level 3, checkpoint 4, two lives, no weapon; only
         # the marks after the start point.

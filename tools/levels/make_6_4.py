@@ -9,27 +9,15 @@ a low tunnel broken by pits, a lift in a shaft from a bank of ice, octopuses by 
 sprinted pit under rock; then the crystal golem's arena, open to the cave above (its flames
 bounce off the ground, so nothing roofs it), timber lifts rising and sinking through the
 fight. Beating the golem leads to the outro, where the friend waits in its cage."""
-from course import T, Course, decorate, prop, write_level, x_of
+from course import T, prop, write_level, x_of
 from make_1_4 import platform
-import stage6
-from stage2 import spider
-from stage6 import FLOOR, S27_DOWN, S27_UP, SIGN, ice_zone, mine_prop, on, rails, roof, shard
+from stage6 import S27_DOWN, dress, frog, gallery, ice_zone, mouth, on, roof, shaft_lift, shard, swordfish_pool
 
-FLOOR_LEVEL = 10
 JUMPS = {13}  # the turns of the fight when the bot jumps a flame instead of throwing
 
 
 def build():
-    c = Course("6-4", stage6.STAGE, height=38)
-    c.camera_dy = 5
-    c.level = FLOOR_LEVEL
-    c.view()
-    c.deco[10] = SIGN
-    c.put("Hero", "Hero", 15, col=8)
-    c.put("Hammer", "Hammer", 14, col=16)
-    roof(c, 30, 9, thick=6)
-    c.flat(30)
-    rails(c, 18, 10, cart=22)
+    c = mouth("6-4", 30, (18, 10, 22))
     # Shards over a frozen floor: they fall behind a running hero; a skull stands on the ice.
     frozen = c.col
     roof(c, 50, 7, thick=8, every=7)
@@ -61,13 +49,7 @@ def build():
     c.pit(3)
     c.flat(10)
     # The lift up the shaft.
-    lift = c.col
-    c.wait_for(480, "wait at the shaft's edge for the lift to come down", until=x_of(lift) + 0.62)
-    c.pit(2)
-    platform(c, "OneWayMovingPlatform", "Lift 1", lift, c.level * T, [(0, 0), (0, 1.32)],
-             [prop("speed", 0.5), prop("waitTime", 1.0)])
-    c.step(8)
-    c.view()
+    shaft_lift(c)
     c.flat(10); c.fruit("Fruit200"); c.flat(8)
     c.checkpoint(2)
     c.flat(10)
@@ -105,38 +87,14 @@ def build():
     c.pit(5)
     c.flat(12); c.fruit(); c.flat(8)
     # Boards over a gallery with a bat; a snail below.
-    c.jump("jump up the step to the boards", before=0.44)
-    c.step(3)
-    c.flat(8)
-    high = c.level
-    c.jump("jump from the ledge onto the boards", before=0.1, held=12)
-    gallery = c.col
-    c.step(-5)
-    c.planks.append((gallery + 2, 30, high))
-    b = high + 1
-    c.view(b, col=gallery)
-    c.flat(3)
-    c.fruit("Fruit200", col=gallery + 10, dy=on(c, b))
-    c.put("Snail", "Snail 1", 0, col=gallery + 20)
-    c.put("Bat", "Bat 1", on(c, b, 70), col=gallery + 36)
-    c.throw("throw at the bat as it comes down onto the boards", before=2.9, x=x_of(gallery + 36))
-    c.throw("and again, in case the first throw missed", before=2.3, x=x_of(gallery + 36))
-    c.flat(44)
-    c.view(col=c.col + 2)
+    gallery(c, ("Snail", "Snail 1"), 20, fruit=(10,))
     c.flat(12); c.fruit(); c.flat(8)
     c.checkpoint(4)
     c.flat(10); c.fruit(); c.flat(8)
     # The swordfish's pool, brim-full, and a frog on the far side.
-    c.jump("jump the swordfish's pool", before=0.11)
-    c.pit(3, water=True, surface=c.level)
-    fish = c.col - 2
-    c.put("SwordfishCompanion", "Swordfish Water", col=fish, y=c.level * 16 + 2)
-    c.put("Swordfish", "Swordfish", col=fish, y=c.level * 16 + 60,
-          props=[("collisionObject", "Swordfish Water", "object")])
+    swordfish_pool(c)
     c.flat(12); c.fruit(); c.flat(6)
-    c.throw("throw at the frog", before=2.82, x=x_of(c.col + 24))
-    c.throw("and again, close in: the helmet took the first", before=1.08, x=x_of(c.col + 24))
-    c.put("Frog", "Frog 1", 0, col=c.col + 24)
+    frog(c, "Frog 1", 24)
     c.flat(34); c.fruit(); c.flat(10)
     c.put("Egg", "Last Egg", 8, [prop("projectile", True)])
     c.run(40, first=10, every=10)
@@ -174,11 +132,7 @@ def build():
     c.flat(80)
     c.step(c.height - c.level)
     c.flat(2)
-    exit_col = wall - 60
-    for col in range(64, exit_col, 51):
-        if all(c.h[col + k] == c.h[col] for k in range(-1, 3)) and all(x not in c.slope for x in range(col - 1, col + 3)):
-            mine_prop(c, col, 3)
-    decorate(c, [(x, FLOOR[x % len(FLOOR)]) for x in range(14, c.col, 5) if x not in c.deco])
+    dress(c, 64, 51, props_end=wall - 60, deco_end=c.col)
     return c
 
 
