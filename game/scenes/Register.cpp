@@ -3,6 +3,7 @@
 #include "engine/runtime/Engine.h"
 #include "game/scenes/AppAdd.h"
 #include "game/scenes/AssistSpeed.h"
+#include "game/scenes/DisplaySettings.h"
 #include "game/scenes/DragButtonHover.h"
 #include "game/scenes/EndScene.h"
 #include "game/scenes/Entry.h"
@@ -10,6 +11,7 @@
 #include "game/scenes/SceneLoader.h"
 #include "game/scenes/SettingsManager.h"
 #include "game/scenes/SlideIn.h"
+#include "game/scenes/VolumeSliders.h"
 
 namespace game {
 
@@ -24,6 +26,8 @@ void RegisterScenes(engine::Engine& engine) {
     SlideIn::Register(registry);
     OutroManager::Register(registry);
     AppAdd::Register(registry);
+    VolumeSliders::Register(registry);
+    DisplaySettings::Register(registry);
 }
 
 void ResetScenesShared() {
