@@ -20,7 +20,7 @@ def build():
     c.flat(18)
     # The climb begins: slopes, a step, a steep slope; a pig climbs towards the hero.
     c.slope_tiles(S27_UP, up=True); c.slope_tiles(S27_UP, up=True); c.slope_tiles(S27_UP, up=True)
-    c.flat(8); c.fruit("Fruit50"); c.flat(4)
+    c.flat(12)
     c.jump("jump up the step", before=0.46)
     c.step(3)
     c.flat(10)
@@ -29,7 +29,7 @@ def build():
     c.flat(12)
     # Branches stacked over a drop: a miss is a fall into the dark.
     top, end = stage2.stairs_over_drop(c, 3, "up onto the first branch over the drop")
-    c.put("Fruit100", "", col=end - 3, y=on(top))
+    c.put("Fruit50", "", col=end - 3, y=on(top))
     c.flat(10); c.fruit(); c.flat(8)
     c.checkpoint(2)
     c.put("Hammer", "Hammer 2", 14, col=c.col + 4)

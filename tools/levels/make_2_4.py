@@ -25,7 +25,7 @@ def build():
     c.flat(16)
     # Up: a springboard, then branches stacked over a drop with a crow coming.
     stage2.springboard(c, 6)
-    c.flat(12); c.fruit("Fruit50"); c.flat(8)
+    c.flat(20)
     top, end = stage2.stairs_over_drop(c, 4, "up onto the first branch over the drop")
     c.put("Crow", "Crow 1", col=end + 30, y=on(top, 50))
     c.flat(10); c.fruit(); c.flat(10)
