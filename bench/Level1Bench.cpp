@@ -26,7 +26,8 @@ constexpr const char* kAssets = FRUITRUN_SOURCE_DIR "/assets";
 std::vector<std::string> AllLevels() {
     std::vector<std::string> out;
     for (int stage = 1; stage <= 6; ++stage)
-        for (int level = 1; level <= 4; ++level) out.push_back(std::to_string(stage) + "-" + std::to_string(level));
+        for (int level = 1; level <= 4; ++level)
+            out.push_back(std::to_string(stage) + "-" + std::to_string(level));
     return out;
 }
 
