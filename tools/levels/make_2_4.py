@@ -24,7 +24,7 @@ def build():
     c.put("Snail", "Snail 1", 0, col=c.col + 8)
     c.flat(16)
     # Up: a springboard, then branches stacked over a drop with a crow coming.
-    stage2.springboard(c, 6)
+    stage2.springboard(c, 6, before=0.66)
     c.flat(20)
     top, end = stage2.stairs_over_drop(c, 4, "up onto the first branch over the drop")
     c.put("Crow", "Crow 1", col=end + 30, y=on(top, 50))
