@@ -16,7 +16,8 @@ def build():
     c = stage2.course("2-3", height=56)
     c.flat(34)
     c.throw("throw at the snail", before=3.0, x=x_of(c.col + 8))
-    c.put("Snail", "Snail 1", 0, col=c.col + 8)
+    # Its death jump goes straight up.
+    c.put("Snail", "Snail 1", 0, [prop("deathJumpOnlyY", True)], col=c.col + 8)
     c.flat(18)
     # The climb begins: slopes, a step, a steep slope; a pig climbs towards the hero.
     c.slope_tiles(S27_UP, up=True); c.slope_tiles(S27_UP, up=True); c.slope_tiles(S27_UP, up=True)
@@ -35,7 +36,8 @@ def build():
     c.put("Hammer", "Hammer 2", 14, col=c.col + 4)
     c.flat(14); c.fruit(); c.flat(6)
     # A bat on the storey, then a springboard up a bank and steps higher still.
-    c.put("Bat", "Bat 1", 60, col=c.col + 20)
+    # Dead, it turns over towards the side the hero stands on.
+    c.put("Bat", "Bat 1", 60, [prop("reverseLocalScale", True)], col=c.col + 20)
     c.throw("throw at the bat as it lands and hops at him", before=2.9, x=x_of(c.col + 20))
     c.throw("and again", before=2.3, x=x_of(c.col + 20))
     c.flat(34)
@@ -97,10 +99,12 @@ def build():
         c.slope45(up=False)
     c.flat(10); c.fruit(); c.flat(6)
     c.throw("throw at the pig climbing the slope", before=3.0, x=x_of(c.col + 12))
+    c.throw("and again: its helmet took the first", before=2.5, x=x_of(c.col + 12))
     slope = c.col
     for _ in range(3):
         c.slope_tiles(S27_DOWN, up=False)
-    c.put("Pig", "Pig 1", 0, [prop("moveDiagonallyUp", True)], col=slope + 6)
+    # This pig wears a helmet: two throws.
+    c.put("Pig", "Pig 1", 0, [prop("moveDiagonallyUp", True), prop("hasShell", True)], col=slope + 6)
     c.flat(12); c.fruit(); c.flat(4)
     while c.level - stage2.FLOOR_LEVEL > 4:  # ledges dropping to the floor
         c.step(-4)
