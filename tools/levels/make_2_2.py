@@ -125,6 +125,8 @@ def build():
     c.jump("jump the gap on the ledge", before=0.12)
     c.pit(3)
     c.flat(14); c.fruit("Fruit200"); c.flat(12)
+    # A hidden egg on the ledge, a ring in it, for a hero who jumps where nothing asks him to.
+    stage2.hidden_egg(c, "Hidden Egg", c.col - 6, "theRing")
     c.put("Egg", "Milk Egg", 8, [prop("bottle", True)])
     c.flat(14)
     for _ in range(3):

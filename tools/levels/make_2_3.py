@@ -42,8 +42,7 @@ def build():
     c.throw("and again", before=2.3, x=x_of(c.col + 20))
     c.flat(34)
     # A hidden egg on the storey: it shows when the hero jumps from the ground in its zone.
-    c.put("Egg", "Hidden Egg", 8, [prop("bottle", True)], col=c.col + 8)
-    c.put("EggSpawn", "Hidden Egg Zone", 24, [("egg", "Hidden Egg", "object")], col=c.col + 8, size=(96, 48))
+    stage2.hidden_egg(c, "Hidden Egg", c.col + 8, "bottle")
     c.flat(20); c.fruit(); c.flat(10)
     c.jump("jump the skull on the storey", before=0.3)
     c.put("Skull", "Skull 2", 0)

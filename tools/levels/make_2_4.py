@@ -28,6 +28,8 @@ def build():
     c.flat(20)
     top, end = stage2.stairs_over_drop(c, 4, "up onto the first branch over the drop")
     c.put("Crow", "Crow 1", col=end + 30, y=on(top, 50))
+    # A hidden egg on the bank, milk in it, for a hero who jumps where nothing asks him to.
+    stage2.hidden_egg(c, "Hidden Egg", c.col + 5, "bottle")
     c.flat(10); c.fruit(); c.flat(10)
     c.checkpoint(2)
     c.put("Hammer", "Hammer 2", 14, col=c.col + 4)

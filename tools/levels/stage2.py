@@ -168,6 +168,14 @@ def forest(c, first, last, every=23, tall=9):
         tree(c, col, height)
 
 
+def hidden_egg(c, name, col, content):
+    """An egg off the main way that shows only when the hero jumps from the ground in the
+    zone around it (a player who explores), holding `content` (an Egg flag: "bottle",
+    "theRing", "theFairy" ...)."""
+    c.put("Egg", name, 8, [prop(content, True)], col=col)
+    c.put("EggSpawn", f"{name} Zone", 24, [("egg", name, "object")], col=col, size=(96, 48))
+
+
 def finish(c):
     """The exit (checkpoint number 0: the next level starts at its start 0), the hero's run
     on to the tally, and the level's dressing."""
