@@ -93,16 +93,16 @@ def build():
     c.put("Egg", "Ring Egg", 8, [prop("theRing", True)])
     c.flat(12)
     # The bonus trigger (timed) on a stack of crates beside the way: stand 2 s on top and
-    # the bonus stage opens; the level comes back at checkpoint 3. The way itself runs by.
+    # the bonus stage opens; the level comes back at checkpoint 3. A hero who runs on over
+    # the crates is past it in a moment.
     stack = c.col + 4
-    c.flat(10)
-    for k, high in enumerate((2, 4, 4, 2)):
+    c.flat(14)
+    for k, high in enumerate((2, 2, 2, 2, 4, 4, 4, 2, 2)):
         stage3.crates(c, stack + k, high)
-    c.put("BonusTrigger", "Bonus Zone", col=stack + 1.5, y=(c.level + 4) * T + 24, size=(32, 48),
+    c.put("BonusTrigger", "Bonus Zone", col=stack + 5, y=(c.level + 4) * T + 24, size=(32, 48),
           props=[prop("checkPointNo", 3)])
     c.jump("jump up onto the crates (2 high)", before=0.45, x=x_of(stack))
-    c.jump("and up the next two", before=0.3, x=x_of(stack + 1))
-    c.jump("jump off the crates", before=0.2, x=x_of(stack + 3) + 0.1)
+    c.jump("and up the next two", before=0.35, x=x_of(stack + 4))
     c.flat(12)
     # The pier: a deck three tiles up over the sea (the high road, with grapes on it), or the
     # sea rocks below it (the low road, hops of two and three tiles, an octopus on a rock).
@@ -132,12 +132,10 @@ def build():
     # A higher dune: up 14 and 27 degrees; a boulder rolls down its far side: jump it.
     c.slope_tiles(S14_UP, up=True); c.flat(6); c.slope_tiles(S27_UP, up=True); c.flat(8)
     c.fruit(col=c.col - 4)
-    c.slope_tiles(S27_UP, up=True); c.flat(20)
-    c.jump("jump the boulder rolling at him on the dune", before=1.96, x=x_of(c.col + 10))
-    c.put("Boulder", "Boulder 1", 10, col=c.col + 22)
-    c.flat(10)
+    c.slope_tiles(S27_UP, up=True); c.flat(8)
+    c.jump("jump the boulder rolling at him along the dune's top", before=1.96, x=x_of(c.col + 16))
+    c.flat(16); c.put("Boulder", "Boulder 1", 10); c.flat(8)
     c.slope_tiles(S27_DOWN, up=False); c.slope_tiles(S27_DOWN, up=False); c.slope_tiles(S14_DOWN, up=False)
-    c.slope_tiles(S14_DOWN, up=False)
     c.run(12, first=6)
     c.checkpoint(3)
     # The shortcut's start: a hammer lies just ahead (gone for a hero who holds a weapon).
