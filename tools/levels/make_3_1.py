@@ -14,39 +14,12 @@ it. A timed bonus trigger waits on a stack of crates off the way after checkpoin
 who stands there 2 s goes to the bonus stage and comes back at checkpoint 3."""
 from course import T, Course, prop, run_out, write_level, x_of
 import stage3
-from stage3 import DUNE_GRASS, S14_DOWN, S14_UP, S27_DOWN, S27_UP, SHELL, STARFISH
-
-SEA = 2  # the sea's surface, tiles above the map's bottom, wherever open water lies
-
-
-def sea(c, n):
-    """Open sea n tiles wide: its surface two tiles up, breaking waves on it."""
-    first = c.col
-    c.pit(n, water=True, surface=SEA)
-    stage3.waves(c, first + 1, n - 1, SEA)
-
-
-def ferry(c, name, n, rise=40, props=()):
-    """A ferry over the next n columns of sea that goes round a loop: along the near bank's
-    height to the far bank, up `rise` pixels, back over the water and down to the near bank
-    again. Its ends are flush with the banks, where it stands a moment (waitTime)."""
-    across = (n - 3) * T
-    c.platform("MovingPlatform", name, c.col + 1, c.level * T - 5,
-               [(0, 0), (across, 0), (across, rise), (0, rise), (0, 0)],
-               [prop("cyclic", True), prop("waitTime", 0.8), prop("speed", 0.5),
-                prop("sprite", "stage3_pieces/ferry"), *props])
-
-
-def octopus(c, name, col=None, force=100.0, shell=False):
-    props = [prop("yForce", force)]
-    if shell:
-        props.append(prop("hasShell", True))
-    c.put("Octopus", name, 0, props, col=col)
-
+from stage3 import S14_DOWN, S14_UP, S27_DOWN, S27_UP
 
 def build():
     c = Course("3-1", stage3.STAGE)
     c.strip_follows = True
+    c.level = 5  # the ground a tile higher than stage 1's, so the view's bottom edge shows the sea
     c.camera_dy = 12  # the hero's feet 0.78 above the view's bottom: the view shows the sea below
     c.put("Hero", "Hero", 15, col=8)
     # The beach. A hammer for a hero who comes without a weapon (gone if he holds one); no
@@ -58,34 +31,37 @@ def build():
     stage3.castle(c, 22)
     # The first water: short hops between sand banks, two tiles and three.
     c.jump("hop the first water (2 tiles)")
-    sea(c, 2)
+    stage3.sea(c, 2)
     c.flat(10)
     c.jump("hop the next (3 tiles)")
-    sea(c, 3)
+    stage3.sea(c, 3)
     c.flat(12)
     # Up the first dune by 27-degree slopes, along its top and down again.
-    c.slope_tiles(S27_UP, up=True); c.slope_tiles(S27_UP, up=True); c.flat(14)
+    for _ in range(4):
+        c.slope_tiles(S27_UP, up=True)
+    c.flat(26)
     c.jump("jump the gap on the dune (3 tiles)")
     c.pit(3)
-    c.flat(8)
-    c.slope_tiles(S27_DOWN, up=False); c.slope_tiles(S27_DOWN, up=False)
+    c.flat(14)
+    for _ in range(4):
+        c.slope_tiles(S27_DOWN, up=False)
     c.flat(10)
     # The first octopus, bouncing on the shore: jump it as it comes down.
     c.jump("jump the octopus as it comes down", before=0.27)
-    octopus(c, "Octopus 1")
+    stage3.octopus(c, "Octopus 1")
     c.flat(18)
     # The first fruit, after 18 units: grapes, then a banana now and then.
     c.fruit("Fruit200", col=c.col - 12)
     c.jump("hop the water (2 tiles)")
-    sea(c, 2)
+    stage3.sea(c, 2)
     c.run(16, first=6)
     # The first ferry: a short stretch of sea. It goes round its loop; wait on the bank for
     # it, stand still on it, step off at the far bank while it stands there.
     c.flat(6)
     c.wait_for(600, "wait on the bank for the ferry to come round", before=0.2)
     c.wait_for(480, "stand still on the ferry until it reaches the far bank", before=-0.3)
-    ferry(c, "Ferry 1", 9)
-    sea(c, 9)
+    stage3.ferry(c, "Ferry 1", 9)
+    stage3.sea(c, 9)
     c.run(14, first=6)
     c.checkpoint(2)
     c.flat(6)
@@ -110,7 +86,7 @@ def build():
     start = c.col
     c.jump("jump up onto the pier", before=0.35)
     deck = stage3.pier(c, 40, 3)
-    sea(c, 4); c.flat(5); sea(c, 3); c.flat(6); sea(c, 4); c.flat(6); sea(c, 4); c.flat(4); sea(c, 4)
+    stage3.sea(c, 4); c.flat(5); stage3.sea(c, 3); c.flat(6); stage3.sea(c, 4); c.flat(6); stage3.sea(c, 4); c.flat(4); stage3.sea(c, 4)
     stage3.rocks(c, start + 4, 5)
     stage3.rocks(c, start + 12, 6)
     stage3.rocks(c, start + 22, 6)
@@ -123,7 +99,7 @@ def build():
     # The swordfish leaps off its companion at the surface of a brim-full pool, drifting
     # left over the hero; jump the pool as it comes down behind him.
     c.jump("jump the swordfish's pool")
-    c.pit(3, water=True, surface=c.level)
+    stage3.sea(c, 3, surface=c.level, breakers=False)
     fish = c.col - 2
     c.put("SwordfishCompanion", "Swordfish Water", col=fish, y=c.level * 16 + 2)
     c.put("Swordfish", "Swordfish", col=fish, y=c.level * 16 + 60,
@@ -132,10 +108,12 @@ def build():
     # A higher dune: up 14 and 27 degrees; a boulder rolls down its far side: jump it.
     c.slope_tiles(S14_UP, up=True); c.flat(6); c.slope_tiles(S27_UP, up=True); c.flat(8)
     c.fruit(col=c.col - 4)
-    c.slope_tiles(S27_UP, up=True); c.flat(8)
+    c.slope_tiles(S27_UP, up=True); c.slope_tiles(S27_UP, up=True); c.slope_tiles(S27_UP, up=True); c.flat(8)
     c.jump("jump the boulder rolling at him along the dune's top", before=1.96, x=x_of(c.col + 16))
-    c.flat(16); c.put("Boulder", "Boulder 1", 10); c.flat(8)
-    c.slope_tiles(S27_DOWN, up=False); c.slope_tiles(S27_DOWN, up=False); c.slope_tiles(S14_DOWN, up=False)
+    c.flat(16); c.put("Boulder", "Boulder 1", 10); c.flat(12)
+    for _ in range(4):
+        c.slope_tiles(S27_DOWN, up=False)
+    c.slope_tiles(S14_DOWN, up=False)
     c.run(12, first=6)
     c.checkpoint(3)
     # The shortcut's start: a hammer lies just ahead (gone for a hero who holds a weapon).
@@ -145,65 +123,60 @@ def build():
     # Sea rocks in open water: hops of two, three and four tiles and a sprint over five.
     start = c.col
     c.jump("hop to the first rock (3 tiles)")
-    sea(c, 3); c.flat(4)
+    stage3.sea(c, 3); c.flat(4)
     c.jump("hop to the next (2 tiles)")
-    sea(c, 2); c.flat(5)
+    stage3.sea(c, 2); c.flat(5)
     c.jump("and the next (4 tiles)", before=0.05)
-    sea(c, 4); c.flat(6)
+    stage3.sea(c, 4); c.flat(6)
     c.mark("F", 0.9, 70, "sprint (the throw key held) to the wide water")
     c.jump("sprint-jump the wide water (5 tiles)", before=0.1)
-    sea(c, 5); c.flat(5)
+    stage3.sea(c, 5); c.flat(5)
     stage3.rocks(c, start + 3, 4)
     stage3.rocks(c, start + 9, 5)
     stage3.rocks(c, start + 18, 6)
     stage3.rocks(c, start + 29, 5)
     c.jump("hop back to the beach (3 tiles)")
-    sea(c, 3)
+    stage3.sea(c, 3)
     c.run(14, first=6)
     # Two ferries in a row over a wide stretch of sea, a rock between them.
     c.flat(4)
     c.wait_for(600, "wait on the bank for the first ferry", before=0.2)
     c.wait_for(480, "ride it to the rock", before=-0.3)
-    ferry(c, "Ferry 2", 12)
-    sea(c, 12)
+    stage3.ferry(c, "Ferry 2", 12)
+    stage3.sea(c, 12)
     rock = c.col
     c.flat(5)
     stage3.rocks(c, rock, 5)
     c.wait_for(600, "wait on the rock for the second ferry", before=0.2)
     c.wait_for(480, "ride it to the beach", before=-0.3)
-    ferry(c, "Ferry 3", 12, rise=48)
-    sea(c, 12)
+    stage3.ferry(c, "Ferry 3", 12, rise=48)
+    stage3.sea(c, 12)
     c.run(12, first=6)
     c.checkpoint(4)
     c.run(10, first=6)
     # Octopuses on the shore, one with a shell, then the crow over the sea.
     c.jump("jump the octopus", before=0.27)
-    octopus(c, "Octopus 2")
+    stage3.octopus(c, "Octopus 2")
     c.flat(14)
     c.jump("hop the water (3 tiles)")
-    sea(c, 3)
+    stage3.sea(c, 3)
     c.flat(8)
     c.jump("jump the shelled octopus", before=0.27)
-    octopus(c, "Octopus 3", shell=True)
+    stage3.octopus(c, "Octopus 3", shell=True)
     c.run(20, first=12)
     # Up onto the last dune: a step of two tiles, a 27-degree slope; the view rises with him.
     c.jump("jump up the step (2 tiles)", before=0.46)
     c.step(2); c.run(10, first=5)
-    c.slope_tiles(S27_UP, up=True); c.run(24, first=8, every=8)
+    c.slope_tiles(S27_UP, up=True); c.slope_tiles(S27_UP, up=True); c.run(40, first=8, every=10)
     c.jump("jump the gap on the dune (4 tiles)", before=0.05)
     c.pit(4)
-    c.run(12, first=4)
-    c.slope_tiles(S27_DOWN, up=False); c.slope_tiles(S14_DOWN, up=False)
+    c.run(16, first=4)
+    c.slope_tiles(S27_DOWN, up=False); c.slope_tiles(S27_DOWN, up=False); c.slope_tiles(S14_DOWN, up=False)
     c.run(14, first=6, fruit="Fruit200")
     # The exit: checkpoint number 0, where 3-2 starts.
     c.put("Exit", "Exit", 0, [prop("checkPointNo", 0)])
     run_out(c)
-    for x in range(18, c.col - 60, 19):
-        if c.h[x] and x not in c.slope and (x, c.h[x]) not in c.deco_at:
-            c.deco[x] = [SHELL, DUNE_GRASS, STARFISH][x % 3]
-    for x in range(60, c.col - 60, 83):
-        if all(c.h[x + k] == c.h[x] and (x + k) not in c.slope for k in (-1, 0, 1)):
-            stage3.palm(c, x)
+    stage3.dress(c, palms=range(60, c.col - 60, 47), castles=range(100, c.col - 60, 131))
     return c
 
 

@@ -3,7 +3,9 @@ the far sea with sails, near dunes). Course scripts of stage 3 take STAGE for th
 the decoration tiles by name, and the helpers below that set its pieces: palms and sand
 castles of several tiles, piers on posts standing in the sea, sea rocks, crates, breaking
 waves."""
+from course import T
 from stage import Backdrop, Stage, Tiles
+from tmx import prop
 
 # Global tile ids of the stage3 tileset (a tile's id + 1).
 CRATE, ROCK_TOP, ROCK, ROCK_TOP_LEFT, ROCK_TOP_RIGHT = 31, 32, 33, 34, 35
@@ -89,8 +91,62 @@ def crates(c, col, high):
     c.h[col] = base + high
 
 
+def sea(c, n, surface=3, breakers=True):
+    """Sea n tiles wide with its surface `surface` tiles above the map's bottom: a pit with
+    its water and splash zone, its top drawn by the stage's own water tiles (foam on them)
+    instead of stage 1's rippling strip, and breaking waves on it."""
+    first = c.col
+    before = len(c.objects)
+    c.pit(n, water=True, surface=surface)
+    c.objects[before:] = [o for o in c.objects[before:] if o["kind"] != "WaterSurface"]
+    if breakers:
+        waves(c, first + 1, n - 1, surface)
+
+
 def waves(c, first, n, level):
     """Breaking waves along a stretch of sea whose surface is at `level` tiles."""
     for col in range(first, first + n - 1, 5):
         c.deco_at[(col, level - 1)] = WAVE_A
         c.deco_at[(col + 1, level - 1)] = WAVE_B
+
+
+def flat_under(c, first, n):
+    """Whether columns first .. first + n - 1 are ground of one height, without slopes."""
+    cols = range(first, first + n)
+    return (first >= 0 and first + n <= c.col and all(c.h[x] and c.h[x] == c.h[first] for x in cols)
+            and not any(x in c.slope or (x, c.h[x]) in c.deco_at for x in cols))
+
+
+def dress(c, palms=(), castles=(), small_every=13, end=60):
+    """Set dressing over the whole course, where the ground has room: palms and sand castles
+    near the given columns (the first flat place at or after each), and shells, starfish and
+    dune grass every `small_every` columns, up to `end` columns before the map's end."""
+    for want in palms:
+        x = next((x for x in range(want, want + 20) if flat_under(c, x - 1, 3)), None)
+        if x is not None:
+            palm(c, x)
+    for want in castles:
+        x = next((x for x in range(want, want + 20) if flat_under(c, x, 2)), None)
+        if x is not None:
+            castle(c, x)
+    for x in range(7, c.col - end, small_every):
+        if flat_under(c, x, 1) and x not in c.deco:
+            c.deco[x] = (SHELL, DUNE_GRASS, STARFISH)[x % 3]
+
+
+def ferry(c, name, n, rise=40, props=()):
+    """A ferry over the next n columns of sea that goes round a loop: along the near bank's
+    height to the far bank, up `rise` pixels, back over the water and down to the near bank
+    again. Its ends are flush with the banks, where it stands a moment (waitTime)."""
+    across = (n - 3) * T
+    c.platform("MovingPlatform", name, c.col + 1, c.level * T - 5,
+               [(0, 0), (across, 0), (across, rise), (0, rise), (0, 0)],
+               [prop("cyclic", True), prop("waitTime", 0.8), prop("speed", 0.5),
+                prop("sprite", "stage3_pieces/ferry"), *props])
+
+
+def octopus(c, name, col=None, force=100.0, shell=False):
+    props = [prop("yForce", force)]
+    if shell:
+        props.append(prop("hasShell", True))
+    c.put("Octopus", name, 0, props, col=col)
