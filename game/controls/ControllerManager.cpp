@@ -106,12 +106,35 @@ void ControllerManager::ShowHud() {
     }
 }
 
+namespace {
+
+// Keys a pad feeds as well (its A, B and X, Start, stick and d-pad): they tell nothing of
+// which of the two the player holds.
+bool PadAlsoFeeds(engine::Key key) {
+    using engine::Key;
+    return key == Key::Space || key == Key::F || key == Key::Escape || key == Key::Left ||
+           key == Key::Right || key == Key::Up || key == Key::Down || key == Key::GamepadA ||
+           key == Key::GamepadB;
+}
+
+bool KeyboardOnlyKeyDown(const engine::Input& input) {
+    for (int k = 1; k < engine::kKeyCount; ++k)
+        if (!PadAlsoFeeds(engine::Key(k)) && input.GetKeyDown(engine::Key(k))) return true;
+    return false;
+}
+
+}  // namespace
+
 void ControllerManager::NoteInputDevice() {
     auto* input = scene().System<engine::Input>();
     if (!input) return;
     if (input->anyKeyDown()) {
         if (!keysInUse) Controls::ReleaseHeld();
         keysInUse = true;
+        if (input->GetKeyDown(engine::Key::GamepadA) || input->GetKeyDown(engine::Key::GamepadB))
+            padInUse = true;
+        else if (KeyboardOnlyKeyDown(*input))
+            padInUse = false;
     }
     for (const engine::PointerChange& change : input->pointerChanges())
         if (change.type == engine::PointerChange::Type::Down) keysInUse = false;
