@@ -102,10 +102,10 @@ TEST(BonusBot, TheTimedTriggerOf3_1OpensTheBonusStageAndLeadsBackToCheckpoint3) 
     const game::GameData arrival{3, 1, 2, 5000, 2, 0, 1, 0};
     ASSERT_TRUE(game::WriteSaveFile(data / "save.sgd", arrival, log));
     const int frames = 900;
-    auto run = testing_support::RunProgram(
-        std::string(FRUITRUN_APP) + " --headless --scene 3-1 --frames " + std::to_string(frames) + " --input " +
-        (root / "assets/levels/3-1-bonus.input").string() + " --trace " + trace.string() + " --data-dir " +
-        data.string() + " 2>&1");
+    auto run = testing_support::RunProgram(std::string(FRUITRUN_APP) + " --headless --scene 3-1 --frames " +
+                                           std::to_string(frames) + " --input " +
+                                           (root / "assets/levels/3-1-bonus.input").string() + " --trace " +
+                                           trace.string() + " --data-dir " + data.string() + " 2>&1");
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     // The zone's left edge, less half the hero's width: where he first stands in it.

@@ -192,7 +192,8 @@ const ArrivalCase kArrivals[] = {
 
 std::string ArrivalName(const testing::TestParamInfo<ArrivalCase>& info) {
     const std::string bot = std::regex_replace(info.param.bot, std::regex("-"), "_");
-    if (info.param.previous) return bot + "_after_" + std::regex_replace(info.param.previous, std::regex("-"), "_");
+    if (info.param.previous)
+        return bot + "_after_" + std::regex_replace(info.param.previous, std::regex("-"), "_");
     return bot + "_weapon" + std::to_string(info.param.arrival.projectileNo);
 }
 
@@ -209,8 +210,10 @@ TEST_P(LevelArrival, ClearsItsLevelFromTheRecordItArrivesWithAndCarriesItOn) {
     game::GameData arrival = c.arrival;
     if (c.previous) {
         // The level before, played by its own bot from a fresh record up to this level's first frame.
-        const fs::path before = testing_support::SourceDir() / "assets/levels" / (std::string(c.previous) + ".input");
-        Play played = RunLevel(c.previous, before, testing_support::BotClearingFrame(before) + 1800, temp.path(), c.level);
+        const fs::path before =
+            testing_support::SourceDir() / "assets/levels" / (std::string(c.previous) + ".input");
+        Play played = RunLevel(c.previous, before, testing_support::BotClearingFrame(before) + 1800,
+                               temp.path(), c.level);
         ASSERT_GT(played.clearedAt, 0) << c.previous << "'s bot did not clear it";
         auto left = game::ReadSaveFile(temp.path() / "data/save.sgd", log).record;
         ASSERT_TRUE(left.has_value());
