@@ -137,14 +137,10 @@ TEST(BonusBot, TheTimedTriggerOf3_1OpensTheBonusStageAndLeadsBackToCheckpoint3) 
     EXPECT_EQ(levelScore, bonusScore) << "3-1 goes on with the bonus stage's score";
     EXPECT_NEAR(levelX, MapPointX(root / "assets/levels/3-1.tmj", "Start 3"), 0.3f)
         << "at the start position of the trigger's checkpoint 3";
-    auto record = game::ReadSaveFile(data / "save.sgd", log).record;
-    ASSERT_TRUE(record.has_value());
-    EXPECT_EQ(record->stageNo, 3);
-    EXPECT_EQ(record->levelNo, 1);
-    EXPECT_EQ(record->checkPoint, 3);
-    EXPECT_EQ(record->score, bonusScore);
-    EXPECT_EQ(record->lifeCount, 2);
-    EXPECT_EQ(record->projectileNo, 2) << "the fireball from the egg after checkpoint 2 goes along";
+    // 3-1 at checkpoint 3 with the raised score, the lives, and the fireball from the egg
+    // after checkpoint 2.
+    const game::GameData saved{3, 1, 2, bonusScore, 3, 0, 2, 0};
+    EXPECT_EQ(game::ReadSaveFile(data / "save.sgd", log).record, saved);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ import math
 import numpy as np
 
 from .gens import shape
+from .pixelart import add_outline
 
 
 def _i(p, k, d=0):
@@ -37,18 +38,6 @@ def _disc(img, cx, cy, r, c, squash=1.0):
         for x in range(max(0, int(cx - r * 2)), min(W, int(cx + r * 2) + 1)):
             if ((x - cx) / squash) ** 2 + (y - cy) ** 2 <= r * r:
                 img[y, x] = c
-
-
-def _outline(img, c):
-    """The outline colour round every opaque pixel, as the sheets' 'outline' does, but only
-    inside the canvas (parts are cut into tiles later, so their edges must be drawn here)."""
-    a = img[..., 3] > 0
-    grow = np.zeros_like(a)
-    grow[1:] |= a[:-1]
-    grow[:-1] |= a[1:]
-    grow[:, 1:] |= a[:, :-1]
-    grow[:, :-1] |= a[:, 1:]
-    img[grow & ~a] = c
 
 
 @shape("sand")
@@ -118,7 +107,7 @@ def palm(img, p, colour, renderer):
             _put(img, int(round(x)), int(round(y)), vein if k % 3 else leaf)
     for dx, dy in ((-3, 3), (1, 4), (4, 2)):
         _disc(img, tip_x + dx, top_y + dy, 1.6, nut)
-    _outline(img, colour("K"))
+    img[...] = add_outline(img, colour("K"))
 
 
 @shape("castle")
@@ -144,7 +133,7 @@ def castle(img, p, colour, renderer):
     img[H - 34:H - 25, W // 2] = pole
     img[H - 34:H - 30, W // 2 + 1:W // 2 + 6] = flag
     img[H - 3:H, 0:W] = np.where(img[H - 3:H, 0:W, 3:4] > 0, img[H - 3:H, 0:W], wall)
-    _outline(img, colour("K"))
+    img[...] = add_outline(img, colour("K"))
 
 
 @shape("wave")

@@ -12,16 +12,12 @@ longer. The start is hungry: no fruit for the first 18 units, so the meter shows
 for. Checkpoint 3 is the start of the title's "3-1" shortcut, with a hammer lying just after
 it. A timed bonus trigger waits on a stack of crates off the way after checkpoint 2: a hero
 who stands there 2 s goes to the bonus stage and comes back at checkpoint 3."""
-from course import T, Course, prop, run_out, write_level, x_of
+from course import T, prop, write_level, x_of
 import stage3
 from stage3 import S14_DOWN, S14_UP, S27_DOWN, S27_UP
 
 def build():
-    c = Course("3-1", stage3.STAGE)
-    c.strip_follows = True
-    c.level = 5  # the ground a tile higher than stage 1's, so the view's bottom edge shows the sea
-    c.camera_dy = 12  # the hero's feet 0.78 above the view's bottom: the view shows the sea below
-    c.put("Hero", "Hero", 15, col=8)
+    c = stage3.course("3-1")
     # The beach. A hammer for a hero who comes without a weapon (gone if he holds one); no
     # fruit for the first 18 units: the meter runs down.
     c.flat(14)
@@ -98,12 +94,7 @@ def build():
     c.run(10, first=4)
     # The swordfish leaps off its companion at the surface of a brim-full pool, drifting
     # left over the hero; jump the pool as it comes down behind him.
-    c.jump("jump the swordfish's pool")
-    stage3.sea(c, 3, surface=c.level, breakers=False)
-    fish = c.col - 2
-    c.put("SwordfishCompanion", "Swordfish Water", col=fish, y=c.level * 16 + 2)
-    c.put("Swordfish", "Swordfish", col=fish, y=c.level * 16 + 60,
-          props=[("collisionObject", "Swordfish Water", "object")])
+    stage3.swordfish_pool(c, "Swordfish")
     c.run(16, first=8)
     # A higher dune: up 14 and 27 degrees; a boulder rolls down its far side: jump it.
     c.slope_tiles(S14_UP, up=True); c.flat(6); c.slope_tiles(S27_UP, up=True); c.flat(8)
@@ -115,10 +106,8 @@ def build():
         c.slope_tiles(S27_DOWN, up=False)
     c.slope_tiles(S14_DOWN, up=False)
     c.run(12, first=6)
-    c.checkpoint(3)
-    # The shortcut's start: a hammer lies just ahead (gone for a hero who holds a weapon).
-    c.flat(4)
-    c.put("Hammer", "Hammer 2", 14)
+    # Checkpoint 3, the title's shortcut's start: a hammer lies just ahead.
+    stage3.shortcut_start(c, 3)
     c.run(14, first=10)
     # Sea rocks in open water: hops of two, three and four tiles and a sprint over five.
     start = c.col
@@ -174,9 +163,7 @@ def build():
     c.slope_tiles(S27_DOWN, up=False); c.slope_tiles(S27_DOWN, up=False); c.slope_tiles(S14_DOWN, up=False)
     c.run(14, first=6, fruit="Fruit200")
     # The exit: checkpoint number 0, where 3-2 starts.
-    c.put("Exit", "Exit", 0, [prop("checkPointNo", 0)])
-    run_out(c)
-    stage3.dress(c, palms=range(60, c.col - 60, 47), castles=range(100, c.col - 60, 131))
+    stage3.finish(c, palms=range(60, c.col - 60, 47), castles=range(100, c.col - 60, 131))
     return c
 
 

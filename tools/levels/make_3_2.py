@@ -10,17 +10,13 @@ that walk to meet the hero, crows over the water,
 boulders rolling along the dune tops, and a high pier over the rocks with grapes on it beside
 a safer low way. No fruit for the first stretch again; an egg with the flower before a row of
 fruit."""
-from course import T, Course, prop, run_out, write_level, x_of
+from course import T, prop, write_level, x_of
 import stage3
 from stage3 import S14_DOWN, S14_UP, S27_DOWN, S27_UP
 
 
 def build():
-    c = Course("3-2", stage3.STAGE)
-    c.strip_follows = True
-    c.level = 5
-    c.camera_dy = 12
-    c.put("Hero", "Hero", 15, col=8)
+    c = stage3.course("3-2")
     # The quay: a hammer for a hero who comes without a weapon; no fruit for 18 units.
     c.flat(16)
     c.put("HammerPickUp", "Hammer", 14)
@@ -30,9 +26,8 @@ def build():
     c.flat(10)
     # A pig walks to meet him: throw at it.
     c.flat(22)
-    c.throw("throw at the pig that wakes and walks to meet him", before=3.48)
-    c.throw("and again, in case the first throw missed", before=2.68)
-    c.put("Pig", "Pig 1", 0); c.flat(12)
+    stage3.pig(c, "Pig 1", "throw at the pig that wakes and walks to meet him")
+    c.flat(12)
     c.jump("hop the water (2 tiles)")
     stage3.sea(c, 2)
     c.flat(8)
@@ -70,10 +65,8 @@ def build():
     # The crow comes over the water on its wave: throw as it comes, hop the water.
     crow = c.col + 30
     c.jump("hop the water", before=0.11)
-    c.put("Crow", "Crow 1", 40, col=crow)
     stage3.sea(c, 3)
-    c.throw("throw at the crow as it comes", before=3.2, x=x_of(crow))
-    c.throw("and again", before=2.6, x=x_of(crow))
+    stage3.crow(c, "Crow 1", crow, why="throw at the crow as it comes")
     c.flat(14)
     c.jump("hop the next water (3 tiles)")
     stage3.sea(c, 3)
@@ -97,22 +90,13 @@ def build():
     for k in range(4):
         c.put("Fruit200", "", col=start + 6 + 10 * k, y=deck * T + 14)
     # A crow at the pier's far end, at the height of the deck.
-    c.put("Crow", "Crow 2", 3 * T + 40, col=start + 40)
-    c.throw("throw along the deck at the crow", before=3.2, x=x_of(start + 40))
-    c.throw("and again", before=2.6, x=x_of(start + 40))
+    stage3.crow(c, "Crow 2", start + 40, 3 * T + 40, "throw along the deck at the crow")
     c.flat(6)
     c.run(12, first=6)
     # The swordfish's pool before the dune.
-    c.jump("jump the swordfish's pool")
-    stage3.sea(c, 3, surface=c.level, breakers=False)
-    fish = c.col - 2
-    c.put("SwordfishCompanion", "Swordfish Water", col=fish, y=c.level * 16 + 2)
-    c.put("Swordfish", "Swordfish 1", col=fish, y=c.level * 16 + 60,
-          props=[("collisionObject", "Swordfish Water", "object")])
+    stage3.swordfish_pool(c, "Swordfish 1")
     c.run(14, first=8)
-    c.checkpoint(3)
-    c.flat(4)
-    c.put("Hammer", "Hammer 2", 14)
+    stage3.shortcut_start(c, 3)
     c.run(14, first=10)
     # A dune with a boulder rolling along its top.
     c.slope_tiles(S14_UP, up=True); c.flat(4)
@@ -142,14 +126,9 @@ def build():
     c.run(14, first=6)
     # The sea wall: two steps up to a long quay four tiles above the beach, a crow over it
     # and a gap in it; a palm at its end, then down again.
-    c.jump("jump up onto the sea wall (2 tiles)", before=0.46)
-    c.step(2); c.flat(6)
-    c.jump("and up again (2 tiles)", before=0.46)
-    c.step(2); c.run(12, first=6)
-    crow = c.col + 26
-    c.put("Crow", "Crow 3", 40, col=crow)
-    c.throw("throw at the crow over the quay", before=3.2, x=x_of(crow))
-    c.throw("and again", before=2.6, x=x_of(crow))
+    stage3.sea_wall_up(c)
+    c.run(12, first=6)
+    stage3.crow(c, "Crow 3", c.col + 26, why="throw at the crow over the quay")
     c.flat(16)
     c.jump("jump the gap in the quay (3 tiles)")
     c.pit(3)
@@ -157,7 +136,7 @@ def build():
     c.jump("jump the wide gap in the quay (4 tiles)", before=0.05)
     c.pit(4)
     c.run(16, first=6)
-    c.step(-2); c.flat(6); c.step(-2)
+    stage3.sea_wall_down(c)
     c.run(12, first=6)
     c.checkpoint(4)
     c.run(10, first=6)
@@ -166,9 +145,8 @@ def build():
     stage3.octopus(c, "Octopus 1", shell=True)
     c.flat(16)
     c.flat(20)
-    c.throw("throw at the pig", before=3.48)
-    c.throw("and again", before=2.68)
-    c.put("Pig", "Pig 3", 0); c.flat(8)
+    stage3.pig(c, "Pig 3")
+    c.flat(8)
     c.jump("hop the water (2 tiles)")
     stage3.sea(c, 2)
     c.run(20, first=8, every=8)
@@ -176,9 +154,7 @@ def build():
     stage3.sea(c, 3)
     c.run(18, first=6, every=8, fruit="Fruit200")
     # The exit: checkpoint number 0, where 3-3 starts.
-    c.put("Exit", "Exit", 0, [prop("checkPointNo", 0)])
-    run_out(c)
-    stage3.dress(c, palms=range(40, c.col - 60, 53), castles=range(70, c.col - 60, 97))
+    stage3.finish(c, palms=range(40, c.col - 60, 53), castles=range(70, c.col - 60, 97))
     return c
 
 

@@ -9,27 +9,13 @@ the foot of a sea cliff too high to jump, a lift that waits at the water's edge 
 the hero up to a high pier, boulders along the cliff top, crows and pigs up there, two
 swordfish pools in a row, a long ferry crossing, a quay on a sea wall, sea rocks with a sprint over the widest
 water, and a shelled octopus on the last beach."""
-from course import T, Course, prop, run_out, write_level, x_of
+from course import T, prop, write_level, x_of
 import stage3
 from stage3 import S14_DOWN, S14_UP, S27_DOWN, S27_UP
 
 
-def swordfish_pool(c, name):
-    """A brim-full pool of three tiles with a swordfish leaping off its companion at the
-    surface, drifting left over the hero: jump the pool as it comes down behind him."""
-    c.jump(f"jump the pool of {name.lower()}")
-    stage3.sea(c, 3, surface=c.level, breakers=False)
-    fish = c.col - 2
-    c.put("SwordfishCompanion", f"{name} Water", col=fish, y=c.level * T + 2)
-    c.put("Swordfish", name, col=fish, y=c.level * T + 60, props=[("collisionObject", f"{name} Water", "object")])
-
-
 def build():
-    c = Course("3-3", stage3.STAGE)
-    c.strip_follows = True
-    c.level = 5
-    c.camera_dy = 12
-    c.put("Hero", "Hero", 15, col=8)
+    c = stage3.course("3-3")
     # The beach under the cliffs; a hammer for a hero who comes without a weapon; no fruit
     # for the first 18 units.
     c.flat(16)
@@ -58,10 +44,7 @@ def build():
     c.jump("jump the gap in the cliff (4 tiles)", before=0.05)
     c.pit(4)
     c.run(14, first=10)
-    crow = c.col + 26
-    c.put("Crow", "Crow 1", 40, col=crow)
-    c.throw("throw at the crow along the cliff top", before=3.2, x=x_of(crow))
-    c.throw("and again", before=2.6, x=x_of(crow))
+    stage3.crow(c, "Crow 1", c.col + 26, why="throw at the crow along the cliff top")
     c.run(30, first=10)
     for _ in range(4):
         c.slope_tiles(S27_DOWN, up=False)
@@ -70,9 +53,9 @@ def build():
     c.checkpoint(2)
     c.run(10, first=6)
     # Two swordfish pools in a row, then a long ferry crossing.
-    swordfish_pool(c, "Swordfish 1")
+    stage3.swordfish_pool(c, "Swordfish 1")
     c.run(12, first=6)
-    swordfish_pool(c, "Swordfish 2")
+    stage3.swordfish_pool(c, "Swordfish 2")
     c.run(16, first=8)
     c.flat(4)
     c.wait_for(600, "wait on the bank for the ferry to come round", before=0.2)
@@ -82,9 +65,8 @@ def build():
     c.run(14, first=6)
     # A pig on the beach, then a dune.
     c.flat(20)
-    c.throw("throw at the pig walking at him", before=3.48)
-    c.throw("and again", before=2.68)
-    c.put("Pig", "Pig 1", 0); c.flat(10)
+    stage3.pig(c, "Pig 1", "throw at the pig walking at him")
+    c.flat(10)
     c.slope_tiles(S14_UP, up=True); c.slope_tiles(S27_UP, up=True); c.slope_tiles(S27_UP, up=True)
     c.run(20, first=10)
     for _ in range(2):
@@ -93,16 +75,11 @@ def build():
     c.run(10, first=6)
     # The sea wall: two steps up to a quay four tiles above the beach, an egg with a ring on
     # it (with the hammer in hand, the fireball), a crow, two gaps, and down again.
-    c.jump("jump up onto the sea wall (2 tiles)", before=0.46)
-    c.step(2); c.flat(6)
-    c.jump("and up again (2 tiles)", before=0.46)
-    c.step(2); c.run(10, first=6)
+    stage3.sea_wall_up(c)
+    c.run(10, first=6)
     c.put("Egg", "Ring Egg", 8, [prop("theRing", True)])
     c.flat(8)
-    crow = c.col + 30
-    c.put("Crow", "Crow 2", 40, col=crow)
-    c.throw("throw at the crow over the quay", before=3.2, x=x_of(crow))
-    c.throw("and again", before=2.6, x=x_of(crow))
+    stage3.crow(c, "Crow 2", c.col + 30, why="throw at the crow over the quay")
     c.run(20, first=8)
     c.jump("jump the gap in the quay (3 tiles)")
     c.pit(3)
@@ -110,11 +87,9 @@ def build():
     c.jump("jump the wide gap in the quay (4 tiles)", before=0.05)
     c.pit(4)
     c.run(20, first=6)
-    c.step(-2); c.flat(6); c.step(-2)
+    stage3.sea_wall_down(c)
     c.run(12, first=6)
-    c.checkpoint(3)
-    c.flat(4)
-    c.put("Hammer", "Hammer 2", 14)
+    stage3.shortcut_start(c, 3)
     c.run(12, first=10)
     # The lift: a platform at the water's edge that waits for him, then carries him six
     # tiles up to a high pier over the sea (grapes along it, a pig walking on it).
@@ -172,9 +147,7 @@ def build():
     stage3.sea(c, 4)
     c.run(18, first=6, every=8, fruit="Fruit200")
     # The exit: checkpoint number 0, where 3-4 starts.
-    c.put("Exit", "Exit", 0, [prop("checkPointNo", 0)])
-    run_out(c)
-    stage3.dress(c, palms=range(30, c.col - 60, 59), castles=range(50, c.col - 60, 89))
+    stage3.finish(c, palms=range(30, c.col - 60, 59), castles=range(50, c.col - 60, 89))
     return c
 
 

@@ -10,27 +10,15 @@ Then the arena on a headland over the shore: the crab king (the BossBody templat
 head life 10, throwDelay 1.0 and moveDelay 0.08, harder than stage 1's 8, 1.2 and 0.1) before a
 sea wall seven tiles high, his coral-red flames hopping away to the left. Beating him saves
 stage 4, level 1 and leads through the tally to 4-1."""
-from course import H, T, Course, prop, write_level, x_of
+from course import H, T, prop, write_level, x_of
 import stage3
 from stage3 import S14_DOWN, S14_UP, S27_DOWN, S27_UP
 
 BOSS = "stage3_boss"
 
 
-def swordfish_pool(c, name):
-    c.jump(f"jump the pool of {name.lower()}")
-    stage3.sea(c, 3, surface=c.level, breakers=False)
-    fish = c.col - 2
-    c.put("SwordfishCompanion", f"{name} Water", col=fish, y=c.level * T + 2)
-    c.put("Swordfish", name, col=fish, y=c.level * T + 60, props=[("collisionObject", f"{name} Water", "object")])
-
-
 def build():
-    c = Course("3-4", stage3.STAGE)
-    c.strip_follows = True
-    c.level = 5
-    c.camera_dy = 12
-    c.put("Hero", "Hero", 15, col=8)
+    c = stage3.course("3-4")
     c.flat(16)
     c.put("HammerPickUp", "Hammer", 14)
     c.flat(14)
@@ -70,7 +58,7 @@ def build():
     start = c.col
     c.jump("hop to the rock (3 tiles)")
     stage3.sea(c, 3); c.flat(7)
-    swordfish_pool(c, "Swordfish 1")
+    stage3.swordfish_pool(c, "Swordfish 1")
     c.flat(7)
     c.jump("hop to the next rock (4 tiles)", before=0.05)
     stage3.sea(c, 4); c.flat(6)
@@ -84,17 +72,11 @@ def build():
     stage3.sea(c, 3)
     c.run(14, first=6)
     # A crow over the beach, a pig behind it.
-    crow = c.col + 26
-    c.put("Crow", "Crow 1", 40, col=crow)
-    c.throw("throw at the crow", before=3.2, x=x_of(crow))
-    c.throw("and again", before=2.6, x=x_of(crow))
+    stage3.crow(c, "Crow 1", c.col + 26)
     c.flat(34)
-    c.throw("throw at the pig", before=3.48)
-    c.throw("and again", before=2.68)
-    c.put("Pig", "Pig 1", 0); c.flat(10)
-    c.checkpoint(3)
-    c.flat(4)
-    c.put("Hammer", "Hammer 2", 14)
+    stage3.pig(c, "Pig 1")
+    c.flat(10)
+    stage3.shortcut_start(c, 3)
     c.run(12, first=10)
     # Two ferries over two long waters, a rock between them.
     c.flat(4)
@@ -111,16 +93,14 @@ def build():
     stage3.sea(c, 15)
     c.run(26, first=6, every=12)
     # The sea wall, a quay four tiles up, a swordfish pool on it.
-    c.jump("jump up onto the sea wall (2 tiles)", before=0.46)
-    c.step(2); c.flat(6)
-    c.jump("and up again (2 tiles)", before=0.46)
-    c.step(2); c.run(14, first=6)
-    swordfish_pool(c, "Swordfish 2")
+    stage3.sea_wall_up(c)
+    c.run(14, first=6)
+    stage3.swordfish_pool(c, "Swordfish 2")
     c.run(16, first=6)
     c.jump("jump the gap in the quay (3 tiles)")
     c.pit(3)
     c.run(14, first=6)
-    c.step(-2); c.flat(6); c.step(-2)
+    stage3.sea_wall_down(c)
     c.run(10, first=6)
     # The long pier over the sea rocks, grapes and a crow on its deck; or the rocks below.
     start = c.col
@@ -132,9 +112,7 @@ def build():
         stage3.rocks(c, start + first, n)
     for k in range(4):
         c.put("Fruit200", "", col=start + 6 + 11 * k, y=deck * T + 14)
-    c.put("Crow", "Crow 2", 3 * T + 40, col=start + 46)
-    c.throw("throw along the deck at the crow", before=3.2, x=x_of(start + 46))
-    c.throw("and again", before=2.6, x=x_of(start + 46))
+    stage3.crow(c, "Crow 2", start + 46, 3 * T + 40, "throw along the deck at the crow")
     c.flat(8)
     c.run(12, first=6)
     c.checkpoint(4)

@@ -3,7 +3,7 @@ the far sea with sails, near dunes). Course scripts of stage 3 take STAGE for th
 the decoration tiles by name, and the helpers below that set its pieces: palms and sand
 castles of several tiles, piers on posts standing in the sea, sea rocks, crates, breaking
 waves."""
-from course import T
+from course import T, Course, run_out, x_of
 from stage import Backdrop, Stage, Tiles
 from tmx import prop
 
@@ -150,3 +150,68 @@ def octopus(c, name, col=None, force=100.0, shell=False):
     if shell:
         props.append(prop("hasShell", True))
     c.put("Octopus", name, 0, props, col=col)
+
+
+def course(name):
+    """A stage-3 course: the ground a tile higher than stage 1's and the view lower about the
+    hero (his feet 0.78 above its bottom edge), so the view shows the sea below a bank; the
+    camera strip follows the ground; the hero at column 8."""
+    c = Course(name, STAGE)
+    c.strip_follows = True
+    c.level = 5
+    c.camera_dy = 12
+    c.put("Hero", "Hero", 15, col=8)
+    return c
+
+
+def swordfish_pool(c, name, companion=None):
+    """A brim-full pool of three tiles with a swordfish leaping off its companion at the
+    surface, drifting left over the hero as he jumps the pool."""
+    companion = companion or f"{name} Water"
+    c.jump(f"jump the pool of {name.lower()}")
+    sea(c, 3, surface=c.level, breakers=False)
+    fish = c.col - 2
+    c.put("SwordfishCompanion", companion, col=fish, y=c.level * T + 2)
+    c.put("Swordfish", name, col=fish, y=c.level * T + 60, props=[("collisionObject", companion, "object")])
+
+
+def crow(c, name, col, dy=40, why="throw at the crow"):
+    """A crow at column col, dy pixels above the ground here, and the bot's two throws as it comes."""
+    c.put("Crow", name, dy, col=col)
+    c.throw(why, before=3.2, x=x_of(col))
+    c.throw("and again", before=2.6, x=x_of(col))
+
+
+def pig(c, name, why="throw at the pig"):
+    """A pig here, which walks to meet the hero, and the bot's two throws before it."""
+    c.throw(why, before=3.48)
+    c.throw("and again", before=2.68)
+    c.put("Pig", name, 0)
+
+
+def sea_wall_up(c, first=6):
+    """Two steps of two tiles up onto a quay, the bot's jumps at them."""
+    c.jump("jump up onto the sea wall (2 tiles)", before=0.46)
+    c.step(2); c.flat(first)
+    c.jump("and up again (2 tiles)", before=0.46)
+    c.step(2)
+
+
+def sea_wall_down(c):
+    c.step(-2); c.flat(6); c.step(-2)
+
+
+def shortcut_start(c, no=3, name="Hammer 2"):
+    """A checkpoint and, just after its start, a hammer for a hero who starts there without a
+    weapon (gone for one who holds one)."""
+    c.checkpoint(no)
+    c.flat(4)
+    c.put("Hammer", name, 14)
+
+
+def finish(c, palms, castles, end=60):
+    """The exit (checkpoint number 0: where the next level starts), the run-out after it, and
+    the set dressing over the whole course."""
+    c.put("Exit", "Exit", 0, [prop("checkPointNo", 0)])
+    run_out(c)
+    dress(c, palms=palms, castles=castles, end=end)
