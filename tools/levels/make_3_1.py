@@ -85,6 +85,8 @@ def build():
     stage3.sea(c, 4); c.flat(5); stage3.sea(c, 3); c.flat(6); stage3.sea(c, 4); c.flat(6); stage3.sea(c, 4); c.flat(4); stage3.sea(c, 4)
     stage3.rocks(c, start + 4, 5)
     stage3.rocks(c, start + 12, 6)
+    # On the low road's second rock, a hidden egg with milk for a hero who jumps there.
+    stage3.hidden_egg(c, "Hidden Egg", start + 14)
     stage3.rocks(c, start + 22, 6)
     stage3.rocks(c, start + 32, 4)
     for k in range(4):

@@ -85,6 +85,7 @@ def build():
     stage3.sea(c, 4); c.flat(5); stage3.sea(c, 4); c.flat(4)
     stage3.rocks(c, start + 4, 5)
     stage3.rocks(c, start + 13, 6)
+    stage3.hidden_egg(c, "Hidden Egg", start + 15)  # on the low road: milk for a jump there
     stage3.rocks(c, start + 22, 5)
     stage3.rocks(c, start + 31, 5)
     for k in range(4):

@@ -110,6 +110,7 @@ def build():
     stage3.sea(c, 4); c.flat(6); stage3.sea(c, 4); c.flat(5); stage3.sea(c, 4)
     for first, n in ((4, 5), (13, 6), (24, 5), (33, 6), (43, 5)):
         stage3.rocks(c, start + first, n)
+    stage3.hidden_egg(c, "Hidden Egg", start + 35)  # on the low road: milk for a jump there
     for k in range(4):
         c.put("Fruit200", "", col=start + 6 + 11 * k, y=deck * T + 14)
     stage3.crow(c, "Crow 2", start + 46, 3 * T + 40, "throw along the deck at the crow")

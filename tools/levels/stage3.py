@@ -175,6 +175,13 @@ def swordfish_pool(c, name, companion=None):
     c.put("Swordfish", name, col=fish, y=c.level * T + 60, props=[("collisionObject", companion, "object")])
 
 
+def hidden_egg(c, name, col, content="bottle"):
+    """A hidden egg at column col (milk in it unless another content is named) and its zone,
+    four tiles wide: it shows when the hero jumps from the ground inside the zone."""
+    c.put("Egg", name, 8, [prop(content, True)], col=col)
+    c.put("EggSpawn", f"{name} Zone", 24, [("egg", name, "object")], col=col, size=(64, 48))
+
+
 def crow(c, name, col, dy=40, why="throw at the crow"):
     """A crow at column col, dy pixels above the ground here, and the bot's two throws as it comes."""
     c.put("Crow", name, dy, col=col)
