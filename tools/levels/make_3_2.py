@@ -66,7 +66,8 @@ def build():
     crow = c.col + 30
     c.jump("hop the water", before=0.11)
     stage3.sea(c, 3)
-    stage3.crow(c, "Crow 1", crow, why="throw at the crow as it comes")
+    # Stage 3's crows, hit, jump straight up as they die.
+    stage3.crow(c, "Crow 1", crow, why="throw at the crow as it comes", props=[prop("deathJumpOnlyY", True)])
     c.flat(14)
     c.jump("hop the next water (3 tiles)")
     stage3.sea(c, 3)
@@ -91,7 +92,8 @@ def build():
     for k in range(4):
         c.put("Fruit200", "", col=start + 6 + 10 * k, y=deck * T + 14)
     # A crow at the pier's far end, at the height of the deck.
-    stage3.crow(c, "Crow 2", start + 40, 3 * T + 40, "throw along the deck at the crow")
+    stage3.crow(c, "Crow 2", start + 40, 3 * T + 40, "throw along the deck at the crow",
+                [prop("deathJumpOnlyY", True)])
     c.flat(6)
     c.run(12, first=6)
     # The swordfish's pool before the dune.
@@ -129,7 +131,7 @@ def build():
     # and a gap in it; a palm at its end, then down again.
     stage3.sea_wall_up(c)
     c.run(12, first=6)
-    stage3.crow(c, "Crow 3", c.col + 26, why="throw at the crow over the quay")
+    stage3.crow(c, "Crow 3", c.col + 26, why="throw at the crow over the quay", props=[prop("deathJumpOnlyY", True)])
     c.flat(16)
     c.jump("jump the gap in the quay (3 tiles)")
     c.pit(3)

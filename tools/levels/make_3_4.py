@@ -74,7 +74,7 @@ def build():
     # A crow over the beach, a pig behind it.
     stage3.crow(c, "Crow 1", c.col + 26)
     c.flat(34)
-    stage3.pig(c, "Pig 1")
+    stage3.pig(c, "Pig 1", props=[prop("reverseLocalScale", True)])  # it dies turned over, away from him
     c.flat(10)
     stage3.shortcut_start(c, 3)
     c.run(12, first=10)

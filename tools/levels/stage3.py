@@ -182,18 +182,18 @@ def hidden_egg(c, name, col, content="bottle"):
     c.put("EggSpawn", f"{name} Zone", 24, [("egg", name, "object")], col=col, size=(64, 48))
 
 
-def crow(c, name, col, dy=40, why="throw at the crow"):
+def crow(c, name, col, dy=40, why="throw at the crow", props=()):
     """A crow at column col, dy pixels above the ground here, and the bot's two throws as it comes."""
-    c.put("Crow", name, dy, col=col)
+    c.put("Crow", name, dy, list(props), col=col)
     c.throw(why, before=3.2, x=x_of(col))
     c.throw("and again", before=2.6, x=x_of(col))
 
 
-def pig(c, name, why="throw at the pig"):
+def pig(c, name, why="throw at the pig", props=()):
     """A pig here, which walks to meet the hero, and the bot's two throws before it."""
     c.throw(why, before=3.48)
     c.throw("and again", before=2.68)
-    c.put("Pig", name, 0)
+    c.put("Pig", name, 0, list(props))
 
 
 def sea_wall_up(c, first=6):
