@@ -82,7 +82,8 @@ def build():
     start = c.col
     c.jump("jump up onto the pier", before=0.35)
     deck = stage3.pier(c, 40, 3)
-    stage3.sea(c, 4); c.flat(5); stage3.sea(c, 3); c.flat(6); stage3.sea(c, 4); c.flat(6); stage3.sea(c, 4); c.flat(4); stage3.sea(c, 4)
+    stage3.sea(c, 4); c.flat(5); stage3.sea(c, 3); c.flat(6); stage3.sea(c, 4); c.flat(6)
+    stage3.sea(c, 4); c.flat(4); stage3.sea(c, 4)
     stage3.rocks(c, start + 4, 5)
     stage3.rocks(c, start + 12, 6)
     # On the low road's second rock, a hidden egg with milk for a hero who jumps there.
