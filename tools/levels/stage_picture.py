@@ -47,7 +47,8 @@ def main():
             if not os.path.exists(bot):
                 continue
             end = clearing_frame(bot)
-            frames = [max(1, round(end * k / (shots - 1))) for k in range(shots)]
+            # From half a second in: each scene fades in from black as it loads.
+            frames = [max(30, round(end * k / (shots - 1))) for k in range(shots)]
             row = [shot(game, level, bot, f, tmp) for f in frames]
             gap = np.full((row[0].shape[0], 2, 3), 28, np.uint8)
             rows.append(np.concatenate([p for img in row for p in (img, gap)][:-1], 1))
