@@ -1,112 +1,106 @@
 #!/usr/bin/env python3
-"""Plays a level as a careless player would and prints how far he gets: he holds run all the
-way; jumps 0.15 units before a pit's edge, 0.3 before a step up of two tiles or more, 0.45
-before an enemy's place in the map, or when he has been stuck for 8 frames; throws every 21
-frames while an enemy's place is within 3 units ahead; and plays all his lives. His share is
-the furthest x he reaches over the level's exit x (or the boss's place).
-The player reacts to what the game shows, so he is played closed-loop: the game runs headless
-with the actions chosen so far, the trace is read on from the last action to the first moment
-a rule asks for another, that action is added and the game runs again.
+"""Plays a level as a careless player would, over all his lives, and prints how far he got:
+he holds run all the way; jumps 0.15 units before a pit's edge, 0.3 before a step up of two
+tiles or more, 0.45 before an enemy's place in the map, or when he has not moved for 8 frames;
+throws every 21 frames while an enemy's place lies within 3 units ahead. He reacts to what
+the game shows, so the input is found a press at a time: the game runs headless with the
+presses so far, and the next press goes on the first later frame its rule asks for (each rule
+fires once per pass of its place, again after a death brings him back before it).
 Usage: python3 tools/levels/careless.py LEVEL [build/app/fruitrun]"""
 import importlib
-import json
 import os
-import subprocess
 import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
-ENEMIES = {"Snail", "Spider", "Bat", "Crow", "Frog", "Pig", "Skull", "Boulder", "Icicle", "Fire",
-           "Octopus", "Snake", "Swordfish", "Coyote", "BossBody", "ForestBoss", "PotFrog"}
-T = 0.16
+sys.path.insert(0, HERE)
+from course import x_of  # noqa: E402
+from write_bot import ROOT, run  # noqa: E402
+
+ENEMIES = {"Bat", "Boulder", "Coyote", "Crow", "Fire", "Frog", "Octopus", "Pig", "PotFrog", "Skull", "Snail",
+           "Snake", "Spider", "Swordfish", "BossBody", "ForestBoss"}
+JUMP_HELD, THROW_EVERY, STUCK = 10, 21, 8
 
 
-def features(c):
-    """(x, what) marks from the course: pit edges, steps of two tiles or more, enemies' places."""
-    jumps, enemies = [], []
-    for x in range(len(c.h) - 1):
-        if c.h[x] and not c.h[x + 1]:
-            jumps.append(((x + 1) * T - 0.15, "pit"))
-        elif c.h[x] and c.h[x + 1] - c.h[x] >= 2:
-            jumps.append(((x + 1) * T - 0.3, "step"))
-    for o in c.objects:
+def places(course):
+    """The places a careless player jumps at: (x where he jumps, what)."""
+    out = []
+    h = course.h
+    for col in range(1, len(h)):
+        if h[col] == 0 and h[col - 1] > 0:
+            out.append((x_of(col) - 0.15, f"pit at {x_of(col):.2f}"))
+        elif h[col - 1] > 0 and h[col] - h[col - 1] >= 2:
+            out.append((x_of(col) - 0.3, f"step at {x_of(col):.2f}"))
+    for o in course.objects:
         if o["kind"] in ENEMIES:
-            ex = (o["col"] + 0.5) * T
-            jumps.append((ex - 0.45, "enemy"))
-            enemies.append(ex)
-    return sorted(jumps), sorted(enemies)
+            out.append((x_of(o["col"]) + 0.08 - 0.45, f"{o['kind']} at {x_of(o['col']):.2f}"))
+    return sorted(out)
 
 
-def run(game, level, lines, frames, tmp):
-    """Plays the level from a record of it with two lives (as a player who has come this far
-    holds), afresh each time; returns the trace up to the game-over card."""
-    inp, trace, data = os.path.join(tmp, "in"), os.path.join(tmp, "trace"), os.path.join(tmp, "data")
-    os.makedirs(data, exist_ok=True)
-    stage, number = level.split("-")
-    subprocess.run([os.path.join(ROOT, "build", "tools", "fruitrun-save"), "write", os.path.join(data, "save.sgd"),
-                    stage, number, "2", "0", "0", "0", "0", "0"], check=True, capture_output=True)
-    with open(inp, "w") as f:
-        f.write("\n".join(lines) + "\n")
-    subprocess.run([game, "--headless", "--scene", level, "--until-scene", "GameOver", "--frames", str(frames), "--input", inp,
-                    "--trace", trace, "--data-dir", os.path.join(tmp, "data")], check=True, capture_output=True)
-    with open(trace) as f:
-        return [json.loads(line) for line in f]
+def next_press(frames, after, jumps, enemies, last_throw):
+    """The first frame after `after` on which a rule asks for a press: (frame, key)."""
+    passed = set()
+    still, last_x = 0, None
+    for f in frames:
+        p = f["player"]
+        if f["isDead"] or not p:
+            passed.clear()
+            still, last_x = 0, None
+            continue
+        x = p["x"]
+        if last_x is not None and abs(x - last_x) < 1e-4:
+            still += 1
+        else:
+            still = 0
+        last_x = x
+        # Places behind him count as passed; a death that puts him before them again re-arms them.
+        for i, (at, _) in enumerate(jumps):
+            if x < at:
+                passed.discard(i)
+        if f["frame"] <= after:
+            passed.update(i for i, (at, _) in enumerate(jumps) if x >= at)
+            continue
+        if p["below"]:
+            for i, (at, _) in enumerate(jumps):
+                if x >= at and i not in passed:
+                    return f["frame"], "Space"
+            if still >= STUCK:
+                return f["frame"], "Space"
+        passed.update(i for i, (at, _) in enumerate(jumps) if x >= at)
+        if f["frame"] - last_throw >= THROW_EVERY and any(0 <= e - x <= 3 for e in enemies):
+            return f["frame"], "F"
+    return None
 
 
 def main():
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
     level = sys.argv[1]
     game = sys.argv[2] if len(sys.argv) > 2 else os.path.join(ROOT, "build", "app", "fruitrun")
-    sys.path.insert(0, HERE)
-    c = importlib.import_module("make_" + level.replace("-", "_")).build()
-    goal = next(((o["col"] + 0.5) * T for o in c.objects if o["kind"] in ("Exit", "BossBody", "ForestBoss")
-                 or o["name"] == "BossBody"), len(c.h) * T)
-    jumps, enemies = features(c)
-    frames = int(goal / 1.0 * 60 * 5)
-    lines, decided, done = ["0 down D"], 0, set()
+    course = importlib.import_module("make_" + level.replace("-", "_")).build()
+    exit_x = next((x_of(o["col"]) for o in course.objects if o["kind"] in ("Exit", "BossBody")), course.x)
+    jumps = places(course)
+    enemies = [x_of(o["col"]) for o in course.objects if o["kind"] in ENEMIES]
+    lines, after, last_throw = ["0 down D"], 0, -THROW_EVERY
+    limit = int(course.x * 60 * 3) + 1200  # every life at running speed, the cards between
     with tempfile.TemporaryDirectory() as tmp:
         while True:
-            trace = run(game, level, lines, frames, tmp)
-            throws = [int(line.split()[0]) for line in lines if line.endswith("down F")]
-            action, life, last_throw, xs = None, 0, max(throws, default=-99), []
-            prev_scene = None
-            for f in trace:
-                if f["scene"] != prev_scene:
-                    if f["scene"] == level and prev_scene is not None:
-                        life += 1  # a new life: the level again from a checkpoint
-                    prev_scene = f["scene"]
-                if f["scene"] != level or not f["player"] or f["isDead"] or f["levelCleared"]:
-                    xs = []
-                    continue
-                x = f["player"]["x"]
-                xs.append(x)
-                if f["frame"] < decided:
-                    continue
-                for jx, what in jumps:
-                    key = (life, jx, what)
-                    if key not in done and jx <= x < jx + 0.5:
-                        done.add(key)
-                        action = (f["frame"], "Space", 10)
-                        break
-                if action is None and len(xs) > 8 and xs[-1] - xs[-9] < 0.005 and f["player"]["below"]:
-                    action = (f["frame"], "Space", 10)
-                if action is None and f["frame"] - last_throw >= 21 and any(0 < e - x <= 3 for e in enemies):
-                    action = (f["frame"], "F", 3)
-                if action:
-                    break
-            if action is None:
+            trace = run(game, level, lines, limit, tmp)
+            frames = [f for f in trace if f["scene"] == level]
+            press = next_press(frames, after, jumps, enemies, last_throw)
+            if press is None or any(f["levelCleared"] for f in frames if f["frame"] <= press[0]):
                 break
-            at, key, held = action
+            at, key = press
+            held = JUMP_HELD if key == "Space" else 3
             lines += [f"{at + 1} down {key}", f"{at + 1 + held} up {key}"]
-            decided = at + 1 + held
-    play = [f for f in trace if f["scene"] == level and f["player"]]
-    furthest = max(f["player"]["x"] for f in play)
-    cleared = any(f["levelCleared"] for f in play)
-    lives = 1 + sum(1 for a, b in zip(trace, trace[1:]) if b["scene"] == level and a["scene"] != level)
-    scenes = [trace[0]["scene"]] + [b["scene"] for a, b in zip(trace, trace[1:]) if a["scene"] != b["scene"]]
-    print(f"{level}: the careless player gets to x {furthest:.1f} of {goal:.1f} "
-          f"({100 * min(furthest, goal) / goal:.0f} %), {'clears it' if cleared else 'does not clear it'}, "
-          f"in {lives} lives, {len(lines) // 2} actions; scenes {' '.join(scenes)}")
+            after = at + 1
+            if key == "F":
+                last_throw = at + 1
+        furthest = max((f["player"]["x"] for f in frames if f["player"]), default=0)
+        won = any(f["levelCleared"] for f in frames)
+    share = 100 if won else min(100, round(100 * furthest / exit_x))
+    print(f"{level}: the careless player {'clears it' if won else f'gets {furthest:.1f} of {exit_x:.1f} units'}"
+          f" ({share} %), {len(lines) // 2} presses")
 
 
 if __name__ == "__main__":
