@@ -61,8 +61,8 @@ def build():
     for k in range(4):
         c.step(-3)
         c.flat(10)
-    c.throw("throw at the bat as it lands", before=2.9, x=x_of(ledges + 29))
-    c.throw("and again", before=2.3, x=x_of(ledges + 29))
+    c.throw("throw at the bat as it lands", before=3.02, x=x_of(ledges + 29))
+    c.throw("and again", before=2.42, x=x_of(ledges + 29))
     c.flat(10); c.fruit(); c.flat(8)
     # The floor: a frog by a pond, a pig on a slope, logs.
     stage2.pond(c, "Frog 1")
