@@ -1,8 +1,10 @@
 """Stage 2, the forest at dusk: the stage2 tileset, its tile table, its backdrop (a violet sky
 with a low moon, the far forest, near trunks and drifting fireflies) and the forest's pieces.
 Its tileset keeps stage 1's places for every kind a course draws, so the table is the same;
-the forest's own tiles follow. Course scripts of stage 2 take STAGE for their Course, and draw
-trees (a trunk, a one-way branch, a canopy over it), logs and dressing with the helpers here."""
+the forest's own tiles follow. Course scripts of stage 2 start with course() (the stage's map,
+view and opening) and draw branches (a trunk, a one-way branch, a canopy over it), stairs of
+branches over drops, ponds, springboard banks, logs, hidden eggs, the exit and the dressing
+with the helpers here."""
 import stage1
 from course import Course, decorate, prop, run_out, x_of
 from stage import Backdrop, Stage
