@@ -6,6 +6,7 @@
 #include "game/controls/Controls.h"
 #include "game/controls/ControlsPage.h"
 #include "game/controls/GameOverCard.h"
+#include "game/controls/HintZone.h"
 #include "game/controls/InputHint.h"
 #include "game/controls/PlayPause.h"
 #include "game/controls/SoundButton.h"
@@ -18,6 +19,7 @@ void RegisterControls(engine::Engine& engine) {
     Controls::Register(registry);
     ControlsPage::Register(registry);
     InputHint::Register(registry);
+    HintZone::Register(registry);
     ButtonPosition::Register(registry);
     ControllerManager::Register(registry);
     VitalityBar::Register(registry);
