@@ -12,7 +12,8 @@ namespace game {
 void HintZone::Start() {
     if (!hint) hint = scene().Find("LevelHint");
     if (!hint || !hint.Get()->GetComponent<InputHint>())
-        scene().log().Error("hint zone \"" + gameObject().name() + "\" finds no \"LevelHint\" with an InputHint to show");
+        scene().log().Error("hint zone \"" + gameObject().name() +
+                            "\" finds no \"LevelHint\" with an InputHint to show");
 }
 
 void HintZone::OnTriggerEnter2D(engine::Collider2D& other) {
@@ -45,7 +46,8 @@ void HintZone::Register(engine::Registry& registry) {
         .Field("keysText", &HintZone::keysText, "the hint while a keyboard is used")
         .Field("padText", &HintZone::padText, "the hint while a pad is used")
         .Field("touchText", &HintZone::touchText, "the hint while the touch screen is used")
-        .Field("hint", &HintZone::hint, "the HUD's hint line shown while the hero is inside; empty: \"LevelHint\"");
+        .Field("hint", &HintZone::hint,
+               "the HUD's hint line shown while the hero is inside; empty: \"LevelHint\"");
 }
 
 }  // namespace game
