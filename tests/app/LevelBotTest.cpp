@@ -32,7 +32,7 @@ struct LevelCase {
 // One row per level; the bot's input file says at which frame it clears the level.
 const LevelCase kLevels[] = {
     {"1-1", 1, 2, 0, "1-2", 5},
-    {"1-2", 1, 3, 0, "1-3", 18},
+    {"1-2", 1, 3, 0, "1-3", 5},
     {"1-3", 1, 4, 0, "1-4", 18},
     // The boss's defeat moves the record to stage 2, whose card finds no level yet.
     {"1-4", 2, 1, 0, "2-1", 18},
