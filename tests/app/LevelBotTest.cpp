@@ -33,7 +33,7 @@ struct LevelCase {
 const LevelCase kLevels[] = {
     {"1-1", 1, 2, 0, "1-2", 5},
     {"1-2", 1, 3, 0, "1-3", 5},
-    {"1-3", 1, 4, 0, "1-4", 18},
+    {"1-3", 1, 4, 0, "1-4", 5},
     // The boss's defeat moves the record to stage 2, whose card finds no level yet.
     {"1-4", 2, 1, 0, "2-1", 18},
 };
