@@ -35,7 +35,7 @@ const LevelCase kLevels[] = {
     {"1-2", 1, 3, 0, "1-3", 5},
     {"1-3", 1, 4, 0, "1-4", 5},
     // The boss's defeat moves the record to stage 2, whose card finds no level yet.
-    {"1-4", 2, 1, 0, "2-1", 18},
+    {"1-4", 2, 1, 0, "2-1", 5},
 };
 
 void PrintTo(const LevelCase& c, std::ostream* out) {
