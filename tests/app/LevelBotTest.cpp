@@ -151,4 +151,31 @@ TEST_P(LevelBot, HoldingRunAndJumpingAtRandomDoesNotClearIt) {
 
 INSTANTIATE_TEST_SUITE_P(Stage1, LevelBot, testing::ValuesIn(kLevels), Name);
 
+// The chained run: each bot plays its level from the record the bot before left (its lives,
+// score, weapon and rings), as a player who goes on from the tally meets it: a level works
+// for a hero who arrives with a fireball as well as with a hammer or nothing.
+TEST(LevelBotChain, EachLevelClearsFromTheRecordTheLevelBeforeLeaves) {
+    testing_support::TempFolder temp;
+    int weaponsSeen = 0;
+    for (const LevelCase& c : kLevels) {
+        SCOPED_TRACE(c.level);
+        const fs::path input =
+            testing_support::SourceDir() / "assets/levels" / (std::string(c.level) + ".input");
+        const int clears = testing_support::BotClearingFrame(input);
+        ASSERT_GT(clears, 0);
+        const bool made =
+            fs::exists(testing_support::SourceDir() / "assets/scenes" / (std::string(c.next) + ".json"));
+        Play play = RunLevel(c.level, input, clears + 1800, temp.path(), made ? c.next : "Entry");
+        EXPECT_GT(play.clearedAt, 0) << "the hero got as far as x " << play.furthest;
+        EXPECT_EQ(play.deadAt, -1) << "the hero died, got as far as x " << play.furthest;
+        engine::Log log;
+        log.SetEcho(false);
+        auto record = game::ReadSaveFile(temp.path() / "data/save.sgd", log).record;
+        ASSERT_TRUE(record.has_value());
+        EXPECT_EQ(record->levelNo, c.levelNo);
+        if (record->projectileNo > 0) ++weaponsSeen;
+    }
+    EXPECT_GT(weaponsSeen, 0) << "no level was played by a hero who came with a weapon";
+}
+
 }  // namespace
