@@ -36,6 +36,11 @@ const LevelCase kLevels[] = {
     {"1-3", 1, 4, 0, "1-4", 5},
     // The boss's defeat moves the record to stage 2, whose card finds no level yet.
     {"1-4", 2, 1, 0, "2-1", 5},
+    {"3-1", 3, 2, 0, "3-2", 5},
+    {"3-2", 3, 3, 0, "3-3", 5},
+    {"3-3", 3, 4, 0, "3-4", 5},
+    // The crab king's defeat moves the record to stage 4.
+    {"3-4", 4, 1, 0, "4-1", 5},
 };
 
 void PrintTo(const LevelCase& c, std::ostream* out) {
@@ -151,31 +156,96 @@ TEST_P(LevelBot, HoldingRunAndJumpingAtRandomDoesNotClearIt) {
 
 INSTANTIATE_TEST_SUITE_P(Stage1, LevelBot, testing::ValuesIn(kLevels), Name);
 
-// The chained run: each bot plays its level from the record the bot before left (its lives,
-// score, weapon and rings), as a player who goes on from the tally meets it: a level works
-// for a hero who arrives with a fireball as well as with a hammer or nothing.
-TEST(LevelBotChain, EachLevelClearsFromTheRecordTheLevelBeforeLeaves) {
-    testing_support::TempFolder temp;
-    int weaponsSeen = 0;
-    for (const LevelCase& c : kLevels) {
-        SCOPED_TRACE(c.level);
-        const fs::path input =
-            testing_support::SourceDir() / "assets/levels" / (std::string(c.level) + ".input");
-        const int clears = testing_support::BotClearingFrame(input);
-        ASSERT_GT(clears, 0);
-        const bool made =
-            fs::exists(testing_support::SourceDir() / "assets/scenes" / (std::string(c.next) + ".json"));
-        Play play = RunLevel(c.level, input, clears + 1800, temp.path(), made ? c.next : "Entry");
-        EXPECT_GT(play.clearedAt, 0) << "the hero got as far as x " << play.furthest;
-        EXPECT_EQ(play.deadAt, -1) << "the hero died, got as far as x " << play.furthest;
-        engine::Log log;
-        log.SetEcho(false);
-        auto record = game::ReadSaveFile(temp.path() / "data/save.sgd", log).record;
-        ASSERT_TRUE(record.has_value());
-        EXPECT_EQ(record->levelNo, c.levelNo);
-        if (record->projectileNo > 0) ++weaponsSeen;
-    }
-    EXPECT_GT(weaponsSeen, 0) << "no level was played by a hero who came with a weapon";
+/// A level played by a bot from a record it did not make itself: the one the level before
+/// leaves (lives, score, weapon carried over), or the one a title's shortcut writes.
+struct ArrivalCase {
+    const char* level;
+    const char* bot;         // assets/levels/<bot>.input
+    game::GameData arrival;  // the record the run starts from, unless `previous` is named
+    const char* next;        // the level the intro card after the tally leads to
+    const char* previous;    // or: the level whose bot, played first from a fresh record, leaves it
+};
+
+void PrintTo(const ArrivalCase& c, std::ostream* out) {
+    if (c.previous)
+        *out << c.bot << " after " << c.previous;
+    else
+        *out << c.bot << " with weapon " << c.arrival.projectileNo;
 }
+
+// Until stage 2's boss exists, 3-1 starts from such a record written by hand: stage 3, level
+// 1, two lives, each weapon in turn (none, the hammer, the fireball); the title's "3-1"
+// shortcut leaves the same at checkpoint 3.
+// The levels after it start from the record the level before leaves.
+const ArrivalCase kArrivals[] = {
+    {"3-1", "3-1", {3, 1, 2, 25000, 0, 0, 0, 0}, "3-2", nullptr},
+    {"3-1", "3-1", {3, 1, 2, 25000, 0, 0, 1, 0}, "3-2", nullptr},
+    {"3-1", "3-1", {3, 1, 2, 25000, 0, 0, 2, 1}, "3-2", nullptr},
+    {"3-1", "3-1-checkpoint3", {3, 1, 2, 25000, 3, 0, 0, 0}, "3-2", nullptr},
+    {"3-1", "3-1-checkpoint3", {3, 1, 2, 25000, 3, 0, 1, 0}, "3-2", nullptr},
+    {"3-1", "3-1-checkpoint3", {3, 1, 2, 25000, 3, 0, 2, 0}, "3-2", nullptr},
+    {"3-2", "3-2", {}, "3-3", "3-1"},
+    {"3-3", "3-3", {}, "3-4", "3-2"},
+    {"3-4", "3-4", {}, "4-1", "3-3"},
+    // Stage 1 chained: each level from the record its bot before leaves (1-3 and 1-4 are met
+    // with the fireball).
+    {"1-2", "1-2", {}, "1-3", "1-1"},
+    {"1-3", "1-3", {}, "1-4", "1-2"},
+    {"1-4", "1-4", {}, "2-1", "1-3"},
+};
+
+std::string ArrivalName(const testing::TestParamInfo<ArrivalCase>& info) {
+    const std::string bot = std::regex_replace(info.param.bot, std::regex("-"), "_");
+    if (info.param.previous)
+        return bot + "_after_" + std::regex_replace(info.param.previous, std::regex("-"), "_");
+    return bot + "_weapon" + std::to_string(info.param.arrival.projectileNo);
+}
+
+class LevelArrival : public testing::TestWithParam<ArrivalCase> {};
+
+TEST_P(LevelArrival, ClearsItsLevelFromTheRecordItArrivesWithAndCarriesItOn) {
+    const ArrivalCase& c = GetParam();
+    testing_support::TempFolder temp;
+    const fs::path input = testing_support::SourceDir() / "assets/levels" / (std::string(c.bot) + ".input");
+    const int clears = testing_support::BotClearingFrame(input);
+    ASSERT_GT(clears, 0) << input << " does not say at which frame it clears the level";
+    engine::Log log;
+    log.SetEcho(false);
+    game::GameData arrival = c.arrival;
+    if (c.previous) {
+        // The level before, played by its own bot from a fresh record up to this level's first frame.
+        const fs::path before =
+            testing_support::SourceDir() / "assets/levels" / (std::string(c.previous) + ".input");
+        Play played = RunLevel(c.previous, before, testing_support::BotClearingFrame(before) + 1800,
+                               temp.path(), c.level);
+        ASSERT_GT(played.clearedAt, 0) << c.previous << "'s bot did not clear it";
+        auto left = game::ReadSaveFile(temp.path() / "data/save.sgd", log).record;
+        ASSERT_TRUE(left.has_value());
+        arrival = *left;
+    } else {
+        fs::create_directories(temp.path() / "data");
+        ASSERT_TRUE(game::WriteSaveFile(temp.path() / "data/save.sgd", arrival, log));
+    }
+    const bool made =
+        fs::exists(testing_support::SourceDir() / "assets/scenes" / (std::string(c.next) + ".json"));
+    const std::string handedTo = made ? c.next : "Entry";
+    Play play = RunLevel(c.level, input, clears + 1800, temp.path(), handedTo);
+
+    EXPECT_GT(play.clearedAt, 0) << "the exit was never reached; the hero got as far as x " << play.furthest;
+    EXPECT_EQ(play.deadAt, -1) << "the hero died at frame " << play.deadAt << ", got as far as x "
+                               << play.furthest;
+    const std::vector<std::string> expected = {"EndScene", "SceneLoader", handedTo};
+    EXPECT_EQ(play.after, expected) << "the tally, the intro card, then the next level";
+    auto record = game::ReadSaveFile(temp.path() / "data/save.sgd", log).record;
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(std::to_string(record->stageNo) + "-" + std::to_string(record->levelNo), c.next);
+    EXPECT_EQ(record->checkPoint, 0);
+    EXPECT_EQ(record->lifeCount, arrival.lifeCount) << "no life lost";
+    EXPECT_GT(record->score, arrival.score) << "the score goes on from the one it came with";
+    EXPECT_GE(record->projectileNo, 1) << "a weapon in hand at the end: kept, or found on the way";
+    EXPECT_GE(record->ringCount, arrival.ringCount) << "rings carried over";
+}
+
+INSTANTIATE_TEST_SUITE_P(Arrivals, LevelArrival, testing::ValuesIn(kArrivals), ArrivalName);
 
 }  // namespace

@@ -2,7 +2,7 @@
 """A level's figures, from its course script and its bot's run: length, enemies by kind, pits by
 width, fruit, checkpoints, how much of the way leaves the level's most common ground height,
 the lowest vitality on the bot's way, and, with --careless, how far the careless player gets
-(tools/levels/careless.py). Usage: python3 tools/levels/figures.py LEVEL... [--careless]"""
+(tools/levels/careless.py, which plays him). Usage: python3 tools/levels/figures.py LEVEL... [--careless]"""
 import collections
 import importlib
 import json
@@ -71,9 +71,9 @@ def main():
                     f"{kinds['Checkpoint']}; {share * 100:.0f} % of the way over 2 tiles off {mode}; "
                     f"lowest vitality {low}; map {getattr(course, 'height', 20)} tiles high")
             if "--careless" in sys.argv:
-                frames = careless.play(game, level, course, tmp, int(course.x * 60 * 4))
-                part, cleared = careless.share(course, frames, level)
-                line += f"; careless player {part * 100:.0f} %" + (" (cleared)" if cleared else "")
+                said = subprocess.run([sys.executable, os.path.join(HERE, "careless.py"), level, game],
+                                      check=True, capture_output=True, text=True).stdout.strip()
+                line += "; " + said.split(": ", 1)[1]
         print(line)
 
 
