@@ -28,24 +28,22 @@ void HintZone::Show(bool shown) {
     engine::GameObject* line = hint.Get();
     InputHint* words = line ? line->GetComponent<InputHint>() : nullptr;
     if (!words) return;
-    if (shown) {
-        words->keysText = keysText;
-        words->padText = padText;
-        words->touchText = touchText;
-    } else if (words->keysText == keysText) {
+    if (shown)
+        words->SetWords(keysText, padText, touchText, action);
+    else if (words->keysText == keysText)
         // Only the zone whose words show clears them: the next zone may already have taken over.
-        words->keysText.clear();
-        words->padText.clear();
-        words->touchText.clear();
-    }
-    words->Update();
+        words->SetWords("", "", "", "");
 }
 
 void HintZone::Register(engine::Registry& registry) {
     registry.Register<HintZone>("HintZone")
-        .Field("keysText", &HintZone::keysText, "the hint while a keyboard is used")
-        .Field("padText", &HintZone::padText, "the hint while a pad is used")
+        .Field("keysText", &HintZone::keysText,
+               "the hint while a keyboard is used; {key} names the action's key")
+        .Field("padText", &HintZone::padText,
+               "the hint while a pad is used; {pad} names the action's pad button")
         .Field("touchText", &HintZone::touchText, "the hint while the touch screen is used")
+        .Field("action", &HintZone::action,
+               "the action whose key and pad button {key} and {pad} name: left, right, jump, throw or pause")
         .Field("hint", &HintZone::hint,
                "the HUD's hint line shown while the hero is inside; empty: \"LevelHint\"");
 }

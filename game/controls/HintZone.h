@@ -21,6 +21,8 @@ public:
     std::string keysText;
     std::string padText;
     std::string touchText;
+    /// The action ("jump") whose bound key and pad button "{key}" and "{pad}" stand for.
+    std::string action;
     /// The hint line shown; empty: the scene object named "LevelHint".
     engine::ObjectRef hint;
 

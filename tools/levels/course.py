@@ -17,12 +17,13 @@ HERO_DY = 15  # the hero's centre above the ground, pixels (his box is 26 high)
 VIEW_ABOVE = 13  # tiles of map above a following course's highest ground: the view's top and more
 
 # The words of the hints a course places (Course.hint): with the keyboard, a pad, the touch
-# buttons. They name the game's default keys and buttons.
+# buttons, and the action whose bound key ({key}) and pad button ({pad}) they name.
 HINTS = {
-    "run": ("HOLD RIGHT OR D TO RUN", "HOLD THE STICK RIGHT TO RUN", "HOLD THE RIGHT BUTTON TO RUN"),
-    "jump": ("SPACE TO JUMP", "A TO JUMP", "TAP JUMP TO JUMP"),
-    "throw": ("F TO THROW", "X TO THROW", "TAP TO THROW"),
-    "sprint": ("HOLD F TO SPRINT, THEN JUMP", "HOLD X TO SPRINT, THEN JUMP", "HOLD THROW TO SPRINT, THEN JUMP"),
+    "run": ("HOLD {key} TO RUN", "HOLD {pad} TO RUN", "HOLD THE RIGHT BUTTON TO RUN", "right"),
+    "jump": ("{key} TO JUMP", "{pad} TO JUMP", "TAP JUMP TO JUMP", "jump"),
+    "throw": ("{key} TO THROW", "{pad} TO THROW", "TAP TO THROW", "throw"),
+    "sprint": ("HOLD {key} TO SPRINT, THEN JUMP", "HOLD {pad} TO SPRINT, THEN JUMP",
+               "HOLD THROW TO SPRINT, THEN JUMP", "throw"),
 }
 
 
@@ -172,9 +173,10 @@ class Course:
         hero is inside, the HUD's hint line names the key, pad button or touch button."""
         col = self.col if col is None else col
         self.hints.append((what, col))
-        keys, pad, touch = HINTS[what]
+        keys, pad, touch, action = HINTS[what]
         self.put("Hint", f"Hint {what.capitalize()}", 64, [prop("keysText", keys), prop("padText", pad),
-                 prop("touchText", touch)], col=col + length / 2 - 0.5, size=(length * T, 160))
+                 prop("touchText", touch), prop("action", action)], col=col + length / 2 - 0.5,
+                 size=(length * T, 160))
 
     def checkpoint(self, no):
         """A checkpoint post here and its start point just after it."""

@@ -1,6 +1,6 @@
 // The first level's hints come where each control is first needed: a hero holding run meets
 // the words for running at the start, none between, then the words for jumping before the
-// first gap, each naming the key in hand.
+// first gap, each naming the key bound to the action in hand.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,7 +24,7 @@ TEST(HintZone, TheHintLineShowsTheWordsOfTheZoneTheHeroIsIn) {
         if (seen.empty() || seen.back() != text) seen.push_back(text);
     }
     // Nothing on the first frame, before the physics has told the zone of him.
-    const std::vector<std::string> expected = {"", "HOLD RIGHT OR D TO RUN", "", "SPACE TO JUMP"};
+    const std::vector<std::string> expected = {"", "HOLD RIGHT TO RUN", "", "SPACE TO JUMP"};
     EXPECT_EQ(seen, expected);
 }
 
