@@ -38,7 +38,7 @@ class Course:
 
     def __init__(self, name, stage, follow=False, height=None):
         """follow: the camera's strip follows the ground (up climbs, down drops, over pits at
-        the lower bank), with the view framed so the hero's feet stand 0.8 above its bottom;
+        the lower bank), with the view framed so the hero's feet stand 0.96 above its bottom;
         without it the strip lies flat along the map's bottom. height: the map's height in
         tiles (default H; with follow, as tall as the course's highest ground needs)."""
         self.name = name
@@ -62,6 +62,10 @@ class Course:
         # strip), pixels; the rig's offset (0.45) and the view's half height (1.35) then put
         # the hero's feet 0.9 - camera_dy / 100 above the view's bottom.
         self.camera_dy = 10 if follow else 56
+        # With follow, the strip lies this many tiles under the ground: the feet stand
+        # 0.9 - camera_dy / 100 + 0.16 * strip_below above the view's bottom (0.96), over the top
+        # of the default touch buttons (0.92).
+        self.strip_below = 1
 
     @property
     def height(self):
@@ -212,7 +216,7 @@ def strip_levels(c):
         g[x] = min(g[x], g[x - 1] + 1)
     for x in range(W - 2, -1, -1):
         g[x] = min(g[x], g[x + 1] + 1)
-    return g
+    return [max(1, v - c.strip_below) for v in g]
 
 
 def strip_y(c, col):
