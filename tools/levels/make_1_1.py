@@ -12,7 +12,7 @@ from course import T, Course, decorate, prop, run_out, write_level, x_of
 import stage1
 from stage1 import BUSH, FENCE, FLOWER_R, FLOWER_W, ROCK, S14_DOWN, S14_UP, S27_DOWN, S27_UP, SIGN, TUFT
 
-MEADOW = 8  # the meadow's own ground height, tiles
+MEADOW = 10  # the meadow's own ground height, tiles
 
 
 def build():

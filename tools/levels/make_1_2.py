@@ -25,7 +25,7 @@ def spider(c, name, col, low, high):
     return round(2 * (high - low) / 100 / SPIDER_SPEED * 60)
 
 
-SHORE = 10  # the lakes' shore, tiles
+SHORE = 14  # the lakes' shore, tiles
 
 
 def build():

@@ -35,13 +35,13 @@ STAGE = Stage(
 SKY = Backdrop("Sky", "stage1_sky/sky", 0, 0, -1.35, -300)
 MEADOW = STAGE._replace(backdrops=[
     SKY,
-    Backdrop("Far Hills", "stage1_backdrops/meadow_far", 0.25, 0.25, -1.9, -290),
-    Backdrop("Near Hills", "stage1_backdrops/meadow_near", 0.5, 0.5, -2.31, -280),
+    Backdrop("Far Hills", "stage1_backdrops/meadow_far", 0.25, 0.25, -1.74, -290),
+    Backdrop("Near Hills", "stage1_backdrops/meadow_near", 0.5, 0.5, -2.15, -280),
 ])
 LAKES = STAGE._replace(backdrops=[
     SKY,
-    Backdrop("Far Lake", "stage1_backdrops/lakes_far", 0.25, 0.25, -1.83, -290),
-    Backdrop("Near Shore", "stage1_backdrops/lakes_near", 0.5, 0.5, -2.59, -280),
+    Backdrop("Far Lake", "stage1_backdrops/lakes_far", 0.25, 0.1, -1.55, -290),
+    Backdrop("Near Shore", "stage1_backdrops/lakes_near", 0.5, 0.5, -2.43, -280),
 ])
 CAVES = STAGE._replace(backdrops=[
     Backdrop("Cave Dark", "stage1_backdrops/cave_back", 0, 0, -1.35, -300),
@@ -50,6 +50,6 @@ CAVES = STAGE._replace(backdrops=[
 ])
 CLIFFS = STAGE._replace(backdrops=[
     SKY,
-    Backdrop("Far Cliffs", "stage1_backdrops/cliffs_far", 0.25, 0.25, -1.55, -290),
-    Backdrop("Near Cliffs", "stage1_backdrops/cliffs_near", 0.5, 0.5, -1.95, -280),
+    Backdrop("Far Cliffs", "stage1_backdrops/cliffs_far", 0.25, 0.25, -1.39, -290),
+    Backdrop("Near Cliffs", "stage1_backdrops/cliffs_near", 0.5, 0.5, -1.79, -280),
 ])
