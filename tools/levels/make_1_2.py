@@ -60,10 +60,10 @@ def build():
     # The crow flies in on its wave.
     c.throw("throw at the crow as it comes", before=3.2, x=x_of(c.col + 16))
     c.throw("and again", before=2.6, x=x_of(c.col + 16))
-    # A fork: planks four tiles up carry grapes over the crow's way.
-    c.planks.append((c.col + 6, 14, c.level + 4))
+    # A fork: planks three tiles up carry grapes over the crow's way.
+    c.planks.append((c.col + 6, 14, c.level + 3))
     for k in range(2):
-        c.fruit("Fruit200", dy=14 + 64, col=c.col + 10 + 6 * k)
+        c.fruit("Fruit200", dy=14 + 48, col=c.col + 10 + 6 * k)
     c.flat(16); c.put("Crow", "Crow 1", 40); c.flat(18)
     for _ in range(6):
         c.slope45(up=False)

@@ -118,9 +118,9 @@ def build():
     c.jump("jump the pool of two")
     c.pit(2, water=True)
     # A fork: a ledge of planks over the shore, grapes on it, out of the octopuses' reach.
-    c.planks.append((c.col + 2, 14, c.level + 4))
+    c.planks.append((c.col + 2, 14, c.level + 3))
     for k in range(2):
-        c.fruit("Fruit200", dy=14 + 64, col=c.col + 6 + 6 * k)
+        c.fruit("Fruit200", dy=14 + 48, col=c.col + 6 + 6 * k)
     c.run(20, first=8)
     for _ in range(6):
         c.slope45(up=True)

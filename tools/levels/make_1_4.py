@@ -44,9 +44,9 @@ def build():
         c.step(3); c.run(14, first=6)
     c.jump("hop the gap of one", before=0.12)
     c.pit(1); c.flat(12)
-    c.planks.append((c.col + 2, 12, c.level + 4))
+    c.planks.append((c.col + 2, 12, c.level + 3))
     for k in range(2):
-        c.fruit("Fruit200", dy=14 + 64, col=c.col + 5 + 6 * k)
+        c.fruit("Fruit200", dy=14 + 48, col=c.col + 5 + 6 * k)
     c.jump("jump the gap of four", before=0.04)
     c.pit(4); c.run(14, first=6)
     c.step(-3); c.flat(10); c.step(-3); c.flat(12)
