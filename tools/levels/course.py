@@ -171,14 +171,15 @@ class Course:
     def throw(self, why, before, x=None):
         self.mark("F", before, 3, why, x)
 
-    def hint(self, what, col=None, length=16):
+    def hint(self, what, col=None, length=16, name=None):
         """A hint zone (template Hint) from a column (default the next) over `length` columns,
         where a control is first needed: "run", "jump", "throw" or "sprint" (HINTS). While the
-        hero is inside, the HUD's hint line names the key, pad button or touch button."""
+        hero is inside, the HUD's hint line names the key, pad button or touch button. A second
+        hint of the same kind needs a name of its own."""
         col = self.col if col is None else col
         self.hints.append((what, col))
         keys, pad, touch, action = HINTS[what]
-        self.put("Hint", f"Hint {what.capitalize()}", 64, [prop("keysText", keys), prop("padText", pad),
+        self.put("Hint", name or f"Hint {what.capitalize()}", 64, [prop("keysText", keys), prop("padText", pad),
                  prop("touchText", touch), prop("action", action)], col=col + length / 2 - 0.5,
                  size=(length * T, 160))
 

@@ -126,7 +126,9 @@ def build():
     c.pit(3); c.flat(8)
     c.jump("jump up the step after the pit", before=0.43)
     c.step(2); c.flat(10); c.fruit(); c.flat(8)
-    # The sprint, tested: a pit of six tiles, too wide for a running jump.
+    # The sprint, tested: a pit of six tiles, too wide for a running jump; its hint again, for a
+    # hero who has forgotten.
+    c.hint("sprint", col=c.col - 14, name="Hint Sprint Again")
     c.mark("F", 0.9, 40, "hold the throw key: sprint at the wide pit")
     c.jump("sprint-jump the pit of six", before=0.1)
     c.pit(6); c.flat(12); c.fruit("Fruit200"); c.flat(12); c.fruit(); c.flat(8)
