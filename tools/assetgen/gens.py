@@ -6,6 +6,8 @@ import math
 
 import numpy as np
 
+from . import stage4_art
+
 GLYPH_NAMES = {' ': 'space', '!': 'exclam', '"': 'quote', '#': 'hash', '$': 'dollar',
                '%': 'percent', '&': 'amp', "'": 'apos', '(': 'lparen', ')': 'rparen',
                '*': 'star', '+': 'plus', ',': 'comma', '-': 'minus', '.': 'period',
@@ -176,5 +178,7 @@ def draw(kind, img, p, colour, renderer):
             for y in range(max(0, ys), min(H, ys + 5)):
                 d = y - ys
                 img[y, x] = edge if d == 0 else (top if d < 3 else shade)
+    elif kind in stage4_art.KINDS:
+        stage4_art.draw(kind, img, p, colour)
     else:
         raise KeyError(f"no shape '{kind}'")

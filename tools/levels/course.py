@@ -24,9 +24,10 @@ class Course:
     """The level left to right: each column's ground height (0: a pit), slope tiles on top,
     one-way planks, water, decoration, placed objects and the bot's marks."""
 
-    def __init__(self, name, stage):
+    def __init__(self, name, stage, height=H):
         self.name = name
         self.stage = stage     # the Stage whose tiles and backdrops the level is drawn with
+        self.height = height   # the map's height in tiles: as tall as its climbs need
         self.h = []            # ground height per column, in tiles
         self.slope = {}        # column -> (level, gid): a slope tile standing on the ground
         self.planks = []       # (first column, length, level)
@@ -37,6 +38,12 @@ class Course:
         self.marks = []        # (x in units, key, frames held, what for)
         self.level = BASE
         self.camera_dy = 56    # the camera target's height above the hero's start ground, pixels
+        self.tiles = []        # (column, level, gid, layer): a tile placed by hand ("Decoration" or "Ground")
+        # The camera's ground: without view marks the strip lies flat along the map's bottom;
+        # with them (view()) it follows the heights they set, so the view climbs and descends.
+        self.views = []        # (first column, level or None: the ground's own height)
+        self.view_depth = 2    # the strip's top this many tiles below the height the view follows
+        self.view_ahead = 6    # columns the view looks ahead: it rises and falls before the hero
 
     @property
     def col(self):
@@ -140,9 +147,47 @@ class Course:
         """Ground height under a column, in tiles (0 over a pit)."""
         return self.h[int(col)]
 
+    def tile(self, col, level, gid, layer="Decoration"):
+        """One tile at a column and level (its bottom `level` tiles above the map's bottom),
+        on the decoration layer (no collision) or the ground."""
+        self.tiles.append((col, level, gid, layer))
+
+    def view(self, level=None, col=None):
+        """From this column (or col) on, the view follows the ground's height (None) or stands
+        at `level` tiles (a raised route the hero takes, a pit's far bank)."""
+        self.views.append((self.col if col is None else col, level))
+
+    def strip_levels(self):
+        """The camera strip's top per column, in tiles, or None while it lies along the bottom.
+        It follows the view marks `view_ahead` columns early and changes by at most one tile
+        a column (the camera target finds its ground only below it and within reach), rising
+        before a climb and falling after a drop at that pace."""
+        if not self.views:
+            return None
+        W = self.col
+        marks = sorted(self.views)
+        want, k, level, last = [], 0, None, self.level
+        for x in range(W):
+            while k < len(marks) and marks[k][0] <= x:
+                level = marks[k][1]
+                k += 1
+            h = self.h[x] if x < len(self.h) else 0
+            if level is not None:
+                last = level
+            elif h:
+                last = h
+            want.append(max(1, last - self.view_depth))
+        ahead = [want[min(x + self.view_ahead, W - 1)] for x in range(W)]
+        strip = list(ahead)
+        for x in range(1, W):  # no rise or fall of more than a tile a column, rising early
+            strip[x] = max(strip[x], strip[x - 1] - 1)
+        for x in range(W - 2, -1, -1):
+            strip[x] = max(strip[x], strip[x + 1] - 1)
+        return strip
+
 
 def cells(c):
-    W, t = c.col, c.stage.tiles
+    W, t, H = c.col, c.stage.tiles, c.height
     ground = [[0] * W for _ in range(H)]
     for x, h in enumerate(c.h):
         for level in range(h):
@@ -171,9 +216,12 @@ def cells(c):
             for row in range(level):
                 gid = (t.water_top if (first + k) % 2 == 0 else t.water_top_2) if row == level - 1 else t.water
                 deco[H - 1 - row][first + k] = gid
+    for col, level, gid, layer in c.tiles:
+        (deco if layer == "Decoration" else ground)[H - 1 - level][col] = gid
     strip = [[0] * W for _ in range(H)]
+    levels = c.strip_levels()
     for x in range(W):
-        strip[H - 1][x] = t.earth
+        strip[H - (levels[x] if levels else 1)][x] = t.earth
     return ground, deco, strip
 
 
@@ -181,6 +229,7 @@ def objects(c):
     """The map objects in TMX: the course's, then the shell's start point, camera target,
     checkpoint manager and fall-out zone. Ids are given first so properties can name any
     object."""
+    H = c.height
     hero = [o for o in c.objects if o["kind"] == "Hero"][0]
     hero_x = hero["col"] * T + T // 2
     ground_y = (H - c.surface(hero["col"])) * T
@@ -192,9 +241,17 @@ def objects(c):
     starts = ["Start 0", "Start 2", "Start 3", "Start 4"]
     props = [("player", "Hero", "object"), ("target", "Camera Target", "object")]
     props += [(f"childs[{i}]", s, "object") for i, s in enumerate(starts)]
-    # The target's height at each start: the camera strip lies flat along the map's bottom,
-    # so the height above the start is the same everywhere.
-    props += [prop(f"targetYPos[{i}]", (H * T - ground_y + c.camera_dy) / 100) for i in range(4)]
+    levels = c.strip_levels()
+    if levels is None:
+        # The target's height at each start: the camera strip lies flat along the map's bottom,
+        # so the height above the start is the same everywhere.
+        props += [prop(f"targetYPos[{i}]", (H * T - ground_y + c.camera_dy) / 100) for i in range(4)]
+    else:
+        # The target stands as high above the strip at each start as at the hero's.
+        above = H * T - ground_y + c.camera_dy - levels[hero["col"]] * T
+        for i, s in enumerate(starts):
+            col = next((o["col"] for o in c.objects if o["name"] == s), hero["col"])
+            props.append(prop(f"targetYPos[{i}]", round((levels[int(col)] * T + above) / 100, 4)))
     shell.append(dict(kind="CheckpointManager", name="Checkpoints", px=(8, 8), props=props))
     shell.append(dict(kind="Borders", name="Fall Out", px=(c.col * T / 2, H * T + 64), size=(c.col * T + 640, 64)))
 
@@ -243,7 +300,7 @@ def objects(c):
 
 def write_level(c):
     """Writes assets/levels/<name>.tmj through Tiled and prints the course's landmarks."""
-    W = c.col
+    W, H = c.col, c.height
     ground, deco, strip = cells(c)
     objs, last = objects(c)
     hero = [o for o in c.objects if o["kind"] == "Hero"][0]
@@ -260,7 +317,8 @@ def write_level(c):
         return (f' <imagelayer id="{lid}" name="{b.name}" offsetx="{ox:.0f}" offsety="{oy:.0f}" '
                 f'parallaxx="{b.parallax_x}" parallaxy="{b.parallax_y}">\n'
                 f'  <properties>{prop("sprite", b.sprite)}{prop("repeatX", True)}'
-                f'{prop("origin", f"{cam_x:g}, {cam_y:g}")}{prop("sortingOrder", b.order)}</properties>\n'
+                f'{prop("origin", f"{cam_x:g}, {cam_y:g}")}{prop("sortingOrder", b.order)}'
+                f'{prop("drift", b.drift) if b.drift else ""}</properties>\n'
                 f'  <image source="{ROOT}/assets/sprites/{stage.backdrop_image}" width="{image_w}" height="{image_h}"/>\n'
                 f' </imagelayer>\n')
 
@@ -291,5 +349,5 @@ def run_out(c):
     """After the exit the hero runs on by himself until the tally comes (4 s, at up to 1.5
     units/s): ground enough for that, then a wall as high as the map."""
     c.flat(50)
-    c.step(H - c.level)
+    c.step(c.height - c.level)
     c.flat(2)
