@@ -1,8 +1,9 @@
-// Every level of stage 1 played through headless by its committed bot
+// Every level played through headless by its committed bot
 // (assets/levels/<level>.input), as CI plays it: the trace shows the level cleared and the
 // hero never dead, and the save record names where the game goes on. A "masher" (holding
 // run and pressing jump every few frames) must not clear any of them: they need reading and
-// timing.
+// timing. The chained run plays each stage's levels one after the other, each from the
+// record the one before it leaves.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "game/progress/GameData.h"
 #include "game/progress/SaveFile.h"
 #include "tests/support/BotInput.h"
 #include "tests/support/ProgramRun.h"
@@ -26,6 +28,7 @@ struct LevelCase {
     const char* level;
     int stageNo, levelNo, checkPoint;  // the save record once the level is cleared
     const char* next;                  // the level the intro card after the tally leads to
+    int hungerAtMost = 0;              // the meter falls this low once on the bot's way (0: kept up)
 };
 
 // One row per level; the bot's input file says at which frame it clears the level.
@@ -35,6 +38,10 @@ const LevelCase kLevels[] = {
     {"1-3", 1, 4, 0, "1-4"},
     // The boss's defeat moves the record to stage 2, whose card finds no level yet.
     {"1-4", 2, 1, 0, "2-1"},
+    // Stage 2, the forest: its fruit are sparse enough that hunger presses.
+    {"2-1", 2, 2, 0, "2-2", 5},
+    // Stage 4, the snowfields: a long climb without fruit lets the meter run low.
+    {"4-1", 4, 2, 0, "4-2", 5},
 };
 
 void PrintTo(const LevelCase& c, std::ostream* out) {
@@ -108,8 +115,13 @@ TEST_P(LevelBot, ClearsItsLevelWithoutDyingAndTheRecordNamesWhatComesNext) {
     EXPECT_EQ(play.deadAt, -1) << "the hero died at frame " << play.deadAt << ", got as far as x "
                                << play.furthest;
     EXPECT_GT(play.lastInLevel, play.clearedAt) << "the level went on after it was cleared";
-    // The fruit on the main path keep the meter up (it starts at 11 and holds 18 at most).
-    EXPECT_GE(play.lowestVitality, 8);
+    if (c.hungerAtMost > 0) {
+        EXPECT_LE(play.lowestVitality, c.hungerAtMost) << "the meter never ran low: hunger does not matter";
+        EXPECT_GT(play.lowestVitality, 0);
+    } else {
+        // The fruit on the main path keep the meter up (it starts at 11 and holds 18 at most).
+        EXPECT_GE(play.lowestVitality, 8);
+    }
     const std::vector<std::string> expected = {"EndScene", "SceneLoader", handedTo};
     EXPECT_EQ(play.after, expected) << "the tally, the intro card, then the next level";
 
@@ -146,6 +158,72 @@ TEST_P(LevelBot, HoldingRunAndJumpingAtRandomDoesNotClearIt) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stage1, LevelBot, testing::ValuesIn(kLevels), Name);
+INSTANTIATE_TEST_SUITE_P(Levels, LevelBot, testing::ValuesIn(kLevels), Name);
+
+/// The levels of a stage that have a scene and a bot, in order ("2-1", "2-2", ...).
+std::vector<std::string> StageLevels(int stage) {
+    std::vector<std::string> out;
+    for (int level = 1; level <= 4; ++level) {
+        const std::string name = std::to_string(stage) + "-" + std::to_string(level);
+        const fs::path assets = testing_support::SourceDir() / "assets";
+        if (!fs::exists(assets / "scenes" / (name + ".json")) || !fs::exists(assets / "levels" / (name + ".input")))
+            break;
+        out.push_back(name);
+    }
+    return out;
+}
+
+/// Plays `level` by its bot from the record in `temp`'s data folder, leaving the record the
+/// level saves there for the next; checks it is cleared without a death and the record names
+/// the level after it.
+void PlayChained(const std::string& level, const fs::path& temp) {
+    SCOPED_TRACE(level);
+    const fs::path input = testing_support::SourceDir() / "assets/levels" / (level + ".input");
+    const int clears = testing_support::BotClearingFrame(input);
+    ASSERT_GT(clears, 0);
+    Play play = RunLevel(level, input, clears + 1800, temp, "EndScene");
+    EXPECT_GT(play.clearedAt, 0) << "not cleared; the hero got as far as x " << play.furthest;
+    EXPECT_EQ(play.deadAt, -1) << "the hero died at frame " << play.deadAt << ", at x up to " << play.furthest;
+    engine::Log log;
+    log.SetEcho(false);
+    auto record = game::ReadSaveFile(temp / "data/save.sgd", log).record;
+    ASSERT_TRUE(record.has_value());
+    const int stage = level[0] - '0', number = level[2] - '0';
+    EXPECT_EQ(record->stageNo, number == 4 ? stage + 1 : stage);
+    EXPECT_EQ(record->levelNo, number == 4 ? 1 : number + 1);
+    EXPECT_EQ(record->checkPoint, 0);
+}
+
+// The chained run: each stage from stage 2 on is played level after level, each from the
+// record the level before it left (lives, score, weapon and rings carried over), starting
+// from a record written by hand (its first level, two lives) with each weapon in turn, and,
+// for stage 2, from the record stage 1's boss leaves.
+class StageChain : public testing::TestWithParam<int> {};
+
+TEST_P(StageChain, EachLevelClearsFromTheRecordTheOneBeforeLeaves) {
+    const int stage = GetParam();
+    const std::vector<std::string> levels = StageLevels(stage);
+    if (levels.empty()) GTEST_SKIP() << "stage " << stage << " has no level with a bot yet";
+    for (int weapon : {0, 1, 2}) {
+        SCOPED_TRACE("arriving with weapon " + std::to_string(weapon));
+        testing_support::TempFolder temp;
+        fs::create_directories(temp.path() / "data");
+        engine::Log log;
+        log.SetEcho(false);
+        game::GameData start{stage, 1, 2, 12000, 0, 0, weapon, 0};
+        ASSERT_TRUE(game::WriteSaveFile(temp.path() / "data/save.sgd", start, log));
+        for (const std::string& level : levels) PlayChained(level, temp.path());
+    }
+}
+
+TEST(StageChain, StageTwoClearsFromTheRecordStageOnesBossLeaves) {
+    const std::vector<std::string> levels = StageLevels(2);
+    if (levels.empty()) GTEST_SKIP() << "stage 2 has no level with a bot yet";
+    testing_support::TempFolder temp;
+    PlayChained("1-4", temp.path());
+    for (const std::string& level : levels) PlayChained(level, temp.path());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, StageChain, testing::Range(2, 7));
 
 }  // namespace
