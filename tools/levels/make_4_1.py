@@ -125,9 +125,10 @@ def build():
     c.flat(14)
     c.slope_tiles(S14_DOWN, up=False)
     c.flat(10)
-    frozen_fall(c, c.col + 2, c.level + 6, c.level)
     c.flat(8)
-    c.step(-(c.level - FLOOR))  # a drop back to the floor
+    ridge = c.level
+    c.step(-(c.level - FLOOR))  # a drop back to the floor, a frozen fall down its face
+    frozen_fall(c, c.col, ridge - 1, FLOOR)
     c.flat(10); c.fruit("Fruit200"); c.flat(10); c.fruit(); c.flat(8)
     # Icicles under an ice roof, over ice: they fall as he passes under, behind a running hero.
     c.ceiling(40, 8, thick=3)

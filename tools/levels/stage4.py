@@ -32,11 +32,11 @@ STAGE = Stage(
     backdrops=[
         Backdrop("Sky", "stage4_sky/sky", 0, 0, -1.35, -300),
         Backdrop("Far Peaks", "stage4_sky/peaks_far", 0.15, 0.05, -0.5, -290),
-        Backdrop("Near Pines", "stage4_sky/pines_near", 0.4, 0.12, -0.72, -280),
+        Backdrop("Near Pines", "stage4_sky/pines_near", 0.4, 0.12, -1.32, -280),
         Backdrop("Falling Snow", "stage4_sky/snow", 0.7, 0.4, -1.35, -270, "0.1, -0.3"),
     ],
     backdrop_image="stage4_sky.png",
-    backdrop_size=(480, 773),
+    backdrop_size=(480, 833),
 )
 
 # Dressing for decorate(): the snowfield's mix.
