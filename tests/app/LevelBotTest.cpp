@@ -42,6 +42,8 @@ const LevelCase kLevels[] = {
     {"2-1", 2, 2, 0, "2-2", 5},
     // Stage 4, the snowfields: a long climb without fruit lets the meter run low.
     {"4-1", 4, 2, 0, "4-2", 5},
+    {"4-2", 4, 3, 0, "4-3", 5},
+    {"4-3", 4, 4, 0, "4-4", 5},
 };
 
 void PrintTo(const LevelCase& c, std::ostream* out) {
