@@ -44,6 +44,8 @@ const LevelCase kLevels[] = {
     {"4-1", 4, 2, 0, "4-2", 5},
     {"4-2", 4, 3, 0, "4-3", 5},
     {"4-3", 4, 4, 0, "4-4", 5},
+    // The frost giant's defeat moves the record to stage 5.
+    {"4-4", 5, 1, 0, "5-1", 5},
 };
 
 void PrintTo(const LevelCase& c, std::ostream* out) {
