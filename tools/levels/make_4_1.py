@@ -95,7 +95,8 @@ def build():
     c.flat(8)
     c.wait_for(480, "wait on the snow at the bank for the ferry to come", before=0.2)
     c.wait_for(480, "stand still on the ferry until it reaches the far bank", before=-0.3)
-    c.platform("MovingPlatform", "Ferry", c.col + 1, c.level * T - 5, [(0, 0), (128, 0)])
+    c.platform("MovingPlatform", "Ferry", c.col + 1, c.level * T - 5, [(0, 0), (128, 0)],
+               [prop("waitTime", 1.0)])
     c.pit(11)
     c.flat(10); c.fruit(); c.flat(8)
     c.checkpoint(3)

@@ -71,12 +71,13 @@ def build():
     c.jump("jump the pit of four", before=0.06)
     c.pit(4)
     c.flat(12)
-    # The ferry over a cold pool: the bank is ice to three tiles from the edge.
+    # The ferry over a cold pool waits at the bank, which is ice to three tiles from its edge;
+    # it leaves once he steps on: he stands still on it (on the ice a stop would slide on).
     ice(c, 14)
     c.flat(3)
-    c.wait_for(480, "wait on the snow at the edge for the ferry to come", before=0.16)
     c.wait_for(480, "stand still on the ferry until it reaches the far bank", before=-0.3)
-    c.platform("MovingPlatform", "Ferry", c.col + 1, c.level * T - 5, [(0, 0), (128, 0)])
+    c.platform("MovingPlatform", "Ferry", c.col + 1, c.level * T - 5, [(0, 0), (128, 0)],
+               [prop("onTouchMovement", True), prop("waitTime", 1.0)])
     c.pit(11, water=True)
     c.flat(18)
     c.checkpoint(3)

@@ -75,11 +75,12 @@ def build():
     c.flat(20); c.fruit(); c.flat(8)
     c.slope_tiles(S14_DOWN, up=False)
     c.flat(10)
-    # The ferry from a bank of ice to its very edge: stop on the snow before the ice.
-    c.wait_for(480, "wait on the snow before the icy bank for the ferry to come", before=0.2)
+    # The ferry waits at a bank of ice to its very edge and leaves once he steps on: he runs
+    # on and stands still on it (a stop on the ice before it would slide him into the water).
     ice(c, 4)
     c.wait_for(480, "stand still on the ferry until it reaches the far bank", before=-0.3)
-    c.platform("MovingPlatform", "Ferry", c.col + 1, c.level * T - 5, [(0, 0), (128, 0)])
+    c.platform("MovingPlatform", "Ferry", c.col + 1, c.level * T - 5, [(0, 0), (128, 0)],
+               [prop("onTouchMovement", True), prop("waitTime", 1.0)])
     c.pit(11, water=True)
     c.flat(12); c.fruit(); c.flat(8)
     c.checkpoint(3)
