@@ -24,7 +24,7 @@ def build():
     c.deco[10] = SIGN
     c.put("Hero", "Hero", 15, col=8)
     c.put("Hammer", "Hammer", 14, col=16)
-    c.flat(22); c.fruit(); c.flat(12)
+    c.flat(22); c.fruit(); c.flat(24)
     # A skull on the ice, then the springboard at the foot of a bank five tiles high.
     c.throw("throw at the skull standing on the ice", before=2.6, x=x_of(c.col + 12))
     ice(c, 20)
