@@ -24,7 +24,8 @@ void IceSpray::Update() {
     if (!r || !hero) return;
     Controller2D* mover = hero->controller.Get();
     const bool sliding = hero->inIceZone && !PlayerController::isDead && PlayerController::input.x == 0 &&
-                         std::fabs(PlayerController::velocity.x) >= minSpeed && mover && mover->collisions.below;
+                         std::fabs(PlayerController::velocity.x) >= minSpeed && mover &&
+                         mover->collisions.below;
     if (!sliding) {
         r->sprite = nullptr;
         clock_ = 0;

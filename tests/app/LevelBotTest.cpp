@@ -170,7 +170,8 @@ std::vector<std::string> StageLevels(int stage) {
     for (int level = 1; level <= 4; ++level) {
         const std::string name = std::to_string(stage) + "-" + std::to_string(level);
         const fs::path assets = testing_support::SourceDir() / "assets";
-        if (!fs::exists(assets / "scenes" / (name + ".json")) || !fs::exists(assets / "levels" / (name + ".input")))
+        if (!fs::exists(assets / "scenes" / (name + ".json")) ||
+            !fs::exists(assets / "levels" / (name + ".input")))
             break;
         out.push_back(name);
     }
@@ -187,7 +188,8 @@ void PlayChained(const std::string& level, const fs::path& temp) {
     ASSERT_GT(clears, 0);
     Play play = RunLevel(level, input, clears + 1800, temp, "EndScene");
     EXPECT_GT(play.clearedAt, 0) << "not cleared; the hero got as far as x " << play.furthest;
-    EXPECT_EQ(play.deadAt, -1) << "the hero died at frame " << play.deadAt << ", at x up to " << play.furthest;
+    EXPECT_EQ(play.deadAt, -1) << "the hero died at frame " << play.deadAt << ", at x up to "
+                               << play.furthest;
     engine::Log log;
     log.SetEcho(false);
     auto record = game::ReadSaveFile(temp / "data/save.sgd", log).record;

@@ -9,26 +9,17 @@ skull standing on ice, icicles over ice, a ferry over a cold pool whose bank is 
 tiles from the edge, snowballs rolling down an ice slope at him; a bat over the high ridge, a
 snail on the low road, and the coyote (dropping nothing) chasing over ice. Two places offer a
 high road with richer fruit; a long stretch of the ridge has none."""
-from course import T, Course, decorate, prop, run_out, write_level, x_of
+from course import T, prop, write_level, x_of
 import stage4
-from stage4 import FIELD, S14_UP, S27_DOWN, S27_UP, SIGN, frozen_fall, ice, ice_slope, icicle_roof, pine
+from stage4 import (S14_UP, S27_UP, bat, coyote, drop_to_floor, dress, ferry, finish, ice,
+                    ice_slope, icicles, logs, pig, snail, sprint_pit)
 from make_4_1 import snowball
-
-FLOOR = 6
 
 
 def build():
-    c = Course("4-2", stage4.STAGE, height=30)
-    c.camera_dy = 5
-    c.level = FLOOR
-    c.view()
-    c.deco[10] = SIGN
-    c.put("Hero", "Hero", 15, col=8)
-    c.put("Hammer", "Hammer", 14, col=16)
+    c = stage4.start("4-2")
     c.flat(22); c.fruit(); c.flat(12)
-    c.throw("throw at the snail on the snow", before=3.1, x=x_of(c.col + 10))
-    c.throw("and again: its shell takes the first", before=2.3, x=x_of(c.col + 10))
-    c.put("Snail", "Snail 2", 0, col=c.col + 10)
+    snail(c, "Snail 2")
     c.flat(24); c.fruit(); c.flat(20)
     # Up a snow bank, then an ice slope down to a pit: two tiles of snow at its edge.
     c.slope_tiles(S27_UP, up=True); c.slope_tiles(S27_UP, up=True)
@@ -50,19 +41,12 @@ def build():
     c.pit(2)
     c.flat(14)
     # Icicles over ice under an ice roof.
-    c.ceiling(36, 8, thick=3)
-    icicle_roof(c, c.col, 36, c.level + 8)
-    for k in range(3):
-        c.put("Icicle", f"Icicle {k + 1}", 8 * T - 12, col=c.col + 8 + 10 * k)
-    ice(c, 36)
+    icicles(c, 36, [8, 18, 28])
     c.flat(10); c.fruit(); c.flat(8)
     c.checkpoint(2)
     c.flat(10)
     # The first choice: one-way logs over the ice, grapes on them; the low road has a snail.
-    c.jump("jump up through the first log", before=0.17, held=12, x=x_of(c.col + 3))
-    c.planks.append((c.col + 3, 12, c.level + 3))
-    c.planks.append((c.col + 13, 14, c.level + 5))
-    c.jump("up through the second log", before=0.1, held=12, x=x_of(c.col + 13))
+    logs(c, 14)
     c.fruit("Fruit200", col=c.col + 18, dy=5 * T + 14)
     c.fruit("Fruit200", col=c.col + 24, dy=5 * T + 14)
     c.put("Snail", "Snail 1", 0, col=c.col + 22)
@@ -75,10 +59,7 @@ def build():
     # it leaves once he steps on: he stands still on it (on the ice a stop would slide on).
     ice(c, 14)
     c.flat(3)
-    c.wait_for(480, "stand still on the ferry until it reaches the far bank", before=-0.3)
-    c.platform("MovingPlatform", "Ferry", c.col + 1, c.level * T - 5, [(0, 0), (128, 0)],
-               [prop("onTouchMovement", True), prop("waitTime", 1.0)])
-    c.pit(11, water=True)
+    ferry(c)
     c.flat(18)
     c.checkpoint(3)
     c.flat(8)
@@ -88,9 +69,7 @@ def build():
     c.jump("jump up the step onto the ridge", before=0.46)
     c.step(2)
     c.flat(16)
-    c.throw("throw at the bat as it lands and hops towards him", before=2.9, x=x_of(c.col + 18))
-    c.throw("and again, in case the first throw missed", before=2.3, x=x_of(c.col + 18))
-    c.put("Bat", "Bat 1", 70, col=c.col + 18)
+    bat(c, "Bat 1")
     c.flat(58)
     c.jump("hop the narrow gap on the ridge", before=0.1)
     c.pit(2)
@@ -106,13 +85,9 @@ def build():
     c.flat(6)
     snowball(c, "Snowball 2", c.col + 10)
     c.flat(24); c.fruit("Fruit200"); c.flat(16)
-    c.mark("F", 0.6, 50, "sprint (the throw key held) for the pit of five")
-    c.jump("jump the pit of five with a sprint", before=0.06)
-    c.pit(5)
+    sprint_pit(c)
     c.flat(12); c.fruit(); c.flat(18)
-    ridge = c.level
-    c.step(-(c.level - FLOOR))  # a drop back to the floor, a frozen fall down its face
-    frozen_fall(c, c.col, ridge - 1, FLOOR)
+    drop_to_floor(c)  # a drop back to the floor, a frozen fall down its face
     c.flat(10); c.fruit(); c.flat(8)
     c.checkpoint(4)
     c.flat(10); c.fruit(); c.flat(6)
@@ -123,28 +98,16 @@ def build():
     c.flat(18)
     # The coyote comes from behind onto the ice: jump it as it passes; after it, stopping
     # would slide him on into the pit, so he keeps running and jumps.
-    coyote = c.col - 8
-    c.put("Coyote", "Coyote", 0, [prop("disableGamepad", True)], col=coyote)
-    c.jump("jump the coyote, which comes from behind after the hero crosses its sensor",
-           before=0, x=x_of(coyote) + 0.08 + 2.28)
+    coyote(c)
     ice(c, 36)
     c.flat(2)
     c.jump("jump the pit after the ice", before=0.12)
     c.pit(3)
     c.flat(12); c.fruit(); c.flat(10)
-    c.throw("throw at the pig", before=3.3, x=x_of(c.col + 12))
-    c.throw("and again", before=2.5, x=x_of(c.col + 12))
-    c.put("Pig", "Pig 1", 0, col=c.col + 12)
+    pig(c, "Pig 1")
     c.flat(24)
-    c.jump("jump the last pit", before=0.12)
-    c.pit(3)
-    c.flat(12); c.fruit("Fruit200"); c.flat(14)
-    c.put("Exit", "Exit", 0, [prop("checkPointNo", 0)])
-    run_out(c)
-    decorate(c, [(x, FIELD[x % len(FIELD)]) for x in range(20, c.col - 60, 17)])
-    for x in range(30, c.col - 60, 53):
-        if c.h[x] and c.h[x - 1] == c.h[x] == c.h[x + 1] and x not in c.slope and x not in c.deco:
-            pine(c, x, 1 + x % 2)
+    finish(c)
+    dress(c, 17, 30, 53)
     return c
 
 

@@ -8,22 +8,15 @@ Run after changing the course: python3 tools/levels/make_4_3.py.
 and down under icicles, one-way logs over ice with a pig climbing a slope below, a ferry from
 an ice bank with no snow at its edge (stop before the ice), skulls standing on ice, snowballs,
 bats, and the coyote (dropping nothing) chasing over ice that ends at a pit."""
-from course import T, Course, decorate, prop, run_out, write_level, x_of
+from course import T, prop, write_level, x_of
 import stage4
-from stage4 import FIELD, S14_DOWN, S14_UP, S27_UP, SIGN, frozen_fall, ice, ice_slope, icicle_roof, pine
+from stage4 import (S14_DOWN, S14_UP, S27_UP, bat, coyote, drop_to_floor, dress, ferry, finish,
+                    ice, ice_slope, icicle_roof, logs, snail, sprint_pit)
 from make_4_1 import snowball
-
-FLOOR = 6
 
 
 def build():
-    c = Course("4-3", stage4.STAGE, height=30)
-    c.camera_dy = 5
-    c.level = FLOOR
-    c.view()
-    c.deco[10] = SIGN
-    c.put("Hero", "Hero", 15, col=8)
-    c.put("Hammer", "Hammer", 14, col=16)
+    c = stage4.start("4-3")
     c.flat(22); c.fruit(); c.flat(24)
     # A skull on the ice, then the springboard at the foot of a bank five tiles high.
     c.throw("throw at the skull standing on the ice", before=2.6, x=x_of(c.col + 12))
@@ -58,15 +51,10 @@ def build():
     c.jump("hop the narrow gap", before=0.1)
     c.pit(2)
     c.flat(12)
-    ridge = c.level
-    c.step(-(c.level - FLOOR))  # down to the floor, a frozen fall down the face
-    frozen_fall(c, c.col, ridge - 1, FLOOR)
+    drop_to_floor(c)  # down to the floor, a frozen fall down the face
     c.flat(12)
     # The choice: logs over the ice, grapes on them; below, a pig walks the ice.
-    c.jump("jump up through the first log", before=0.17, held=12, x=x_of(c.col + 3))
-    c.planks.append((c.col + 3, 12, c.level + 3))
-    c.planks.append((c.col + 13, 16, c.level + 5))
-    c.jump("up through the second log", before=0.1, held=12, x=x_of(c.col + 13))
+    logs(c)
     c.fruit("Fruit200", col=c.col + 18, dy=5 * T + 14)
     c.fruit("Fruit200", col=c.col + 26, dy=5 * T + 14)
     c.put("Pig", "Pig 1", 0, col=c.col + 22)
@@ -78,19 +66,14 @@ def build():
     # The ferry waits at a bank of ice to its very edge and leaves once he steps on: he runs
     # on and stands still on it (a stop on the ice before it would slide him into the water).
     ice(c, 4)
-    c.wait_for(480, "stand still on the ferry until it reaches the far bank", before=-0.3)
-    c.platform("MovingPlatform", "Ferry", c.col + 1, c.level * T - 5, [(0, 0), (128, 0)],
-               [prop("onTouchMovement", True), prop("waitTime", 1.0)])
-    c.pit(11, water=True)
+    ferry(c)
     c.flat(12); c.fruit(); c.flat(8)
     c.checkpoint(3)
     c.flat(8)
     # Up onto the long ridge: no fruit on it but for the grapes at its far end.
     c.slope_tiles(S27_UP, up=True); c.slope_tiles(S27_UP, up=True); c.slope_tiles(S27_UP, up=True)
     c.flat(16)
-    c.throw("throw at the bat as it lands and hops towards him", before=2.9, x=x_of(c.col + 18))
-    c.throw("and again, in case the first throw missed", before=2.3, x=x_of(c.col + 18))
-    c.put("Bat", "Bat 1", 70, col=c.col + 18)
+    bat(c, "Bat 1")
     c.flat(40)
     c.jump("jump the pit of four on the ridge", before=0.06)
     c.pit(4)
@@ -98,9 +81,7 @@ def build():
     c.throw("throw at the skull", before=2.6, x=x_of(c.col + 12))
     c.put("Skull", "Skull 2", 0, col=c.col + 12)
     c.flat(30)
-    c.mark("F", 0.6, 50, "sprint (the throw key held) for the pit of five")
-    c.jump("jump the pit of five with a sprint", before=0.06)
-    c.pit(5)
+    sprint_pit(c)
     c.flat(10); c.fruit("Fruit200"); c.flat(8)
     for _ in range(3):
         c.slope45(up=False)
@@ -110,17 +91,12 @@ def build():
     c.put("Egg", "Milk Egg", 8, [prop("bottle", True)])
     c.flat(20)
     # The coyote chases over ice that ends at a pit: jump the coyote, then the pit.
-    coyote = c.col - 8
-    c.put("Coyote", "Coyote", 0, [prop("disableGamepad", True)], col=coyote)
-    c.jump("jump the coyote, which comes from behind after the hero crosses its sensor",
-           before=0, x=x_of(coyote) + 0.08 + 2.28)
+    coyote(c)
     ice(c, 34)
     c.jump("jump the pit at the end of the ice", before=0.12)
     c.pit(3)
     c.flat(10); c.fruit(); c.flat(8)
-    c.throw("throw at the snail", before=3.1, x=x_of(c.col + 10))
-    c.throw("and again: its shell takes the first", before=2.3, x=x_of(c.col + 10))
-    c.put("Snail", "Snail 1", 0, col=c.col + 10)
+    snail(c, "Snail 1", "throw at the snail")
     c.flat(16)
     # An icy hill with a pit on its top: up two ice slopes, jump from ice, down two more.
     ice(c, 6)
@@ -137,15 +113,8 @@ def build():
     c.throw("throw at the skull on the snow", before=2.6, x=x_of(c.col + 12))
     c.put("Skull", "Skull 3", 0, col=c.col + 12)
     c.flat(30); c.fruit(); c.flat(16)
-    c.jump("jump the last pit", before=0.12)
-    c.pit(3)
-    c.flat(12); c.fruit("Fruit200"); c.flat(14)
-    c.put("Exit", "Exit", 0, [prop("checkPointNo", 0)])
-    run_out(c)
-    decorate(c, [(x, FIELD[x % len(FIELD)]) for x in range(20, c.col - 60, 19)])
-    for x in range(34, c.col - 60, 47):
-        if c.h[x] and c.h[x - 1] == c.h[x] == c.h[x + 1] and x not in c.slope and x not in c.deco:
-            pine(c, x, 1 + x % 2)
+    finish(c)
+    dress(c, 19, 34, 47)
     return c
 
 

@@ -10,28 +10,20 @@ from an ice bank, and the coyote (dropping nothing) chasing over ice broken by p
 arena: the frost giant (stage 4's own body and head, cold blue flames that still burn) on ice,
 its head taking 11 hits, throwing every 0.9 + 2.4 s and stepping faster than stage 1's. Its
 defeat saves stage 5, level 1, and leads through the tally to "5-1"."""
-from course import T, Course, decorate, prop, write_level, x_of
+from course import T, prop, write_level, x_of
 import stage4
-from stage4 import FIELD, S27_UP, SIGN, frozen_fall, ice, ice_slope, icicle_roof, pine
-from make_1_4 import platform as lift
+from stage4 import (S27_UP, bat, coyote, drop_to_floor, dress, ferry, ice, ice_slope, icicles,
+                    snail, sprint_pit)
 from make_4_1 import snowball
+from make_1_4 import platform as lift
 
-FLOOR = 6
 BOSS_LIFE, BOSS_THROW_DELAY, BOSS_MOVE_DELAY = 11, 0.9, 0.08
 
 
 def build():
-    c = Course("4-4", stage4.STAGE, height=30)
-    c.camera_dy = 5
-    c.level = FLOOR
-    c.view()
-    c.deco[10] = SIGN
-    c.put("Hero", "Hero", 15, col=8)
-    c.put("Hammer", "Hammer", 14, col=16)
+    c = stage4.start("4-4")
     c.flat(22); c.fruit(); c.flat(12)
-    c.throw("throw at the snail on the snow", before=3.1, x=x_of(c.col + 10))
-    c.throw("and again: its shell takes the first", before=2.3, x=x_of(c.col + 10))
-    c.put("Snail", "Snail 1", 0, col=c.col + 10)
+    snail(c, "Snail 1")
     c.flat(22); c.fruit(); c.flat(8)
     # Ice to the very edge of a pit: jump from the ice.
     ice(c, 16)
@@ -58,11 +50,7 @@ def build():
     c.checkpoint(2)
     c.flat(10)
     # Icicles over ice, and a snowball rolling over it.
-    c.ceiling(40, 8, thick=3)
-    icicle_roof(c, c.col, 40, c.level + 8)
-    for k in range(3):
-        c.put("Icicle", f"Icicle {k + 1}", 8 * T - 12, col=c.col + 8 + 11 * k)
-    ice(c, 40)
+    icicles(c, 40, [8, 19, 30])
     c.jump("jump the snowball rolling over the ice", before=1.96, x=x_of(c.col + 16))
     ice(c, 6)
     snowball(c, "Snowball 1", c.col + 10)
@@ -71,9 +59,7 @@ def build():
     c.jump("hop the narrow gap", before=0.1)
     c.pit(2)
     c.flat(16)
-    c.throw("throw at the bat as it lands and hops towards him", before=2.9, x=x_of(c.col + 18))
-    c.throw("and again, in case the first throw missed", before=2.3, x=x_of(c.col + 18))
-    c.put("Bat", "Bat 1", 70, col=c.col + 18)
+    bat(c, "Bat 1")
     c.flat(40)
     # A second snowball, over a long stretch of ice with a gap in it.
     c.jump("jump the second snowball", before=1.96, x=x_of(c.col + 16))
@@ -86,33 +72,23 @@ def build():
     ice(c, 20)
     c.fruit("Fruit200", col=c.col - 10)
     c.flat(14); c.fruit(); c.flat(20)
-    c.mark("F", 0.6, 50, "sprint (the throw key held) for the pit of five")
-    c.jump("jump the pit of five with a sprint", before=0.06)
-    c.pit(5)
+    sprint_pit(c)
     c.flat(12)
-    ridge = c.level
-    c.step(-(c.level - FLOOR))  # down to the floor, a frozen fall down the face
-    frozen_fall(c, c.col, ridge - 1, FLOOR)
+    drop_to_floor(c)  # down to the floor, a frozen fall down the face
     c.flat(10); c.fruit(); c.flat(8)
     c.checkpoint(3)
     c.flat(10); c.fruit(); c.flat(8)
     # The ferry waits at a bank of ice and leaves once he steps on: he runs on and stands
     # still on it.
     ice(c, 4)
-    c.wait_for(480, "stand still on the ferry until it reaches the far bank", before=-0.3)
-    c.platform("MovingPlatform", "Ferry", c.col + 1, c.level * T - 5, [(0, 0), (128, 0)],
-               [prop("onTouchMovement", True), prop("waitTime", 1.0)])
-    c.pit(11, water=True)
+    ferry(c)
     c.flat(12); c.fruit(); c.flat(8)
     c.checkpoint(4)
     c.flat(10)
     c.put("Egg", "Milk Egg", 8, [prop("bottle", True)])
     c.flat(20)
     # The coyote chases over ice broken by pits: jump it, then each pit from the ice.
-    coyote = c.col - 8
-    c.put("Coyote", "Coyote", 0, [prop("disableGamepad", True)], col=coyote)
-    c.jump("jump the coyote, which comes from behind after the hero crosses its sensor",
-           before=0, x=x_of(coyote) + 0.08 + 2.28)
+    coyote(c)
     ice(c, 24)
     c.jump("jump the first pit on the chase", before=0.12)
     c.pit(3)
@@ -162,10 +138,7 @@ def build():
     c.flat(80)
     c.step(c.height - c.level)
     c.flat(2)
-    decorate(c, [(x, FIELD[x % len(FIELD)]) for x in range(20, c.col - 120, 19)])
-    for x in range(34, c.col - 120, 47):
-        if c.h[x] and c.h[x - 1] == c.h[x] == c.h[x + 1] and x not in c.slope and x not in c.deco:
-            pine(c, x, 1 + x % 2)
+    dress(c, 19, 34, 47, end=120)
     return c
 
 
