@@ -38,8 +38,6 @@ const LevelCase kLevels[] = {
     {"1-3", 1, 4, 0, "1-4"},
     // The boss's defeat moves the record to stage 2, whose card finds no level yet.
     {"1-4", 2, 1, 0, "2-1"},
-    // Stage 2, the forest: its fruit are sparse enough that hunger presses.
-    {"2-1", 2, 2, 0, "2-2", 5},
     // Stage 4, the snowfields: a long climb without fruit lets the meter run low.
     {"4-1", 4, 2, 0, "4-2", 5},
     {"4-2", 4, 3, 0, "4-3", 5},
