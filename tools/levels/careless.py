@@ -95,8 +95,13 @@ def main():
     furthest = max(f["player"]["x"] for f in in_level)
     cleared = any(f["levelCleared"] for f in in_level)
     share = 100 if cleared else min(100, round(100 * furthest / exit_x))
+    deaths, was = [], False
+    for f in in_level:
+        if f["isDead"] and not was:
+            deaths.append(round(f["player"]["x"], 1))
+        was = f["isDead"]
     print(f"{level}: the careless player {'clears it' if cleared else 'does not clear it'}; "
-          f"he gets {share} % of the way (x {furthest:.1f} of {exit_x:.1f})")
+          f"he gets {share} % of the way (x {furthest:.1f} of {exit_x:.1f}); lives lost at x {deaths}")
 
 
 if __name__ == "__main__":
