@@ -1,9 +1,8 @@
-// Every level played through headless by its committed bot
+// Every level of stage 1 played through headless by its committed bot
 // (assets/levels/<level>.input), as CI plays it: the trace shows the level cleared and the
 // hero never dead, and the save record names where the game goes on. A "masher" (holding
 // run and pressing jump every few frames) must not clear any of them: they need reading and
-// timing. The chained run plays each stage's levels one after the other, each from the
-// record the one before it leaves.
+// timing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,7 +13,6 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "game/progress/GameData.h"
 #include "game/progress/SaveFile.h"
 #include "tests/support/BotInput.h"
 #include "tests/support/ProgramRun.h"
@@ -28,7 +26,6 @@ struct LevelCase {
     const char* level;
     int stageNo, levelNo, checkPoint;  // the save record once the level is cleared
     const char* next;                  // the level the intro card after the tally leads to
-    int hungerAtMost = 0;              // the meter falls this low once on the bot's way (0: kept up)
 };
 
 // One row per level; the bot's input file says at which frame it clears the level.
@@ -38,12 +35,16 @@ const LevelCase kLevels[] = {
     {"1-3", 1, 4, 0, "1-4"},
     // The boss's defeat moves the record to stage 2, whose card finds no level yet.
     {"1-4", 2, 1, 0, "2-1"},
-    // Stage 4, the snowfields: a long climb without fruit lets the meter run low.
-    {"4-1", 4, 2, 0, "4-2", 5},
-    {"4-2", 4, 3, 0, "4-3", 5},
-    {"4-3", 4, 4, 0, "4-4", 5},
+    {"3-1", 3, 2, 0, "3-2"},
+    {"3-2", 3, 3, 0, "3-3"},
+    {"3-3", 3, 4, 0, "3-4"},
+    // The crab king's defeat moves the record to stage 4.
+    {"3-4", 4, 1, 0, "4-1"},
+    {"4-1", 4, 2, 0, "4-2"},
+    {"4-2", 4, 3, 0, "4-3"},
+    {"4-3", 4, 4, 0, "4-4"},
     // The frost giant's defeat moves the record to stage 5.
-    {"4-4", 5, 1, 0, "5-1", 5},
+    {"4-4", 5, 1, 0, "5-1"},
 };
 
 void PrintTo(const LevelCase& c, std::ostream* out) {
@@ -117,13 +118,12 @@ TEST_P(LevelBot, ClearsItsLevelWithoutDyingAndTheRecordNamesWhatComesNext) {
     EXPECT_EQ(play.deadAt, -1) << "the hero died at frame " << play.deadAt << ", got as far as x "
                                << play.furthest;
     EXPECT_GT(play.lastInLevel, play.clearedAt) << "the level went on after it was cleared";
-    if (c.hungerAtMost > 0) {
-        EXPECT_LE(play.lowestVitality, c.hungerAtMost) << "the meter never ran low: hunger does not matter";
-        EXPECT_GT(play.lowestVitality, 0);
-    } else {
-        // The fruit on the main path keep the meter up (it starts at 11 and holds 18 at most).
+    // Stage 1's fruit on the main path keep the meter up (it starts at 11 and holds 18 at
+    // most); from stage 2 on the meter is a pressure: on the bot's way it falls to 5 or below.
+    if (std::string(c.level).starts_with("1-"))
         EXPECT_GE(play.lowestVitality, 8);
-    }
+    else
+        EXPECT_LE(play.lowestVitality, 5);
     const std::vector<std::string> expected = {"EndScene", "SceneLoader", handedTo};
     EXPECT_EQ(play.after, expected) << "the tally, the intro card, then the next level";
 
@@ -160,74 +160,102 @@ TEST_P(LevelBot, HoldingRunAndJumpingAtRandomDoesNotClearIt) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LevelBot, testing::ValuesIn(kLevels), Name);
+INSTANTIATE_TEST_SUITE_P(Stage1, LevelBot, testing::ValuesIn(kLevels), Name);
 
-/// The levels of a stage that have a scene and a bot, in order ("2-1", "2-2", ...).
-std::vector<std::string> StageLevels(int stage) {
-    std::vector<std::string> out;
-    for (int level = 1; level <= 4; ++level) {
-        const std::string name = std::to_string(stage) + "-" + std::to_string(level);
-        const fs::path assets = testing_support::SourceDir() / "assets";
-        if (!fs::exists(assets / "scenes" / (name + ".json")) ||
-            !fs::exists(assets / "levels" / (name + ".input")))
-            break;
-        out.push_back(name);
-    }
-    return out;
+/// A level played by a bot from a record it did not make itself: the one the level before
+/// leaves (lives, score, weapon carried over), or the one a title's shortcut writes.
+struct ArrivalCase {
+    const char* level;
+    const char* bot;         // assets/levels/<bot>.input
+    game::GameData arrival;  // the record the run starts from, unless `previous` is named
+    const char* next;        // the level the intro card after the tally leads to
+    const char* previous;    // or: the level whose bot, played first from a fresh record, leaves it
+};
+
+void PrintTo(const ArrivalCase& c, std::ostream* out) {
+    if (c.previous)
+        *out << c.bot << " after " << c.previous;
+    else
+        *out << c.bot << " with weapon " << c.arrival.projectileNo;
 }
 
-/// Plays `level` by its bot from the record in `temp`'s data folder, leaving the record the
-/// level saves there for the next; checks it is cleared without a death and the record names
-/// the level after it.
-void PlayChained(const std::string& level, const fs::path& temp) {
-    SCOPED_TRACE(level);
-    const fs::path input = testing_support::SourceDir() / "assets/levels" / (level + ".input");
+// Until stage 2's boss exists, 3-1 starts from such a record written by hand: stage 3, level
+// 1, two lives, each weapon in turn (none, the hammer, the fireball); the title's "3-1"
+// shortcut leaves the same at checkpoint 3.
+// The levels after it start from the record the level before leaves.
+const ArrivalCase kArrivals[] = {
+    {"3-1", "3-1", {3, 1, 2, 25000, 0, 0, 0, 0}, "3-2", nullptr},
+    {"3-1", "3-1", {3, 1, 2, 25000, 0, 0, 1, 0}, "3-2", nullptr},
+    {"3-1", "3-1", {3, 1, 2, 25000, 0, 0, 2, 1}, "3-2", nullptr},
+    {"3-1", "3-1-checkpoint3", {3, 1, 2, 25000, 3, 0, 0, 0}, "3-2", nullptr},
+    {"3-1", "3-1-checkpoint3", {3, 1, 2, 25000, 3, 0, 1, 0}, "3-2", nullptr},
+    {"3-1", "3-1-checkpoint3", {3, 1, 2, 25000, 3, 0, 2, 0}, "3-2", nullptr},
+    {"3-2", "3-2", {}, "3-3", "3-1"},
+    {"3-3", "3-3", {}, "3-4", "3-2"},
+    {"3-4", "3-4", {}, "4-1", "3-3"},
+    // 4-1 from the record stage 3's boss leaves, and from one written by hand: stage 4, level
+    // 1, two lives, each weapon in turn; the levels after it from the one the level before leaves.
+    {"4-1", "4-1", {}, "4-2", "3-4"},
+    {"4-1", "4-1", {4, 1, 2, 25000, 0, 0, 0, 0}, "4-2", nullptr},
+    {"4-1", "4-1", {4, 1, 2, 25000, 0, 0, 1, 0}, "4-2", nullptr},
+    {"4-1", "4-1", {4, 1, 2, 25000, 0, 0, 2, 1}, "4-2", nullptr},
+    {"4-2", "4-2", {}, "4-3", "4-1"},
+    {"4-3", "4-3", {}, "4-4", "4-2"},
+    {"4-4", "4-4", {}, "5-1", "4-3"},
+};
+
+std::string ArrivalName(const testing::TestParamInfo<ArrivalCase>& info) {
+    const std::string bot = std::regex_replace(info.param.bot, std::regex("-"), "_");
+    if (info.param.previous)
+        return bot + "_after_" + std::regex_replace(info.param.previous, std::regex("-"), "_");
+    return bot + "_weapon" + std::to_string(info.param.arrival.projectileNo);
+}
+
+class LevelArrival : public testing::TestWithParam<ArrivalCase> {};
+
+TEST_P(LevelArrival, ClearsItsLevelFromTheRecordItArrivesWithAndCarriesItOn) {
+    const ArrivalCase& c = GetParam();
+    testing_support::TempFolder temp;
+    const fs::path input = testing_support::SourceDir() / "assets/levels" / (std::string(c.bot) + ".input");
     const int clears = testing_support::BotClearingFrame(input);
-    ASSERT_GT(clears, 0);
-    Play play = RunLevel(level, input, clears + 1800, temp, "EndScene");
-    EXPECT_GT(play.clearedAt, 0) << "not cleared; the hero got as far as x " << play.furthest;
-    EXPECT_EQ(play.deadAt, -1) << "the hero died at frame " << play.deadAt << ", at x up to "
-                               << play.furthest;
+    ASSERT_GT(clears, 0) << input << " does not say at which frame it clears the level";
     engine::Log log;
     log.SetEcho(false);
-    auto record = game::ReadSaveFile(temp / "data/save.sgd", log).record;
-    ASSERT_TRUE(record.has_value());
-    const int stage = level[0] - '0', number = level[2] - '0';
-    EXPECT_EQ(record->stageNo, number == 4 ? stage + 1 : stage);
-    EXPECT_EQ(record->levelNo, number == 4 ? 1 : number + 1);
-    EXPECT_EQ(record->checkPoint, 0);
-}
-
-// The chained run: each stage from stage 2 on is played level after level, each from the
-// record the level before it left (lives, score, weapon and rings carried over), starting
-// from a record written by hand (its first level, two lives) with each weapon in turn, and,
-// for stage 2, from the record stage 1's boss leaves.
-class StageChain : public testing::TestWithParam<int> {};
-
-TEST_P(StageChain, EachLevelClearsFromTheRecordTheOneBeforeLeaves) {
-    const int stage = GetParam();
-    const std::vector<std::string> levels = StageLevels(stage);
-    if (levels.empty()) GTEST_SKIP() << "stage " << stage << " has no level with a bot yet";
-    for (int weapon : {0, 1, 2}) {
-        SCOPED_TRACE("arriving with weapon " + std::to_string(weapon));
-        testing_support::TempFolder temp;
+    game::GameData arrival = c.arrival;
+    if (c.previous) {
+        // The level before, played by its own bot from a fresh record up to this level's first frame.
+        const fs::path before =
+            testing_support::SourceDir() / "assets/levels" / (std::string(c.previous) + ".input");
+        Play played = RunLevel(c.previous, before, testing_support::BotClearingFrame(before) + 1800,
+                               temp.path(), c.level);
+        ASSERT_GT(played.clearedAt, 0) << c.previous << "'s bot did not clear it";
+        auto left = game::ReadSaveFile(temp.path() / "data/save.sgd", log).record;
+        ASSERT_TRUE(left.has_value());
+        arrival = *left;
+    } else {
         fs::create_directories(temp.path() / "data");
-        engine::Log log;
-        log.SetEcho(false);
-        game::GameData start{stage, 1, 2, 12000, 0, 0, weapon, 0};
-        ASSERT_TRUE(game::WriteSaveFile(temp.path() / "data/save.sgd", start, log));
-        for (const std::string& level : levels) PlayChained(level, temp.path());
+        ASSERT_TRUE(game::WriteSaveFile(temp.path() / "data/save.sgd", arrival, log));
     }
+    const bool made =
+        fs::exists(testing_support::SourceDir() / "assets/scenes" / (std::string(c.next) + ".json"));
+    const std::string handedTo = made ? c.next : "Entry";
+    Play play = RunLevel(c.level, input, clears + 1800, temp.path(), handedTo);
+
+    EXPECT_GT(play.clearedAt, 0) << "the exit was never reached; the hero got as far as x " << play.furthest;
+    EXPECT_EQ(play.deadAt, -1) << "the hero died at frame " << play.deadAt << ", got as far as x "
+                               << play.furthest;
+    const std::vector<std::string> expected = {"EndScene", "SceneLoader", handedTo};
+    EXPECT_EQ(play.after, expected) << "the tally, the intro card, then the next level";
+    auto record = game::ReadSaveFile(temp.path() / "data/save.sgd", log).record;
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(std::to_string(record->stageNo) + "-" + std::to_string(record->levelNo), c.next);
+    EXPECT_EQ(record->checkPoint, 0);
+    EXPECT_EQ(record->lifeCount, arrival.lifeCount) << "no life lost";
+    EXPECT_GT(record->score, arrival.score) << "the score goes on from the one it came with";
+    EXPECT_GE(record->projectileNo, 1) << "a weapon in hand at the end: kept, or found on the way";
+    EXPECT_GE(record->ringCount, arrival.ringCount) << "rings carried over";
 }
 
-TEST(StageChain, StageTwoClearsFromTheRecordStageOnesBossLeaves) {
-    const std::vector<std::string> levels = StageLevels(2);
-    if (levels.empty()) GTEST_SKIP() << "stage 2 has no level with a bot yet";
-    testing_support::TempFolder temp;
-    PlayChained("1-4", temp.path());
-    for (const std::string& level : levels) PlayChained(level, temp.path());
-}
-
-INSTANTIATE_TEST_SUITE_P(Stages, StageChain, testing::Range(2, 7));
+INSTANTIATE_TEST_SUITE_P(Arrivals, LevelArrival, testing::ValuesIn(kArrivals), ArrivalName);
 
 }  // namespace

@@ -9,7 +9,7 @@ Colours are palette letters; numbers are pixels from the canvas's top-left."""
 import math
 import random
 
-KINDS = ("peaks", "snowpines", "snowfall", "icegloss", "icicles")
+from .gens import shape
 
 
 def _i(p, k, d=None):
@@ -22,7 +22,8 @@ def _put(img, x, y, c):
         img[y, x % W] = c
 
 
-def _peaks(img, p, colour):
+@shape("peaks")
+def _peaks(img, p, colour, renderer=None):
     # Far mountains: a jagged ridge of straight flanks between peaks, the left flank of each
     # lit, the right in shade, with a snow cap down to `cap` pixels below each summit.
     H, W = img.shape[:2]
@@ -65,7 +66,8 @@ def _peaks(img, p, colour):
             img[y, x] = c
 
 
-def _snowpines(img, p, colour):
+@shape("snowpines")
+def _snowpines(img, p, colour, renderer=None):
     # Near pines standing in a band of drifts: each a stack of widening tiers of needles with
     # snow lying on every tier's upper edge, on a short trunk; the drifts roll along the foot.
     H, W = img.shape[:2]
@@ -100,7 +102,8 @@ def _snowpines(img, p, colour):
             img[y, x] = drift if y < edge + 3 or (x * 5 + y * 3) % 23 else drift_dark
 
 
-def _snowfall(img, p, colour):
+@shape("snowfall")
+def _snowfall(img, p, colour, renderer=None):
     # Flakes on a see-through ground: single pixels and a few small crosses, bigger ones
     # lighter; the layer drifts down and a little sideways by itself.
     H, W = img.shape[:2]
@@ -116,7 +119,8 @@ def _snowfall(img, p, colour):
             _put(img, x, y, flake if rng.random() < 0.5 else soft)
 
 
-def _icegloss(img, p, colour):
+@shape("icegloss")
+def _icegloss(img, p, colour, renderer=None):
     # Clear ice over a rectangle: the fill, light streaks running down to the right (the gloss
     # of a smooth face lit from the top left) and a few dark hairline cracks.
     H, W = img.shape[:2]
@@ -140,7 +144,8 @@ def _icegloss(img, p, colour):
                 img[cy, cx] = shade
 
 
-def _icicles(img, p, colour):
+@shape("icicles")
+def _icicles(img, p, colour, renderer=None):
     # A row of icicles hanging from row y: tapering spikes of different lengths, each lit on
     # its left side, with an outline.
     H, W = img.shape[:2]
@@ -160,7 +165,3 @@ def _icicles(img, p, colour):
         if 0 <= y0 + length < H:
             img[y0 + length, cx] = edge
 
-
-def draw(kind, img, p, colour):
-    {"peaks": _peaks, "snowpines": _snowpines, "snowfall": _snowfall, "icegloss": _icegloss,
-     "icicles": _icicles}[kind](img, p, colour)

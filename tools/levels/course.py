@@ -34,13 +34,16 @@ class Course:
         self.water = []        # (first column, length, surface level in tiles)
         self.ceilings = []     # (first column, length, lowest level, thickness): rock overhead
         self.deco = {}         # column -> gid, on the ground
+        self.deco_at = {}      # (column, level) -> gid: decoration anywhere (tall pieces, posts)
+        self.ground_at = {}    # (column, level) -> gid: a ground tile of another look (crates, rock)
+        self.strip_follows = False  # the camera's strip follows the ground (else the map's bottom)
         self.objects = []      # dicts: kind, name, col, dy (px above the ground), props, ...
         self.marks = []        # (x in units, key, frames held, what for)
         self.level = BASE
         self.camera_dy = 56    # the camera target's height above the hero's start ground, pixels
         self.tiles = []        # (column, level, gid, layer): a tile placed by hand ("Decoration" or "Ground")
-        # The camera's ground: without view marks the strip lies flat along the map's bottom;
-        # with them (view()) it follows the heights they set, so the view climbs and descends.
+        # The camera's ground can also follow view marks (view()): the heights they set, so the
+        # view climbs and descends with a raised route or holds at an arena's floor.
         self.views = []        # (first column, level or None: the ground's own height)
         self.view_depth = 2    # the strip's top this many tiles below the height the view follows
         self.view_ahead = 6    # columns the view looks ahead: it rises and falls before the hero
@@ -147,6 +150,7 @@ class Course:
         """Ground height under a column, in tiles (0 over a pit)."""
         return self.h[int(col)]
 
+
     def tile(self, col, level, gid, layer="Decoration"):
         """One tile at a column and level (its bottom `level` tiles above the map's bottom),
         on the decoration layer (no collision) or the ground."""
@@ -158,7 +162,7 @@ class Course:
         self.views.append((self.col if col is None else col, level))
 
     def strip_levels(self):
-        """The camera strip's top per column, in tiles, or None while it lies along the bottom.
+        """The camera strip's top per column, in tiles, or None without view marks.
         It follows the view marks `view_ahead` columns early and changes by at most one tile
         a column (the camera target finds its ground only below it and within reach), rising
         before a climb and falling after a drop at that pace."""
@@ -216,13 +220,41 @@ def cells(c):
             for row in range(level):
                 gid = (t.water_top if (first + k) % 2 == 0 else t.water_top_2) if row == level - 1 else t.water
                 deco[H - 1 - row][first + k] = gid
+    for (x, level), gid in c.ground_at.items():
+        ground[H - 1 - level][x] = gid
+    for (x, level), gid in c.deco_at.items():
+        deco[H - 1 - level][x] = gid
     for col, level, gid, layer in c.tiles:
         (deco if layer == "Decoration" else ground)[H - 1 - level][col] = gid
     strip = [[0] * W for _ in range(H)]
     levels = c.strip_levels()
-    for x in range(W):
-        strip[H - (levels[x] if levels else 1)][x] = t.earth
+    if levels is not None:
+        for x in range(W):
+            strip[H - levels[x]][x] = t.earth
+        return ground, deco, strip
+    for x, top in enumerate(strip_tops(c)):
+        for level in range(top):
+            strip[H - 1 - level][x] = t.earth
     return ground, deco, strip
+
+
+def strip_tops(c):
+    """The camera strip's height (tiles) per column. Along the map's bottom by default; with
+    `strip_follows` it lies BASE - 1 tiles under the ground (over a pit under the bank before
+    it), so the view rises and falls with the hero. It climbs at most a tile a column, starting
+    before a climb so the view shows it coming: the camera target, 0.6 or so above the strip,
+    never finds the strip over its head."""
+    if not c.strip_follows:
+        return [1] * c.col
+    raw, last = [], 1
+    for h in c.h:
+        if h:
+            last = max(1, h - (BASE - 1))
+        raw.append(last)
+    tops = list(raw)
+    for x in range(len(tops) - 2, -1, -1):
+        tops[x] = max(tops[x], tops[x + 1] - 1)
+    return tops
 
 
 def objects(c):
@@ -241,17 +273,25 @@ def objects(c):
     starts = ["Start 0", "Start 2", "Start 3", "Start 4"]
     props = [("player", "Hero", "object"), ("target", "Camera Target", "object")]
     props += [(f"childs[{i}]", s, "object") for i, s in enumerate(starts)]
+    # The target's height at each start: the camera strip lies flat along the map's bottom,
+    # so the height above the start is the same everywhere; a strip that follows the ground
+    # puts it above the ground at each start.
     levels = c.strip_levels()
-    if levels is None:
-        # The target's height at each start: the camera strip lies flat along the map's bottom,
-        # so the height above the start is the same everywhere.
-        props += [prop(f"targetYPos[{i}]", (H * T - ground_y + c.camera_dy) / 100) for i in range(4)]
-    else:
+    if levels is not None:
         # The target stands as high above the strip at each start as at the hero's.
         above = H * T - ground_y + c.camera_dy - levels[hero["col"]] * T
         for i, s in enumerate(starts):
             col = next((o["col"] for o in c.objects if o["name"] == s), hero["col"])
             props.append(prop(f"targetYPos[{i}]", round((levels[int(col)] * T + above) / 100, 4)))
+    elif c.strip_follows:
+        cols = {o["name"]: o["col"] for o in c.objects if o["name"].startswith("Start ")}
+        tops = strip_tops(c)
+        for i, s in enumerate(starts):
+            col = int(cols.get(s, hero["col"]))
+            height = (tops[col] - tops[int(hero["col"])]) * T + (H * T - ground_y) + c.camera_dy
+            props.append(prop(f"targetYPos[{i}]", height / 100))
+    else:
+        props += [prop(f"targetYPos[{i}]", (H * T - ground_y + c.camera_dy) / 100) for i in range(4)]
     shell.append(dict(kind="CheckpointManager", name="Checkpoints", px=(8, 8), props=props))
     shell.append(dict(kind="Borders", name="Fall Out", px=(c.col * T / 2, H * T + 64), size=(c.col * T + 640, 64)))
 
