@@ -155,7 +155,7 @@ def tree(c, col, tall):
 def forest(c, first, last, every=23, tall=9):
     """Trees behind the way every `every` columns from first to last, where the ground is flat
     for three columns and nothing else is drawn there."""
-    taken = set(c.deco_at) | set(c.ground_at)
+    taken = set(c.deco_at) | set(c.ground_at) | {(col, lv) for col, lv, _, _ in c.tiles}
     near_plank = set()
     for start, n, _ in c.planks:
         near_plank.update(range(start - 3, start + n + 3))

@@ -30,7 +30,7 @@ class CameraStrip(unittest.TestCase):
         c.flat(20)
         c.step(6)
         c.flat(20)
-        self.assertIsNone(c.strip_levels())
+        self.assertIsNone(c.marked_strip_levels())
 
     def test_a_cliff_is_followed_a_tile_a_column_and_reached_before_the_hero_gets_there(self):
         def build(c):
@@ -38,7 +38,7 @@ class CameraStrip(unittest.TestCase):
             c.flat(40)
             c.step(12)  # a cliff twelve tiles high at column 40
             c.flat(40)
-        strip = course_with(build).strip_levels()
+        strip = course_with(build).marked_strip_levels()
         self.assertTrue(all(abs(d) <= 1 for d in steps(strip)), steps(strip))
         self.assertEqual(strip[0], 8 - 2)
         self.assertEqual(strip[40], 20 - 2)  # risen by the cliff's foot
@@ -51,7 +51,7 @@ class CameraStrip(unittest.TestCase):
             c.flat(40)
             c.step(-12)
             c.flat(40)
-        strip = course_with(build).strip_levels()
+        strip = course_with(build).marked_strip_levels()
         self.assertTrue(all(abs(d) <= 1 for d in steps(strip)), steps(strip))
         self.assertEqual(strip[-1], 8 - 2)
 
@@ -63,7 +63,7 @@ class CameraStrip(unittest.TestCase):
             c.pit(30)
             c.view(col=c.col + 10)
             c.flat(40)
-        strip = course_with(build).strip_levels()
+        strip = course_with(build).marked_strip_levels()
         self.assertTrue(all(abs(d) <= 1 for d in steps(strip)), steps(strip))
         self.assertEqual(strip[35], 14 - 2)  # over the pit: the mark's height
         self.assertEqual(strip[-1], 8 - 2)
@@ -82,7 +82,7 @@ class CameraStrip(unittest.TestCase):
             c.checkpoint(4)
             c.flat(10)
         c = course_with(build)
-        strip = c.strip_levels()
+        strip = c.marked_strip_levels()
         text, _ = objects(c)
         ys = [float(v) for v in re.findall(r'name="targetYPos\[\d\]" type="float" value="([-\d.]+)"', text)]
         above = 8 * T + c.camera_dy - strip[2] * T  # the hero stands on ground 8 tiles high
