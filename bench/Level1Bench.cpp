@@ -1,6 +1,6 @@
 // The levels as the game ships them: from disk to the first frame, and the frames while each
 // level's bot (assets/levels/<level>.input) plays it from the start to the exit. Every level
-// with a bot is measured; a level not made yet is left out.
+// of the six stages that has its scene and its bot is measured; a level not made yet is left out.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -22,11 +22,12 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kAssets = FRUITRUN_SOURCE_DIR "/assets";
-/// Every level a stage can have ("1-1" to "6-4"); those without a scene or a bot are left out.
-std::vector<std::string> AllLevels() {
+/// "1-1" to "6-4", in order.
+std::vector<std::string> Levels() {
     std::vector<std::string> out;
     for (int stage = 1; stage <= 6; ++stage)
-        for (int level = 1; level <= 4; ++level) out.push_back(std::to_string(stage) + "-" + std::to_string(level));
+        for (int level = 1; level <= 4; ++level)
+            out.push_back(std::to_string(stage) + "-" + std::to_string(level));
     return out;
 }
 
@@ -93,7 +94,7 @@ void BotPlay(benchmark::State& state, const std::string& level, int clears) {
 
 // One pair of benchmarks per level that has its scene and its bot.
 const bool kRegistered = [] {
-    for (const std::string& name : AllLevels()) {
+    for (const std::string& name : Levels()) {
         const int clears = testing_support::BotClearingFrame(BotOf(name));
         if (clears < 0 || !fs::exists(fs::path(kAssets) / "scenes" / (name + ".json"))) continue;
         benchmark::RegisterBenchmark(("BM_LevelLoadToFirstFrame/" + name).c_str(), LoadToFirstFrame, name)

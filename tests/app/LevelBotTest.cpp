@@ -28,22 +28,32 @@ struct LevelCase {
     const char* level;
     int stageNo, levelNo, checkPoint;  // the save record once the level is cleared
     const char* next;                  // the level the intro card after the tally leads to
-    int hungerAtMost = 0;              // the meter falls this low once on the bot's way (0: kept up)
+    int hungerAtMost;                  // the meter falls this low at least once on the bot's way
 };
 
 // One row per level; the bot's input file says at which frame it clears the level.
 const LevelCase kLevels[] = {
-    {"1-1", 1, 2, 0, "1-2"},
-    {"1-2", 1, 3, 0, "1-3"},
-    {"1-3", 1, 4, 0, "1-4"},
+    {"1-1", 1, 2, 0, "1-2", 5},
+    {"1-2", 1, 3, 0, "1-3", 5},
+    {"1-3", 1, 4, 0, "1-4", 5},
     // The boss's defeat moves the record to stage 2, whose card finds no level yet.
-    {"1-4", 2, 1, 0, "2-1"},
+    {"1-4", 2, 1, 0, "2-1", 5},
     // Stage 2, the forest: its fruit are sparse enough that hunger presses.
     {"2-1", 2, 2, 0, "2-2", 5},
     {"2-2", 2, 3, 0, "2-3", 5},
     {"2-3", 2, 4, 0, "2-4", 5},
     // The forest boss's defeat moves the record to stage 3.
     {"2-4", 3, 1, 0, "3-1", 5},
+    {"3-1", 3, 2, 0, "3-2", 5},
+    {"3-2", 3, 3, 0, "3-3", 5},
+    {"3-3", 3, 4, 0, "3-4", 5},
+    // The crab king's defeat moves the record to stage 4.
+    {"3-4", 4, 1, 0, "4-1", 5},
+    {"4-1", 4, 2, 0, "4-2", 5},
+    {"4-2", 4, 3, 0, "4-3", 5},
+    {"4-3", 4, 4, 0, "4-4", 5},
+    // The frost giant's defeat moves the record to stage 5.
+    {"4-4", 5, 1, 0, "5-1", 5},
     // Stage 6, the crystal caves.
     {"6-1", 6, 2, 0, "6-2", 5},
     {"6-2", 6, 3, 0, "6-3", 5},
@@ -125,13 +135,10 @@ TEST_P(LevelBot, ClearsItsLevelWithoutDyingAndTheRecordNamesWhatComesNext) {
     EXPECT_EQ(play.deadAt, -1) << "the hero died at frame " << play.deadAt << ", got as far as x "
                                << play.furthest;
     EXPECT_GT(play.lastInLevel, play.clearedAt) << "the level went on after it was cleared";
-    if (c.hungerAtMost > 0) {
-        EXPECT_LE(play.lowestVitality, c.hungerAtMost) << "the meter never ran low: hunger does not matter";
-        EXPECT_GT(play.lowestVitality, 0);
-    } else {
-        // The fruit on the main path keep the meter up (it starts at 11 and holds 18 at most).
-        EXPECT_GE(play.lowestVitality, 8);
-    }
+    // Hunger is a pressure (the meter starts at 11 and holds 18 at most): it falls low at least
+    // once on the bot's way, and the fruit still bring the bot through.
+    EXPECT_LE(play.lowestVitality, c.hungerAtMost) << "the meter never ran low";
+    EXPECT_GT(play.lowestVitality, 0);
     const std::vector<std::string> expected =
         last ? std::vector<std::string>{"Outro", handedTo} : std::vector<std::string>{"EndScene", "SceneLoader", handedTo};
     EXPECT_EQ(play.after, expected) << "the tally, the intro card, then the next level (or the outro, then the title)";
@@ -177,7 +184,8 @@ std::vector<std::string> StageLevels(int stage) {
     for (int level = 1; level <= 4; ++level) {
         const std::string name = std::to_string(stage) + "-" + std::to_string(level);
         const fs::path assets = testing_support::SourceDir() / "assets";
-        if (!fs::exists(assets / "scenes" / (name + ".json")) || !fs::exists(assets / "levels" / (name + ".input")))
+        if (!fs::exists(assets / "scenes" / (name + ".json")) ||
+            !fs::exists(assets / "levels" / (name + ".input")))
             break;
         out.push_back(name);
     }
@@ -194,7 +202,8 @@ void PlayChained(const std::string& level, const fs::path& temp) {
     ASSERT_GT(clears, 0);
     Play play = RunLevel(level, input, clears + 1800, temp, "EndScene");
     EXPECT_GT(play.clearedAt, 0) << "not cleared; the hero got as far as x " << play.furthest;
-    EXPECT_EQ(play.deadAt, -1) << "the hero died at frame " << play.deadAt << ", at x up to " << play.furthest;
+    EXPECT_EQ(play.deadAt, -1) << "the hero died at frame " << play.deadAt << ", at x up to "
+                               << play.furthest;
     engine::Log log;
     log.SetEcho(false);
     auto record = game::ReadSaveFile(temp / "data/save.sgd", log).record;
@@ -239,46 +248,112 @@ TEST(StageChain, StageTwoClearsFromTheRecordStageOnesBossLeaves) {
 
 INSTANTIATE_TEST_SUITE_P(Stages, StageChain, testing::Range(2, 7));
 
-// The title's shortcuts that start a level at a checkpoint: a bot of the level's own for that
-// start (assets/levels/<level>.checkpoint<N>.input) clears it from the record the shortcut
-// writes (the level, two lives, no weapon), so the weapon lying near the start point is
-// within reach and enough.
-struct ShortcutCase {
+/// A level played by a bot from a record it did not make itself: the one the level before
+/// leaves (lives, score, weapon carried over), or the one a title's shortcut writes.
+struct ArrivalCase {
     const char* level;
-    int checkPoint;
+    const char* bot;         // assets/levels/<bot>.input
+    game::GameData arrival;  // the record the run starts from, unless `previous` is named
+    const char* next;        // the level the intro card after the tally leads to
+    const char* previous;    // or: the level whose bot, played first from a fresh record, leaves it
 };
 
-class TitleShortcut : public testing::TestWithParam<ShortcutCase> {};
-
-TEST_P(TitleShortcut, ItsBotClearsTheLevelFromTheCheckpointWithNoWeapon) {
-    const ShortcutCase& c = GetParam();
-    testing_support::TempFolder temp;
-    fs::create_directories(temp.path() / "data");
-    engine::Log log;
-    log.SetEcho(false);
-    const int stage = c.level[0] - '0', number = c.level[2] - '0';
-    game::GameData start{stage, number, 2, 0, c.checkPoint, 0, 0, 0};
-    ASSERT_TRUE(game::WriteSaveFile(temp.path() / "data/save.sgd", start, log));
-    const fs::path input = testing_support::SourceDir() / "assets/levels" /
-                           (std::string(c.level) + ".checkpoint" + std::to_string(c.checkPoint) + ".input");
-    const int clears = testing_support::BotClearingFrame(input);
-    ASSERT_GT(clears, 0) << input;
-    Play play = RunLevel(c.level, input, clears + 1800, temp.path(), "EndScene");
-    EXPECT_GT(play.clearedAt, 0) << "not cleared; the hero got as far as x " << play.furthest;
-    EXPECT_EQ(play.deadAt, -1) << "the hero died at frame " << play.deadAt;
-    auto record = game::ReadSaveFile(temp.path() / "data/save.sgd", log).record;
-    ASSERT_TRUE(record.has_value());
-    EXPECT_EQ(record->levelNo, number + 1);
-    EXPECT_EQ(record->lifeCount, 2) << "no life lost";
-    EXPECT_GT(record->projectileNo, 0) << "the weapon near the start point was picked up";
+void PrintTo(const ArrivalCase& c, std::ostream* out) {
+    if (c.previous)
+        *out << c.bot << " after " << c.previous;
+    else
+        *out << c.bot << " with weapon " << c.arrival.projectileNo;
 }
 
-const ShortcutCase kShortcuts[] = {{"6-3", 4}};
+// Until stage 2's boss exists, 3-1 starts from such a record written by hand: stage 3, level
+// 1, two lives, each weapon in turn (none, the hammer, the fireball); the title's "3-1"
+// shortcut leaves the same at checkpoint 3.
+// The levels after it start from the record the level before leaves.
+const ArrivalCase kArrivals[] = {
+    {"3-1", "3-1", {3, 1, 2, 25000, 0, 0, 0, 0}, "3-2", nullptr},
+    {"3-1", "3-1", {3, 1, 2, 25000, 0, 0, 1, 0}, "3-2", nullptr},
+    {"3-1", "3-1", {3, 1, 2, 25000, 0, 0, 2, 1}, "3-2", nullptr},
+    {"3-1", "3-1-checkpoint3", {3, 1, 2, 25000, 3, 0, 0, 0}, "3-2", nullptr},
+    {"3-1", "3-1-checkpoint3", {3, 1, 2, 25000, 3, 0, 1, 0}, "3-2", nullptr},
+    {"3-1", "3-1-checkpoint3", {3, 1, 2, 25000, 3, 0, 2, 0}, "3-2", nullptr},
+    // Stage 2's boss leaves the record 3-1 starts from in the chained run.
+    {"3-1", "3-1", {}, "3-2", "2-4"},
+    {"3-2", "3-2", {}, "3-3", "3-1"},
+    {"3-3", "3-3", {}, "3-4", "3-2"},
+    {"3-4", "3-4", {}, "4-1", "3-3"},
+    // Stage 1 chained: each level from the record its bot before leaves (1-3 and 1-4 are met
+    // with the fireball).
+    {"1-2", "1-2", {}, "1-3", "1-1"},
+    {"1-3", "1-3", {}, "1-4", "1-2"},
+    {"1-4", "1-4", {}, "2-1", "1-3"},
+    // 4-1 from the record stage 3's boss leaves, and from one written by hand: stage 4, level
+    // 1, two lives, each weapon in turn; the levels after it from the one the level before leaves.
+    {"4-1", "4-1", {}, "4-2", "3-4"},
+    {"4-1", "4-1", {4, 1, 2, 25000, 0, 0, 0, 0}, "4-2", nullptr},
+    {"4-1", "4-1", {4, 1, 2, 25000, 0, 0, 1, 0}, "4-2", nullptr},
+    {"4-1", "4-1", {4, 1, 2, 25000, 0, 0, 2, 1}, "4-2", nullptr},
+    {"4-2", "4-2", {}, "4-3", "4-1"},
+    {"4-3", "4-3", {}, "4-4", "4-2"},
+    {"4-4", "4-4", {}, "5-1", "4-3"},
+    // The title's "6-3" starts at checkpoint 4 with no weapon, the hammer a few steps on; a
+    // hero who brings one keeps it.
+    {"6-3", "6-3-checkpoint4", {6, 3, 2, 25000, 4, 0, 0, 0}, "6-4", nullptr},
+    {"6-3", "6-3-checkpoint4", {6, 3, 2, 25000, 4, 0, 1, 0}, "6-4", nullptr},
+    {"6-3", "6-3-checkpoint4", {6, 3, 2, 25000, 4, 0, 2, 0}, "6-4", nullptr},
+};
 
-INSTANTIATE_TEST_SUITE_P(Levels, TitleShortcut, testing::ValuesIn(kShortcuts),
-                         [](const testing::TestParamInfo<ShortcutCase>& info) {
-                             return std::regex_replace(info.param.level, std::regex("-"), "_") + "_checkpoint" +
-                                    std::to_string(info.param.checkPoint);
-                         });
+std::string ArrivalName(const testing::TestParamInfo<ArrivalCase>& info) {
+    const std::string bot = std::regex_replace(info.param.bot, std::regex("-"), "_");
+    if (info.param.previous)
+        return bot + "_after_" + std::regex_replace(info.param.previous, std::regex("-"), "_");
+    return bot + "_weapon" + std::to_string(info.param.arrival.projectileNo);
+}
+
+class LevelArrival : public testing::TestWithParam<ArrivalCase> {};
+
+TEST_P(LevelArrival, ClearsItsLevelFromTheRecordItArrivesWithAndCarriesItOn) {
+    const ArrivalCase& c = GetParam();
+    testing_support::TempFolder temp;
+    const fs::path input = testing_support::SourceDir() / "assets/levels" / (std::string(c.bot) + ".input");
+    const int clears = testing_support::BotClearingFrame(input);
+    ASSERT_GT(clears, 0) << input << " does not say at which frame it clears the level";
+    engine::Log log;
+    log.SetEcho(false);
+    game::GameData arrival = c.arrival;
+    if (c.previous) {
+        // The level before, played by its own bot from a fresh record up to this level's first frame.
+        const fs::path before =
+            testing_support::SourceDir() / "assets/levels" / (std::string(c.previous) + ".input");
+        Play played = RunLevel(c.previous, before, testing_support::BotClearingFrame(before) + 1800,
+                               temp.path(), c.level);
+        ASSERT_GT(played.clearedAt, 0) << c.previous << "'s bot did not clear it";
+        auto left = game::ReadSaveFile(temp.path() / "data/save.sgd", log).record;
+        ASSERT_TRUE(left.has_value());
+        arrival = *left;
+    } else {
+        fs::create_directories(temp.path() / "data");
+        ASSERT_TRUE(game::WriteSaveFile(temp.path() / "data/save.sgd", arrival, log));
+    }
+    const bool made =
+        fs::exists(testing_support::SourceDir() / "assets/scenes" / (std::string(c.next) + ".json"));
+    const std::string handedTo = made ? c.next : "Entry";
+    Play play = RunLevel(c.level, input, clears + 1800, temp.path(), handedTo);
+
+    EXPECT_GT(play.clearedAt, 0) << "the exit was never reached; the hero got as far as x " << play.furthest;
+    EXPECT_EQ(play.deadAt, -1) << "the hero died at frame " << play.deadAt << ", got as far as x "
+                               << play.furthest;
+    const std::vector<std::string> expected = {"EndScene", "SceneLoader", handedTo};
+    EXPECT_EQ(play.after, expected) << "the tally, the intro card, then the next level";
+    auto record = game::ReadSaveFile(temp.path() / "data/save.sgd", log).record;
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(std::to_string(record->stageNo) + "-" + std::to_string(record->levelNo), c.next);
+    EXPECT_EQ(record->checkPoint, 0);
+    EXPECT_EQ(record->lifeCount, arrival.lifeCount) << "no life lost";
+    EXPECT_GT(record->score, arrival.score) << "the score goes on from the one it came with";
+    EXPECT_GE(record->projectileNo, 1) << "a weapon in hand at the end: kept, or found on the way";
+    EXPECT_GE(record->ringCount, arrival.ringCount) << "rings carried over";
+}
+
+INSTANTIATE_TEST_SUITE_P(Arrivals, LevelArrival, testing::ValuesIn(kArrivals), ArrivalName);
 
 }  // namespace

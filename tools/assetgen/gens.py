@@ -6,9 +6,6 @@ import math
 
 import numpy as np
 
-from . import stage2_art
-from . import stage6_art
-
 GLYPH_NAMES = {' ': 'space', '!': 'exclam', '"': 'quote', '#': 'hash', '$': 'dollar',
                '%': 'percent', '&': 'amp', "'": 'apos', '(': 'lparen', ')': 'rparen',
                '*': 'star', '+': 'plus', ',': 'comma', '-': 'minus', '.': 'period',
@@ -76,6 +73,19 @@ def _paint(img, mask, x, y, colour):
         for xx in range(w):
             if mask[yy, xx] and 0 <= y + yy < H and 0 <= x + xx < W:
                 img[y + yy, x + xx] = colour
+
+
+# Shapes of a stage's own art, registered by its module (stage3_art.py): name -> a function
+# taking (img, params, colour, renderer) as draw does.
+SHAPES = {}
+
+
+def shape(name):
+    """Registers a drawing function under a gen name: @gens.shape("palm")."""
+    def register(fn):
+        SHAPES[name] = fn
+        return fn
+    return register
 
 
 def draw(kind, img, p, colour, renderer):
@@ -179,9 +189,7 @@ def draw(kind, img, p, colour, renderer):
             for y in range(max(0, ys), min(H, ys + 5)):
                 d = y - ys
                 img[y, x] = edge if d == 0 else (top if d < 3 else shade)
-    elif kind in stage2_art.KINDS:
-        stage2_art.draw(kind, img, p, colour)
-    elif kind in stage6_art.KINDS:
-        stage6_art.draw(kind, img, p, colour)
+    elif kind in SHAPES:
+        SHAPES[kind](img, p, colour, renderer)
     else:
         raise KeyError(f"no shape '{kind}'")

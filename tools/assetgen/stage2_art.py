@@ -2,13 +2,14 @@
 far forest's crowns, the near trunks, bark and leaf texture for its tiles, fireflies and the
 rising moon. Each strip repeats every W pixels (its shapes wrap round the canvas's edge), so a
 backdrop layer tiles sideways without a seam. Scattered shapes come from a seeded generator,
-so the same source gives the same pixels on every machine.
+so the same source gives the same pixels on every machine. Each is registered with gens under
+its gen name.
 
 Colours are palette letters; numbers are pixels from the canvas's top-left."""
 import math
 import random
 
-KINDS = ("forest", "trunks", "bark", "leaves", "fireflies", "moon")
+from . import gens
 
 
 def _i(p, k, d=None):
@@ -32,7 +33,8 @@ def _crown(img, cx, top, r, fill, shade, light):
                 _put(img, x, y, c)
 
 
-def _forest(img, p, colour):
+@gens.shape("forest")
+def _forest(img, p, colour, renderer):
     # Far trees: a row of pointed and rounded crowns on trunks, standing on a dark floor.
     H, W = img.shape[:2]
     rng = random.Random(_i(p, "seed", 1))
@@ -62,7 +64,8 @@ def _forest(img, p, colour):
         x += rng.randint(r, r + 10)
 
 
-def _trunks(img, p, colour):
+@gens.shape("trunks")
+def _trunks(img, p, colour, renderer):
     # Near trunks: tall columns of bark with a light left edge, roots spread at the foot and
     # a band of canopy across the top.
     H, W = img.shape[:2]
@@ -93,7 +96,8 @@ def _trunks(img, p, colour):
             img[y, x] = leaf_dark if y > edge - 3 or (x * 7 + y * 3) % 11 == 0 else leaf
 
 
-def _bark(img, p, colour):
+@gens.shape("bark")
+def _bark(img, p, colour, renderer):
     # Bark for a trunk tile: vertical grain, lit on the left, dark on the right edge.
     H, W = img.shape[:2]
     x0, w = _i(p, "x", 0), _i(p, "w", W)
@@ -105,7 +109,8 @@ def _bark(img, p, colour):
             img[y, x] = c
 
 
-def _leaves(img, p, colour):
+@gens.shape("leaves")
+def _leaves(img, p, colour, renderer):
     # A mass of leaves: small lit and shaded clumps over the fill.
     H, W = img.shape[:2]
     fill, shade, light = colour(p["c"]), colour(p["dark"]), colour(p["light"])
@@ -118,7 +123,8 @@ def _leaves(img, p, colour):
         _put(img, x, y + 1, shade)
 
 
-def _fireflies(img, p, colour):
+@gens.shape("fireflies")
+def _fireflies(img, p, colour, renderer):
     # Fireflies on a see-through ground: a bright dot with a faint halo round it.
     H, W = img.shape[:2]
     glow, halo = colour(p["c"]), colour(p["halo"])
@@ -130,7 +136,8 @@ def _fireflies(img, p, colour):
         _put(img, x, y, glow)
 
 
-def _moon(img, p, colour):
+@gens.shape("moon")
+def _moon(img, p, colour, renderer):
     # A low moon: a disc with a darker sea or two on it.
     cx, cy, r = _i(p, "x"), _i(p, "y"), _i(p, "r", 10)
     fill, shade = colour(p["c"]), colour(p["dark"])
@@ -139,8 +146,3 @@ def _moon(img, p, colour):
             if (x - cx) ** 2 + (y - cy) ** 2 <= r * r:
                 sea = (x - cx + r // 3) ** 2 + (y - cy - r // 4) ** 2 <= (r // 3) ** 2
                 _put(img, x, y, shade if sea or x - cx > r * 0.6 else fill)
-
-
-def draw(kind, img, p, colour):
-    {"forest": _forest, "trunks": _trunks, "bark": _bark, "leaves": _leaves,
-     "fireflies": _fireflies, "moon": _moon}[kind](img, p, colour)

@@ -9,9 +9,8 @@ Colours are palette letters; numbers are pixels from the canvas's top-left."""
 import math
 import random
 
+from . import gens
 from .stage2_art import _i, _put
-
-KINDS = ("shard", "spike", "cavewall", "pillars", "glints")
 
 
 def _shard(img, x, y, h, w, up, fill, dark, light, lean=0):
@@ -30,7 +29,8 @@ def _shard(img, x, y, h, w, up, fill, dark, light, lean=0):
             _put(img, xx, yy, c)
 
 
-def _shard_gen(img, p, colour):
+@gens.shape("shard")
+def _shard_gen(img, p, colour, renderer):
     # A cluster of shards from one foot: 'at' lists x:height:half-width[:lean] for each.
     fill, dark, light = colour(p["c"]), colour(p["dark"]), colour(p["light"])
     up = p.get("dir", "up") == "up"
@@ -40,7 +40,8 @@ def _shard_gen(img, p, colour):
         _shard(img, v[0], y, v[1], v[2], up, fill, dark, light, v[3] if len(v) > 3 else 0)
 
 
-def _spike(img, p, colour):
+@gens.shape("spike")
+def _spike(img, p, colour, renderer):
     # A stalactite (dir=down, from row y) or stalagmite (dir=up): rock narrowing to a point,
     # lit on the left, with rings where it dripped.
     x, y, h, w = _i(p, "x"), _i(p, "y"), _i(p, "h"), _i(p, "w")
@@ -55,7 +56,8 @@ def _spike(img, p, colour):
             _put(img, xx, yy, c)
 
 
-def _cavewall(img, p, colour):
+@gens.shape("cavewall")
+def _cavewall(img, p, colour, renderer):
     # The far cave: a jagged roof hanging from the top and a broken floor rising from the
     # bottom, both in the wall colour, crystals glowing in them; between, the open dark.
     H, W = img.shape[:2]
@@ -93,7 +95,8 @@ def _cavewall(img, p, colour):
         _shard(img, x, rng.randint(2, max(3, roof - 12)), rng.randint(6, 12), 1, False, fill, dark, light)
 
 
-def _pillars(img, p, colour):
+@gens.shape("pillars")
+def _pillars(img, p, colour, renderer):
     # Near pillars: rock columns from roof to floor at the given x, waisted in the middle
     # (a stalactite and a stalagmite grown together), lit on the left, crystals at the foot.
     H, W = img.shape[:2]
@@ -115,7 +118,8 @@ def _pillars(img, p, colour):
             _shard(img, cx + dx, H - 4, rng.randint(10, 24), 2, True, gem, gemdark, gemlight, rng.randint(-4, 4))
 
 
-def _glints(img, p, colour):
+@gens.shape("glints")
+def _glints(img, p, colour, renderer):
     # Motes of crystal light on a see-through ground: a bright point, sometimes a cross.
     H, W = img.shape[:2]
     glow, halo = colour(p["c"]), colour(p["halo"])
@@ -129,7 +133,3 @@ def _glints(img, p, colour):
             _put(img, x + dx, y + dy, halo)
         _put(img, x, y, glow)
 
-
-def draw(kind, img, p, colour):
-    {"shard": _shard_gen, "spike": _spike, "cavewall": _cavewall, "pillars": _pillars,
-     "glints": _glints}[kind](img, p, colour)

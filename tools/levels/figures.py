@@ -1,9 +1,8 @@
 #!/usr/bin/env python3
-"""Prints a level's figures from its course script and a headless run of its bot: length in
-seconds, enemies by kind, pits (by width), fruit, checkpoints, the lowest vitality on the way,
-and how much of the hero's way runs more than two tiles above or below the level's most common
-ground height (the share of the x travelled, from the trace).
-Usage: python3 tools/levels/figures.py LEVEL [build/app/fruitrun]"""
+"""A level's figures, from its course script and its bot's run: length, enemies by kind, pits by
+width, fruit, checkpoints, how much of the way leaves the level's most common ground height,
+the lowest vitality on the bot's way, and, with --careless, how far the careless player gets
+(tools/levels/careless.py, which plays him). Usage: python3 tools/levels/figures.py LEVEL... [--careless]"""
 import collections
 import importlib
 import json
@@ -14,16 +13,17 @@ import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
-ENEMIES = {"Snail", "Spider", "Bat", "Crow", "Frog", "Pig", "Skull", "Boulder", "Icicle", "Fire",
-           "Octopus", "Snake", "Swordfish", "Coyote", "BossBody"}
+sys.path.insert(0, HERE)
+import careless  # noqa: E402
+
+FRUIT = {"Fruit50", "Fruit100", "Fruit200", "HiddenFruit50", "HiddenFruit100", "HiddenFruit200"}
 
 
-def pits(c):
-    """Widths of the pits (runs of columns without ground) before the exit."""
-    exit_col = next((o["col"] for o in c.objects if o["kind"] == "Exit"), len(c.h))
+def pits(h):
+    """Widths of the runs of columns without ground."""
     out, run = [], 0
-    for x, h in enumerate(c.h[:int(exit_col)]):
-        if h == 0:
+    for v in h + [1]:
+        if v == 0:
             run += 1
         elif run:
             out.append(run)
@@ -31,39 +31,50 @@ def pits(c):
     return out
 
 
+def height_share(course):
+    """Share of the way (ground columns from the hero's start to the exit) whose ground stands
+    more than two tiles above or below the level's most common ground height, and that height."""
+    hero = next(o["col"] for o in course.objects if o["kind"] == "Hero")
+    end = next((o["col"] for o in course.objects if o["kind"] in ("Exit", "BossBody")), course.col)
+    way = [v for v in course.h[hero:int(end)] if v]
+    mode = collections.Counter(way).most_common(1)[0][0]
+    return sum(1 for v in way if abs(v - mode) > 2) / len(way), mode
+
+
+def bot_run(level, game, tmp):
+    inp = os.path.join(ROOT, "assets", "levels", f"{level}.input")
+    trace = os.path.join(tmp, "trace")
+    subprocess.run([game, "--headless", "--scene", level, "--frames", "40000", "--input", inp, "--trace",
+                    trace, "--data-dir", tempfile.mkdtemp(dir=tmp), "--until-scene", "EndScene"],
+                   check=True, capture_output=True)
+    with open(trace) as f:
+        frames = [json.loads(line) for line in f]
+    mine = [f for f in frames if f["scene"] == level]
+    end = next((f["frame"] for f in mine if f["levelCleared"]), None)
+    low = min(f["vitalityCount"] for f in mine if end is None or f["frame"] <= end)
+    return end, low
+
+
 def main():
-    level = sys.argv[1]
-    game = sys.argv[2] if len(sys.argv) > 2 else os.path.join(ROOT, "build", "app", "fruitrun")
-    sys.path.insert(0, HERE)
-    c = importlib.import_module("make_" + level.replace("-", "_")).build()
-    kinds = collections.Counter(o["kind"] for o in c.objects if o["kind"] in ENEMIES)
-    fruit = sum(1 for o in c.objects if o["kind"].startswith(("Fruit", "HiddenFruit")))
-    eggs = sum(1 for o in c.objects if o["kind"] == "Egg")
-    checkpoints = sum(1 for o in c.objects if o["kind"] == "Checkpoint")
-    heights = [h for h in c.h if h]
-    common = collections.Counter(heights).most_common(1)[0][0] * 0.16
-    with tempfile.TemporaryDirectory() as tmp:
-        trace = os.path.join(tmp, "trace")
-        subprocess.run([game, "--headless", "--scene", level, "--frames", "40000", "--until-scene", "EndScene",
-                        "--input", os.path.join(ROOT, "assets", "levels", level + ".input"),
-                        "--trace", trace, "--data-dir", tmp], check=True, capture_output=True)
-        frames = [json.loads(line) for line in open(trace)]
-    play = [f for f in frames if f["scene"] == level and f["player"]]
-    end = next((f["frame"] for f in play if f["levelCleared"]), play[-1]["frame"])
-    lowest = min(f["vitalityCount"] for f in play if f["frame"] <= end)
-    way = off = 0.0
-    for a, b in zip(play, play[1:]):
-        if b["frame"] > end:
-            break
-        dx = abs(b["player"]["x"] - a["player"]["x"])
-        way += dx
-        if abs(b["player"]["y"] - 0.15 - common) > 0.32 + 0.005:
-            off += dx
-    widths = collections.Counter(pits(c))
-    print(f"{level}: cleared at frame {end} ({end / 60:.0f} s); map {c.col * 0.16:.1f} units")
-    print(f"  enemies {dict(kinds)}; eggs {eggs}; fruit {fruit}; checkpoints {checkpoints}")
-    print(f"  pits {sum(widths.values())} by width in tiles {dict(sorted(widths.items()))}")
-    print(f"  lowest vitality {lowest}; away from the common ground ({common:.2f}): {100 * off / max(way, 1e-9):.0f} % of the way")
+    levels = [a for a in sys.argv[1:] if not a.startswith("--")]
+    game = os.path.join(ROOT, "build", "app", "fruitrun")
+    for level in levels:
+        course = importlib.import_module("make_" + level.replace("-", "_")).build()
+        kinds = collections.Counter(o["kind"] for o in course.objects)
+        enemies = {k: n for k, n in sorted(kinds.items()) if k in careless.ENEMIES | {"Icicle", "Eggplant"}}
+        widths = collections.Counter(pits(course.h))
+        share, mode = height_share(course)
+        with tempfile.TemporaryDirectory() as tmp:
+            end, low = bot_run(level, game, tmp)
+            line = (f"{level}: {end / 60:.0f} s ({end} frames); enemies {enemies}; pits by width "
+                    f"{dict(sorted(widths.items()))}; fruit {sum(kinds[k] for k in FRUIT)}; checkpoints "
+                    f"{kinds['Checkpoint']}; {share * 100:.0f} % of the way over 2 tiles off {mode}; "
+                    f"lowest vitality {low}; map {getattr(course, 'height', 20)} tiles high")
+            if "--careless" in sys.argv:
+                said = subprocess.run([sys.executable, os.path.join(HERE, "careless.py"), level, game],
+                                      check=True, capture_output=True, text=True).stdout.strip()
+                line += "; " + said.split(": ", 1)[1]
+        print(line)
 
 
 if __name__ == "__main__":

@@ -9,23 +9,13 @@ slopes and one-way branches with the floor still below, the view rising and fall
 hero; then a hill climbed on its slope and left by a drop, a springboard up a bank, branches
 over a pond with frogs, and the way down again past a pig climbing the slope. A long stretch
 at the start has little fruit, so the meter falls before the richer canopy fills it."""
-from course import T, Course, decorate, prop, run_out, write_level, x_of
+from course import T, prop, write_level, x_of
 import stage2
-from stage2 import FLOOR, S14_UP, S27_DOWN, S27_UP, SIGN, branch, log, spider
-
-FLOOR_LEVEL = 8
-
+from stage2 import S14_UP, S27_DOWN, S27_UP, SIGN, branch, log, spider
 
 def build():
-    c = Course("2-1", stage2.STAGE, height=36)
-    c.camera_dy = 5
-    c.level = FLOOR_LEVEL
-    c.view()
-    c.deco[10] = SIGN
-    c.put("Hero", "Hero", 15, col=8)
-    # The start: a hammer for a hero who comes without a weapon (it goes if he holds one),
-    # a long floor with a single apple: the meter runs down.
-    c.put("Hammer", "Hammer", 14, col=16)
+    c = stage2.course("2-1", height=36)
+    # The start: a long floor with a single apple: the meter runs down.
     c.flat(44)
     c.throw("throw at the snail coming along the floor", before=3.0, x=x_of(c.col + 8))
     c.put("Snail", "Snail 1", 0, col=c.col + 8)
@@ -89,13 +79,10 @@ def build():
     for k in range(-1, 2):
         c.tile(c.col + 8 + k, top + 6, stage2.CANOPY if k == 0 else stage2.CANOPY_LEFT if k < 0 else stage2.CANOPY_RIGHT)
     c.flat(20); c.fruit(); c.flat(10)
-    c.step(FLOOR_LEVEL - c.level)  # the drop back to the floor
+    c.step(stage2.FLOOR_LEVEL - c.level)  # the drop back to the floor
     c.flat(16); c.fruit(); c.flat(8)
     # The springboard: a bank six tiles high with the board at its foot.
-    c.flat(8); c.put("Springboard", "Springboard", 11, col=c.col - 1 - 5 / T)
-    c.jump("jump onto the springboard at the foot of the bank", before=0.66)
-    c.jump("again, in case he stopped short against the board", before=0.29)
-    c.step(6); c.flat(10); c.fruit(); c.flat(8)
+    stage2.springboard(c, 6, before=0.66, run_up=8); c.flat(10); c.fruit(); c.flat(8)
     c.jump("jump the pit on the bank", before=0.12)
     c.pit(3)
     c.flat(8); c.fruit("Fruit200"); c.flat(8)
@@ -106,15 +93,7 @@ def build():
     c.flat(10); c.fruit(); c.flat(8)
     # The pond: a branch over it; a frog waits on the far bank and jumps at a hero coming
     # near; two throws (its helmet takes the first).
-    c.jump("jump up onto the branch over the pond", before=0.32, held=12, x=x_of(c.col + 1))
-    pond = branch(c, c.col + 1, 10, 3)
-    c.view(pond + 1, col=c.col)
-    c.flat(2)
-    c.pit(7, water=True)
-    c.view(col=c.col + 2)
-    c.throw("throw at the frog on the far bank", before=2.82, x=x_of(c.col + 8))
-    c.throw("and again, close in: the helmet took the first", before=1.08, x=x_of(c.col + 8))
-    c.put("Frog", "Frog 1", 0, col=c.col + 8)
+    stage2.pond(c, "Frog 1")
     c.flat(16); c.fruit(); c.flat(10)
     # A gap too wide for a running jump: sprint (hold the throw button) and jump; a banana
     # hangs over it.
@@ -188,11 +167,7 @@ def build():
         c.slope_tiles(S27_DOWN, up=False)
     c.put("Pig", "Pig 1", 0, [prop("moveDiagonallyUp", True)], col=slope + 5)
     c.flat(14); c.fruit(); c.flat(12); c.fruit(); c.flat(14)
-    c.put("Exit", "Exit", 0, [prop("checkPointNo", 0)])
-    run_out(c)
-    exit_col = next(o["col"] for o in c.objects if o["kind"] == "Exit")
-    stage2.forest(c, 30, exit_col - 10)
-    decorate(c, [(x, FLOOR[x % len(FLOOR)]) for x in range(14, c.col, 5)])
+    stage2.finish(c)
     return c
 
 

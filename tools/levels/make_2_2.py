@@ -7,21 +7,12 @@ Run after changing the course: python3 tools/levels/make_2_2.py.
 2-2 puts the forest's height over pits: branches now cross chasms where a fall is the end, a
 spider waits on its thread for a hero who dawdles, a frog by a pond jumps after him once he
 has passed it, and skulls, bats and a crow keep to the high ways and the low."""
-from course import T, Course, decorate, prop, run_out, write_level, x_of
+from course import T, prop, write_level, x_of
 import stage2
-from stage2 import FLOOR, S14_DOWN, S14_UP, S27_DOWN, S27_UP, SIGN, branch, log, on, spider
-
-FLOOR_LEVEL = 8
-
+from stage2 import S14_DOWN, S14_UP, S27_DOWN, S27_UP, branch, log, on, spider
 
 def build():
-    c = Course("2-2", stage2.STAGE, height=36)
-    c.camera_dy = 5
-    c.level = FLOOR_LEVEL
-    c.view()
-    c.deco[10] = SIGN
-    c.put("Hero", "Hero", 15, col=8)
-    c.put("Hammer", "Hammer", 14, col=16)
+    c = stage2.course("2-2", height=36)
     c.flat(36)
     c.throw("throw at the snail", before=3.0, x=x_of(c.col + 8))
     c.put("Snail", "Snail 1", 0, col=c.col + 8)
@@ -39,7 +30,7 @@ def build():
     c.wait_for(300, "wait for the spider over the high branch to climb", before=0.6,
                x=x_of(chasm + 16), until=x_of(chasm + 18))
     spider(c, "Spider 1", chasm + 16, (bb + 1) * T + 100, (bb + 1) * T + 8)
-    c.fruit(col=chasm + 19, dy=on(c, bb + 1))
+    c.put("Fruit100", "", col=chasm + 19, y=on(bb + 1))
     c.pit(21)
     c.view(col=c.col)
     c.flat(14); c.fruit("Fruit50"); c.flat(10)
@@ -59,17 +50,7 @@ def build():
     c.flat(3)
     c.step(4)
     c.flat(9)
-    c.jump("jump up onto the branch over the pond, away from the frog", before=0.32, held=12,
-           x=x_of(c.col + 1))
-    p = branch(c, c.col + 1, 12, 3)
-    c.view(p + 1, col=c.col)
-    c.flat(2)
-    c.pit(9, water=True)
-    c.flat(2)
-    c.view(col=c.col)
-    c.throw("throw at the frog on the far bank", before=2.82, x=x_of(c.col + 8))
-    c.throw("and again, close in: the helmet took the first", before=1.08, x=x_of(c.col + 8))
-    c.put("Frog", "Frog 2", 0, col=c.col + 8)
+    stage2.pond(c, "Frog 2", width=9)
     c.flat(14); c.fruit(); c.flat(10)
     c.checkpoint(2)
     c.flat(10); c.fruit(); c.flat(6)
@@ -98,8 +79,8 @@ def build():
     c.jump("up onto the next", before=0.3, held=12, x=x_of(c.col + 11))
     h2 = branch(c, c.col + 11, 30, 5)
     c.view(h2 + 1, col=c.col + 10)
-    c.fruit("Fruit200", col=c.col + 18, dy=on(c, h2 + 1))
-    c.put("Bat", "Bat 1", on(c, h2 + 1, 60), col=c.col + 34)
+    c.put("Fruit200", "", col=c.col + 18, y=on(h2 + 1))
+    c.put("Bat", "Bat 1", col=c.col + 34, y=on(h2 + 1, 60))
     c.throw("throw at the bat as it lands on the branch", before=2.9, x=x_of(c.col + 34))
     c.throw("and again", before=2.3, x=x_of(c.col + 34))
     c.put("Snail", "Snail 2", 0, col=c.col + 24)
@@ -122,8 +103,8 @@ def build():
     s2 = branch(c, c.col + 11, 26, 5)
     c.view(s2 + 1, col=c.col + 10)
     c.jump("jump the skull on the high branch", before=0.3, x=x_of(c.col + 24))
-    c.put("Skull", "Skull 3", on(c, s2 + 1, 0), col=c.col + 24)
-    c.fruit(col=c.col + 30, dy=on(c, s2 + 1))
+    c.put("Skull", "Skull 3", col=c.col + 24, y=on(s2 + 1, 0))
+    c.put("Fruit100", "", col=c.col + 30, y=on(s2 + 1))
     c.flat(37)
     d1 = branch(c, c.col - 2, 10, 2, trunk=False)
     c.view(d1 + 1, col=c.col)
@@ -138,15 +119,14 @@ def build():
     c.flat(10); c.fruit(); c.flat(6)
     # The springboard up to a ledge high over the floor; along the ledge, a crow; down by its
     # steps.
-    c.flat(6); c.put("Springboard", "Springboard", 11, col=c.col - 1 - 5 / T)
-    c.jump("jump onto the springboard at the foot of the ledge", before=0.59)
-    c.jump("again, in case he stopped short against the board", before=0.29)
-    c.step(6)
+    stage2.springboard(c, 6)
     c.flat(10); c.fruit(); c.flat(8)
     c.put("Crow", "Crow 1", 40, col=c.col + 30)
     c.jump("jump the gap on the ledge", before=0.12)
     c.pit(3)
     c.flat(14); c.fruit("Fruit200"); c.flat(12)
+    # A hidden egg on the ledge, a ring in it, for a hero who jumps where nothing asks him to.
+    stage2.hidden_egg(c, "Hidden Egg", c.col - 6, "theRing")
     c.put("Egg", "Milk Egg", 8, [prop("bottle", True)])
     c.flat(14)
     for _ in range(3):
@@ -163,7 +143,7 @@ def build():
     gap = c.col
     c.jump("over the gap onto the second branch", before=0.12, x=x_of(gap + 7))
     branch(c, gap + 10, 8, k1 + 1 - c.level - 1, trunk=False)
-    c.fruit(col=gap + 13, dy=on(c, k1 + 1))
+    c.put("Fruit100", "", col=gap + 13, y=on(k1 + 1))
     c.jump("and onto the third", before=0.12, x=x_of(gap + 18))
     branch(c, gap + 21, 8, k1 + 1 - c.level - 1, trunk=False)
     c.pit(29)
@@ -187,11 +167,7 @@ def build():
     c.slope_tiles(S14_DOWN, up=False)
     c.put("Pig", "Pig 1", 0, [prop("moveDiagonallyUp", True)], col=slope + 6)
     c.flat(14); c.fruit(); c.flat(14)
-    c.put("Exit", "Exit", 0, [prop("checkPointNo", 0)])
-    run_out(c)
-    exit_col = next(o["col"] for o in c.objects if o["kind"] == "Exit")
-    stage2.forest(c, 30, exit_col - 10, every=19)
-    decorate(c, [(x, FLOOR[x % len(FLOOR)]) for x in range(14, c.col, 5)])
+    stage2.finish(c)
     return c
 
 

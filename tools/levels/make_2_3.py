@@ -8,28 +8,20 @@ Run after changing the course: python3 tools/levels/make_2_3.py.
 high (34 tiles, 5.4 units), on slopes, steps, a springboard and branches stacked over drops,
 with the stage's enemies on the way up; a run along the canopy; then all the way down again
 to the floor, and a pond before the exit."""
-from course import T, Course, decorate, prop, run_out, write_level, x_of
+from course import T, prop, write_level, x_of
 import stage2
-from stage2 import FLOOR, S27_DOWN, S27_UP, SIGN, branch, log, on, spider, stairs
-
-FLOOR_LEVEL = 8
-
+from stage2 import S27_DOWN, S27_UP, branch, log, on, spider
 
 def build():
-    c = Course("2-3", stage2.STAGE, height=56)
-    c.camera_dy = 5
-    c.level = FLOOR_LEVEL
-    c.view()
-    c.deco[10] = SIGN
-    c.put("Hero", "Hero", 15, col=8)
-    c.put("Hammer", "Hammer", 14, col=16)
+    c = stage2.course("2-3", height=56)
     c.flat(34)
     c.throw("throw at the snail", before=3.0, x=x_of(c.col + 8))
-    c.put("Snail", "Snail 1", 0, col=c.col + 8)
+    # Its death jump goes straight up.
+    c.put("Snail", "Snail 1", 0, [prop("deathJumpOnlyY", True)], col=c.col + 8)
     c.flat(18)
     # The climb begins: slopes, a step, a steep slope; a pig climbs towards the hero.
     c.slope_tiles(S27_UP, up=True); c.slope_tiles(S27_UP, up=True); c.slope_tiles(S27_UP, up=True)
-    c.flat(8); c.fruit("Fruit50"); c.flat(4)
+    c.flat(12)
     c.jump("jump up the step", before=0.46)
     c.step(3)
     c.flat(10)
@@ -37,36 +29,25 @@ def build():
         c.slope45(up=True)
     c.flat(12)
     # Branches stacked over a drop: a miss is a fall into the dark.
-    c.jump("up onto the first branch over the drop", before=0.32, held=12, x=x_of(c.col + 1))
-    c.flat(1)
-    drop = c.col
-    top, end = stairs(c, 3)
-    c.fruit(col=end - 3, dy=on(c, top))
-    c.flat(3)  # ground under the first branch's foot, so it is jumped onto from the ground
-    c.pit(end - drop - 2)
-    # The top branch reaches a bank: the forest's middle storey, high over the floor.
-    c.step(top - c.level)
-    c.view()
+    top, end = stage2.stairs_over_drop(c, 3, "up onto the first branch over the drop")
+    c.put("Fruit50", "", col=end - 3, y=on(top))
     c.flat(10); c.fruit(); c.flat(8)
     c.checkpoint(2)
     c.put("Hammer", "Hammer 2", 14, col=c.col + 4)
     c.flat(14); c.fruit(); c.flat(6)
     # A bat on the storey, then a springboard up a bank and steps higher still.
-    c.put("Bat", "Bat 1", 60, col=c.col + 20)
+    # Dead, it turns over towards the side the hero stands on.
+    c.put("Bat", "Bat 1", 60, [prop("reverseLocalScale", True)], col=c.col + 20)
     c.throw("throw at the bat as it lands and hops at him", before=2.9, x=x_of(c.col + 20))
     c.throw("and again", before=2.3, x=x_of(c.col + 20))
     c.flat(34)
     # A hidden egg on the storey: it shows when the hero jumps from the ground in its zone.
-    c.put("Egg", "Hidden Egg", 8, [prop("bottle", True)], col=c.col + 8)
-    c.put("EggSpawn", "Hidden Egg Zone", 24, [("egg", "Hidden Egg", "object")], col=c.col + 8, size=(96, 48))
+    stage2.hidden_egg(c, "Hidden Egg", c.col + 8, "bottle")
     c.flat(20); c.fruit(); c.flat(10)
     c.jump("jump the skull on the storey", before=0.3)
     c.put("Skull", "Skull 2", 0)
     c.flat(16)
-    c.flat(6); c.put("Springboard", "Springboard", 11, col=c.col - 1 - 5 / T)
-    c.jump("jump onto the springboard at the foot of the bank", before=0.59)
-    c.jump("again, in case he stopped short against the board", before=0.29)
-    c.step(6)
+    stage2.springboard(c, 6)
     c.flat(10); c.fruit(); c.flat(6)
     c.jump("jump up the step", before=0.46)
     c.step(3)
@@ -79,14 +60,7 @@ def build():
     c.tile(c.col + 6, c.level + 8, stage2.CANOPY)
     c.flat(18)
     # The last stairs up into the treetops, over another drop.
-    c.jump("up onto the branch over the second drop", before=0.32, held=12, x=x_of(c.col + 1))
-    c.flat(1)
-    drop = c.col
-    top, end = stairs(c, 3)
-    c.flat(3)  # ground under the first branch's foot, so it is jumped onto from the ground
-    c.pit(end - drop - 2)
-    c.step(top - c.level)
-    c.view()
+    top, end = stage2.stairs_over_drop(c, 3, "up onto the branch over the second drop")
     c.flat(8)
     c.checkpoint(3)
     c.flat(10); c.fruit(); c.flat(6)
@@ -104,9 +78,9 @@ def build():
     c.jump("up onto the branch over the crown", before=0.32, held=12, x=x_of(c.col + 2))
     w = branch(c, c.col + 2, 30, 3)
     c.view(w + 1, col=c.col + 1)
-    c.fruit("Fruit200", col=c.col + 10, dy=on(c, w + 1))
-    c.fruit(col=c.col + 16, dy=on(c, w + 1))
-    c.put("Bat", "Bat 2", on(c, w + 1, 60), col=c.col + 30)
+    c.put("Fruit200", "", col=c.col + 10, y=on(w + 1))
+    c.put("Fruit100", "", col=c.col + 16, y=on(w + 1))
+    c.put("Bat", "Bat 2", col=c.col + 30, y=on(w + 1, 60))
     c.throw("throw at the bat as it lands on the branch", before=2.9, x=x_of(c.col + 30))
     c.throw("and again", before=2.3, x=x_of(c.col + 30))
     c.flat(34)
@@ -124,29 +98,22 @@ def build():
         c.slope45(up=False)
     c.flat(10); c.fruit(); c.flat(6)
     c.throw("throw at the pig climbing the slope", before=3.0, x=x_of(c.col + 12))
+    c.throw("and again: its helmet took the first", before=2.5, x=x_of(c.col + 12))
     slope = c.col
     for _ in range(3):
         c.slope_tiles(S27_DOWN, up=False)
-    c.put("Pig", "Pig 1", 0, [prop("moveDiagonallyUp", True)], col=slope + 6)
+    # This pig wears a helmet: two throws.
+    c.put("Pig", "Pig 1", 0, [prop("moveDiagonallyUp", True), prop("hasShell", True)], col=slope + 6)
     c.flat(12); c.fruit(); c.flat(4)
-    while c.level - FLOOR_LEVEL > 4:  # ledges dropping to the floor
+    while c.level - stage2.FLOOR_LEVEL > 4:  # ledges dropping to the floor
         c.step(-4)
         c.flat(6)
-    c.step(FLOOR_LEVEL - c.level)
+    c.step(stage2.FLOOR_LEVEL - c.level)
     c.flat(12)
     c.checkpoint(4)
     c.flat(10); c.fruit(); c.flat(8)
     # The floor again: a pond with a frog on the far bank, a log, a snail.
-    c.jump("jump up onto the branch over the pond", before=0.32, held=12, x=x_of(c.col + 1))
-    p = branch(c, c.col + 1, 10, 3)
-    c.view(p + 1, col=c.col)
-    c.flat(2)
-    c.pit(7, water=True)
-    c.flat(1)
-    c.view(col=c.col)
-    c.throw("throw at the frog on the far bank", before=2.82, x=x_of(c.col + 8))
-    c.throw("and again, close in: the helmet took the first", before=1.08, x=x_of(c.col + 8))
-    c.put("Frog", "Frog 1", 0, col=c.col + 8)
+    stage2.pond(c, "Frog 1")
     c.flat(16); c.fruit(); c.flat(8)
     c.jump("hop over the log", before=0.3)
     log(c, 3)
@@ -157,11 +124,7 @@ def build():
     c.jump("jump the last pit", before=0.12)
     c.pit(3)
     c.flat(16); c.fruit(); c.flat(20)
-    c.put("Exit", "Exit", 0, [prop("checkPointNo", 0)])
-    run_out(c)
-    exit_col = next(o["col"] for o in c.objects if o["kind"] == "Exit")
-    stage2.forest(c, 30, exit_col - 10, every=19)
-    decorate(c, [(x, FLOOR[x % len(FLOOR)]) for x in range(14, c.col, 5)])
+    stage2.finish(c)
     return c
 
 

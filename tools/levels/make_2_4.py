@@ -9,30 +9,13 @@ drops, with spiders and crows about; a descent with a choice of two ways down (l
 earth, or branches above them with richer fruit and a bat); the stage's enemies on the floor;
 then the arena of the stump troll, whose defeat ends the stage: the platform at the foot of
 the arena's far wall lifts the hero over it, and the record moves to stage 3."""
-from course import T, Course, decorate, prop, write_level, x_of
+from course import T, prop, write_level, x_of
 import stage2
-from stage2 import FLOOR, S27_DOWN, S27_UP, SIGN, branch, log, on, spider, stairs
-
-FLOOR_LEVEL = 8
-
-
-def platform(c, kind, name, col, top, path, props=()):
-    """A moving platform whose top stands `top` pixels above the map's bottom at column col
-    (its left edge there), travelling the points of `path` (units, relative to its start)."""
-    size = {"MovingPlatform": (0.48, 0.10), "OneWayMovingPlatform": (0.32, 0.08)}[kind]
-    points = [prop(f"localWaypoints[{i}]", f"{x:g}, {y:g}") for i, (x, y) in enumerate(path)]
-    c.put(kind, name, col=col + size[0] * 100 / T / 2 - 0.5, y=top - size[1] * 100 / 2,
-          props=points + list(props))
-
+from make_1_4 import platform  # a moving platform placed by its top and left edge
+from stage2 import S27_DOWN, S27_UP, branch, log, on, spider
 
 def build():
-    c = Course("2-4", stage2.STAGE, height=44)
-    c.camera_dy = 5
-    c.level = FLOOR_LEVEL
-    c.view()
-    c.deco[10] = SIGN
-    c.put("Hero", "Hero", 15, col=8)
-    c.put("Hammer", "Hammer", 14, col=16)
+    c = stage2.course("2-4", height=44)
     c.flat(32)
     c.jump("jump the skull", before=0.3)
     c.put("Skull", "Skull 1", 0)
@@ -41,20 +24,12 @@ def build():
     c.put("Snail", "Snail 1", 0, col=c.col + 8)
     c.flat(16)
     # Up: a springboard, then branches stacked over a drop with a crow coming.
-    c.flat(6); c.put("Springboard", "Springboard", 11, col=c.col - 1 - 5 / T)
-    c.jump("jump onto the springboard at the foot of the bank", before=0.59)
-    c.jump("again, in case he stopped short against the board", before=0.29)
-    c.step(6)
-    c.flat(12); c.fruit("Fruit50"); c.flat(8)
-    c.jump("up onto the first branch over the drop", before=0.32, held=12, x=x_of(c.col + 1))
-    c.flat(1)
-    drop = c.col
-    top, end = stairs(c, 4)
-    c.put("Crow", "Crow 1", on(c, top, 50), col=end + 30)
-    c.flat(3)  # ground under the first branch's foot, so it is jumped onto from the ground
-    c.pit(end - drop - 2)
-    c.step(top - c.level)
-    c.view()
+    stage2.springboard(c, 6, before=0.66)
+    c.flat(20)
+    top, end = stage2.stairs_over_drop(c, 4, "up onto the first branch over the drop")
+    c.put("Crow", "Crow 1", col=end + 30, y=on(top, 50))
+    # A hidden egg on the bank, milk in it, for a hero who jumps where nothing asks him to.
+    stage2.hidden_egg(c, "Hidden Egg", c.col + 5, "bottle")
     c.flat(10); c.fruit(); c.flat(10)
     c.checkpoint(2)
     c.put("Hammer", "Hammer 2", 14, col=c.col + 4)
@@ -79,40 +54,24 @@ def build():
         first = ledges + 1 + k * 10
         branch(c, first, 10, high - 3 * k - 1 - c.level, trunk=False)
         if k == 1:
-            c.fruit("Fruit200", col=first + 5, dy=on(c, high - 3 * k))
+            c.put("Fruit200", "", col=first + 5, y=on(high - 3 * k))
         if k == 2:
-            c.put("Bat", "Bat 1", on(c, high - 3 * k, 50), col=first + 8)
+            c.put("Bat", "Bat 1", col=first + 8, y=on(high - 3 * k, 98))
     c.flat(6)
     for k in range(4):
         c.step(-3)
         c.flat(10)
-    c.throw("throw at the bat as it lands", before=2.9, x=x_of(ledges + 29))
-    c.throw("and again", before=2.3, x=x_of(ledges + 29))
+    c.throw("throw at the bat as it lands", before=3.02, x=x_of(ledges + 29))
+    c.throw("and again", before=2.42, x=x_of(ledges + 29))
     c.flat(10); c.fruit(); c.flat(8)
     # The floor: a frog by a pond, a pig on a slope, logs.
-    c.jump("jump up onto the branch over the pond", before=0.32, held=12, x=x_of(c.col + 1))
-    p = branch(c, c.col + 1, 10, 3)
-    c.view(p + 1, col=c.col)
-    c.flat(2)
-    c.pit(7, water=True)
-    c.flat(1)
-    c.view(col=c.col)
-    c.throw("throw at the frog on the far bank", before=2.82, x=x_of(c.col + 8))
-    c.throw("and again, close in: the helmet took the first", before=1.08, x=x_of(c.col + 8))
-    c.put("Frog", "Frog 1", 0, col=c.col + 8)
+    stage2.pond(c, "Frog 1")
     c.flat(16); c.fruit(); c.flat(8)
     c.checkpoint(3)
     c.flat(10); c.fruit(); c.flat(6)
     # Up again over a drop, three branches higher, each shorter; a skull on the bank above
     # and a spider over the next gap; a crow comes along the top.
-    c.jump("up onto the first branch over the third drop", before=0.32, held=12, x=x_of(c.col + 1))
-    c.flat(1)
-    drop = c.col
-    top, end = stairs(c, 3, length=7)
-    c.flat(3)  # ground under the first branch's foot, so it is jumped onto from the ground
-    c.pit(end - drop - 2)
-    c.step(top - c.level)
-    c.view()
+    top, end = stage2.stairs_over_drop(c, 3, "up onto the first branch over the third drop", length=7)
     c.flat(10); c.fruit(); c.flat(6)
     c.jump("jump the skull on the bank", before=0.3)
     c.put("Skull", "Skull 2", 0)
@@ -136,8 +95,8 @@ def build():
     c.throw("throw at the bat as it lands and hops at him", before=2.9, x=x_of(c.col + 14))
     c.throw("and again", before=2.3, x=x_of(c.col + 14))
     c.flat(24); c.fruit(); c.flat(6)
-    while c.level > FLOOR_LEVEL:
-        c.step(-min(3, c.level - FLOOR_LEVEL))
+    while c.level > stage2.FLOOR_LEVEL:
+        c.step(-min(3, c.level - stage2.FLOOR_LEVEL))
         c.flat(8)
     c.flat(10); c.fruit(); c.flat(6)
     c.slope_tiles(S27_UP, up=True); c.slope_tiles(S27_UP, up=True); c.slope_tiles(S27_UP, up=True)
@@ -190,8 +149,7 @@ def build():
     c.flat(80)
     c.step(c.height - c.level)
     c.flat(2)
-    stage2.forest(c, 30, wall - 10, every=19)
-    decorate(c, [(x, FLOOR[x % len(FLOOR)]) for x in range(14, c.col, 5)])
+    stage2.dress(c, wall)
     return c
 
 

@@ -3,7 +3,7 @@
 (tools/levels/course.py, in stage 6's tiles: tools/levels/stage6.py) and has Tiled export it
 to assets/levels/6-3.tmj; the marks along the way are its bot's (tools/levels/write_bot.py
 6-3, and for the title's shortcut, which starts at checkpoint 4 with no weapon,
-tools/levels/write_bot.py 6-3 --route checkpoint4).
+tools/levels/write_bot.py 6-3 --checkpoint 4).
 
 6-3 combines what the earlier stages taught under the caves' low roofs: crystal shards that
 fall from the rock, a lift in a shaft up a cliff too high to jump, a shuttle over a pool, a
@@ -15,7 +15,7 @@ from stage2 import spider
 from stage6 import S27_DOWN, dress, frog, gallery, ice_zone, mouth, on, roof, shaft_lift, shard, shuttle
 
 
-def build(route=None):
+def build():
     c = mouth("6-3", 36, (20, 12, 26))
     # Crystal shards under a high roof fall behind a running hero.
     roof(c, 40, 7, thick=8, every=7)
@@ -92,7 +92,6 @@ def build(route=None):
     gallery(c, ("Skull", "Skull 1"), 16)
     c.flat(12); c.fruit(); c.flat(8)
     c.checkpoint(4)
-    start4 = c.x
     # A hammer for a hero who starts here without a weapon (gone for one who holds one).
     c.put("Hammer", "Hammer 2", 14, col=c.col + 4)
     c.flat(14)
@@ -118,11 +117,6 @@ def build(route=None):
     c.put("Exit", "Exit", 0, [prop("checkPointNo", 0)])
     run_out(c)
     dress(c, 70, 53)
-    if route == "checkpoint4":
-        # The title's shortcut: stage 6, level 3, checkpoint 4, two lives, no weapon; only
-        # the marks after the start point.
-        c.record = [6, 3, 2, 0, 4, 0, 0, 0]
-        c.marks = [m for m in c.marks if m[0] > start4]
     return c
 
 
