@@ -140,8 +140,10 @@ TEST_P(LevelBot, ClearsItsLevelWithoutDyingAndTheRecordNamesWhatComesNext) {
     EXPECT_LE(play.lowestVitality, c.hungerAtMost) << "the meter never ran low";
     EXPECT_GT(play.lowestVitality, 0);
     const std::vector<std::string> expected =
-        last ? std::vector<std::string>{"Outro", handedTo} : std::vector<std::string>{"EndScene", "SceneLoader", handedTo};
-    EXPECT_EQ(play.after, expected) << "the tally, the intro card, then the next level (or the outro, then the title)";
+        last ? std::vector<std::string>{"Outro", handedTo}
+             : std::vector<std::string>{"EndScene", "SceneLoader", handedTo};
+    EXPECT_EQ(play.after, expected)
+        << "the tally, the intro card, then the next level (or the outro, then the title)";
 
     engine::Log log;
     log.SetEcho(false);

@@ -5,8 +5,8 @@ to assets/levels/6-2.tmj; the marks along the way are its bot's (tools/levels/wr
 6-2). Run after changing the course: python3 tools/levels/make_6_2.py.
 
 6-2 brings the older ideas under the rock two at a time: crystal shards falling behind a
-running hero, then one under a low roof that must be outrun; a boulder rolling through a low
-tunnel; the swordfish's pool and a shuttle over a wider one; a lift up a shaft with the floor
+running hero, then one under a low roof that must be outrun; the swordfish's pool; a boulder
+rolling through a tunnel; a shuttle over a wide pool; a lift up a shaft with the floor
 still below it; a frozen floor ending at a pit; a high road of boards over a gallery. Its
 fruit is sparse at the start, so the meter falls before the pools refill it."""
 from course import T, prop, run_out, write_level, x_of
@@ -27,17 +27,17 @@ def build():
     c.jump("jump the pit", before=0.12)
     c.pit(3)
     c.flat(14)
-    # The boulder rolls through a tunnel whose roof is high enough to jump it.
-    roof(c, 44, 6, thick=10)
-    c.jump("jump the boulder as it rolls up to him", before=1.96, x=x_of(c.col + 16))
-    c.flat(16); c.put("Boulder", "Boulder 1", 10); c.flat(18); c.fruit(); c.flat(10)
-    c.flat(6)
     c.jump("hop the narrow gap", before=0.1)
     c.pit(2)
     c.flat(12); c.fruit(); c.flat(6)
     # The swordfish's pool, brim-full, the fish leaping out of it.
     swordfish_pool(c)
     c.flat(16); c.fruit("Fruit200"); c.flat(8)
+    # The boulder rolls through a tunnel whose roof is high enough to jump it.
+    roof(c, 44, 6, thick=10)
+    c.jump("jump the boulder as it rolls up to him", before=1.96, x=x_of(c.col + 16))
+    c.flat(16); c.put("Boulder", "Boulder 1", 10); c.flat(18); c.fruit(); c.flat(10)
+    c.flat(6)
     c.checkpoint(2)
     c.flat(12); c.fruit(); c.flat(8)
     # A shard under a low roof falls fast enough to hit him: sprint under it.
