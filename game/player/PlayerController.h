@@ -178,6 +178,9 @@ private:
     engine::Routine Shoot();
 
     engine::Input* keys_ = nullptr;
+    /// The obstacle that knocked the hero back last: it does not knock him back again, so a
+    /// knock-back that drops him onto the same obstacle costs no second two units.
+    engine::ObjectRef knockedBackBy_;
 };
 
 }  // namespace game
