@@ -33,6 +33,7 @@ class Course:
         self.water = []        # (first column, length, surface level in tiles)
         self.ceilings = []     # (first column, length, lowest level, thickness): rock overhead
         self.deco = {}         # column -> gid, on the ground
+        self.deco_cells = {}   # (column, level in tiles) -> gid: decoration anywhere
         self.objects = []      # dicts: kind, name, col, dy (px above the ground), props, ...
         self.marks = []        # (x in units, key, frames held, what for)
         self.level = BASE
@@ -166,6 +167,8 @@ def cells(c):
     deco = [[0] * W for _ in range(H)]
     for x, gid in c.deco.items():
         deco[H - 1 - c.h[x]][x] = gid
+    for (x, level), gid in c.deco_cells.items():
+        deco[H - 1 - level][x] = gid
     for first, n, level in c.water:
         for k in range(n):
             for row in range(level):
@@ -260,7 +263,8 @@ def write_level(c):
         return (f' <imagelayer id="{lid}" name="{b.name}" offsetx="{ox:.0f}" offsety="{oy:.0f}" '
                 f'parallaxx="{b.parallax_x}" parallaxy="{b.parallax_y}">\n'
                 f'  <properties>{prop("sprite", b.sprite)}{prop("repeatX", True)}'
-                f'{prop("origin", f"{cam_x:g}, {cam_y:g}")}{prop("sortingOrder", b.order)}</properties>\n'
+                f'{prop("origin", f"{cam_x:g}, {cam_y:g}")}{prop("sortingOrder", b.order)}'
+                f'{prop("drift", b.drift) if b.drift else ""}</properties>\n'
                 f'  <image source="{ROOT}/assets/sprites/{stage.backdrop_image}" width="{image_w}" height="{image_h}"/>\n'
                 f' </imagelayer>\n')
 

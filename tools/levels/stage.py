@@ -16,8 +16,8 @@ Tiles = namedtuple("Tiles", [
 
 # A picture behind the level: its image layer's name, the sheet picture it shows, its parallax
 # factors, its height against the camera's start (units; the picture's pivot stands there) and
-# its draw order.
-Backdrop = namedtuple("Backdrop", "name sprite parallax_x parallax_y dy order")
+# its draw order; a drift (text "x, y", units a second) moves it by itself, as ash or snow.
+Backdrop = namedtuple("Backdrop", "name sprite parallax_x parallax_y dy order drift", defaults=(None,))
 
 # tileset: the .tsj in assets/tilesets/ (its picture, of the same name, in assets/sprites/);
 # backdrop_image: the PNG Tiled shows for every backdrop (the game draws each layer's sprite),

@@ -1,0 +1,40 @@
+"""Stage 5, the volcano: the stage5 tileset (black basalt under ash, slabs of basalt for planks,
+lava where stage 1 has water), its tile table and its red sky, far cone, near crags and drifting
+ash. Course scripts of stage 5 take STAGE for their Course and the decoration tiles by name."""
+from stage import Backdrop, Stage, Tiles
+
+# Decoration standing on the ground (global tile ids of the stage5 tileset): a glowing crack,
+# a smoking vent, a charred stump, a basalt rock, ash tufts, a warning sign, bones.
+CRACK, VENT, STUMP, ROCK, TUFT, SIGN, BONES = 23, 24, 25, 26, 27, 28, 29
+# Stage 5's own pieces: basalt columns (solid, to stand on: top and shaft), the same behind
+# the way (drawn only), a lava fall's lip and stream, a charred tree's crown and trunk, cracks
+# glowing down a rock face, obsidian shards.
+COLUMN_TOP, COLUMN = 38, 39
+COLUMN_TOP_BACK, COLUMN_BACK = 40, 41
+LAVAFALL_TOP, LAVAFALL = 42, 43
+TREE_TOP, TREE_TRUNK = 44, 45
+CRACK_WALL, OBSIDIAN = 46, 47
+
+TILES = Tiles(
+    top=1, top_left=2, top_right=3, earth=4,
+    earth_bottom=7, earth_deep=8,
+    s45_up=9, s45_down=10, s27_up=(11, 12), s27_down=(13, 14), s14_up=(30, 31, 32, 33), s14_down=(34, 35, 36, 37),
+    plank=(16, 17, 18),
+    water_top=19, water_top_2=20, water=21, water_deep=22,
+)
+
+S27_UP, S27_DOWN, S14_UP, S14_DOWN = TILES.s27_up, TILES.s27_down, TILES.s14_up, TILES.s14_down
+
+STAGE = Stage(
+    name="stage5",
+    tileset="stage5",
+    tiles=TILES,
+    backdrops=[
+        Backdrop("Sky", "stage5_sky/sky", 0, 0, -1.35, -300),
+        Backdrop("Far Cone", "stage5_sky/cone_far", 0.25, 0.25, -1.2, -290),
+        Backdrop("Near Crags", "stage5_sky/crags_near", 0.5, 0.5, -1.25, -280),
+        Backdrop("Ash", "stage5_sky/ash", 0.6, 0.6, -1.35, -270, "-0.12, -0.2"),
+    ],
+    backdrop_image="stage5_sky.png",
+    backdrop_size=(480, 813),
+)
