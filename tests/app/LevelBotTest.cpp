@@ -1,4 +1,4 @@
-// Every level of stage 1 played through headless by its committed bot
+// Every level played through headless by its committed bot
 // (assets/levels/<level>.input), as CI plays it: the trace shows the level cleared and the
 // hero never dead, and the save record names where the game goes on. A "masher" (holding
 // run and pressing jump every few frames) must not clear any of them: they need reading and
@@ -26,6 +26,9 @@ struct LevelCase {
     const char* level;
     int stageNo, levelNo, checkPoint;  // the save record once the level is cleared
     const char* next;                  // the level the intro card after the tally leads to
+    // The meter falls to 5 units or below on the bot's way (and never runs out): the level's
+    // fruit keeps the hero hungry. Otherwise the fruit keeps it at 8 or above.
+    bool hungry = false;
 };
 
 // One row per level; the bot's input file says at which frame it clears the level.
@@ -35,6 +38,7 @@ const LevelCase kLevels[] = {
     {"1-3", 1, 4, 0, "1-4"},
     // The boss's defeat moves the record to stage 2, whose card finds no level yet.
     {"1-4", 2, 1, 0, "2-1"},
+    {"5-1", 5, 2, 0, "5-2", true},
 };
 
 void PrintTo(const LevelCase& c, std::ostream* out) {
@@ -108,8 +112,14 @@ TEST_P(LevelBot, ClearsItsLevelWithoutDyingAndTheRecordNamesWhatComesNext) {
     EXPECT_EQ(play.deadAt, -1) << "the hero died at frame " << play.deadAt << ", got as far as x "
                                << play.furthest;
     EXPECT_GT(play.lastInLevel, play.clearedAt) << "the level went on after it was cleared";
-    // The fruit on the main path keep the meter up (it starts at 11 and holds 18 at most).
-    EXPECT_GE(play.lowestVitality, 8);
+    // The fruit on the main path keep the meter up (it starts at 11 and holds 18 at most), or,
+    // in a hungry level, let it fall low once without running out.
+    if (c.hungry) {
+        EXPECT_LE(play.lowestVitality, 5) << "the meter should run low at least once";
+        EXPECT_GE(play.lowestVitality, 1);
+    } else {
+        EXPECT_GE(play.lowestVitality, 8);
+    }
     const std::vector<std::string> expected = {"EndScene", "SceneLoader", handedTo};
     EXPECT_EQ(play.after, expected) << "the tally, the intro card, then the next level";
 
@@ -147,5 +157,61 @@ TEST_P(LevelBot, HoldingRunAndJumpingAtRandomDoesNotClearIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stage1, LevelBot, testing::ValuesIn(kLevels), Name);
+
+/// A level played by its bot from a record the game could leave before it: the hero arrives
+/// with lives, score and a weapon carried over, so the level works for a hero who brings the
+/// fireball as well as for one with the hammer or nothing.
+struct ChainCase {
+    const char* level;
+    int stageNo, levelNo;  // the level's own place, where the record stands
+    int score, projectileNo;
+};
+
+const ChainCase kChains[] = {
+    // Stage 5 starts from what stage 4's boss leaves: stage 5, level 1, two lives, each weapon.
+    {"5-1", 5, 1, 0, 0},
+    {"5-1", 5, 1, 12000, 1},
+    {"5-1", 5, 1, 12000, 2},
+};
+
+void PrintTo(const ChainCase& c, std::ostream* out) {
+    *out << c.level << " with weapon " << c.projectileNo;
+}
+
+class ChainedRun : public testing::TestWithParam<ChainCase> {};
+
+TEST_P(ChainedRun, TheBotClearsItsLevelForAHeroWhoArrivesWithAnyWeapon) {
+    const ChainCase& c = GetParam();
+    testing_support::TempFolder temp;
+    fs::create_directories(temp.path() / "data");
+    game::GameData arrives;
+    arrives.stageNo = c.stageNo;
+    arrives.levelNo = c.levelNo;
+    arrives.lifeCount = 2;
+    arrives.score = c.score;
+    arrives.projectileNo = c.projectileNo;
+    engine::Log log;
+    log.SetEcho(false);
+    ASSERT_TRUE(game::WriteSaveFile(temp.path() / "data/save.sgd", arrives, log));
+    const fs::path input = testing_support::SourceDir() / "assets/levels" / (std::string(c.level) + ".input");
+    const int clears = testing_support::BotClearingFrame(input);
+    ASSERT_GT(clears, 0);
+    Play play = RunLevel(c.level, input, clears + 600, temp.path(), "EndScene");
+    EXPECT_GT(play.clearedAt, 0) << "the exit was never reached; the hero got as far as x " << play.furthest;
+    EXPECT_EQ(play.deadAt, -1) << "the hero died at frame " << play.deadAt << ", got as far as x "
+                               << play.furthest;
+    auto record = game::ReadSaveFile(temp.path() / "data/save.sgd", log).record;
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->levelNo, c.levelNo + 1);
+    EXPECT_EQ(record->lifeCount, 2) << "no life lost";
+    EXPECT_GT(record->score, c.score) << "the score carried over and grew";
+    EXPECT_GE(record->projectileNo, c.projectileNo) << "a weapon brought is kept";
+}
+
+INSTANTIATE_TEST_SUITE_P(Stage5, ChainedRun, testing::ValuesIn(kChains),
+                         [](const testing::TestParamInfo<ChainCase>& info) {
+                             return std::regex_replace(info.param.level, std::regex("-"), "_") + "_weapon" +
+                                    std::to_string(info.param.projectileNo);
+                         });
 
 }  // namespace

@@ -1,0 +1,208 @@
+#!/usr/bin/env python3
+"""Draws level 5-1, the volcano's foot, as a Tiled map from a list of stretches
+(tools/levels/course.py, in stage 5's tiles: tools/levels/stage5.py) and has Tiled export it to
+assets/levels/5-1.tmj; the marks along the way are its bot's (tools/levels/write_bot.py 5-1).
+Run after changing the course: python3 tools/levels/make_5_1.py.
+
+5-1 teaches fire: a flame standing on open ground to jump, then flames on ledges and between
+pits, a charred log to trip over (the fireball burns it, the hammer bounces off), and a
+passage closed by basalt blocks that only a fireball opens, with a high road round it. Lava
+lies in the pits (the fall-out zone below kills); the way climbs onto raised shelves of rock
+and drops again, so the view goes up and down with it. The meter runs low on the long shelf
+before checkpoint 3."""
+from course import T, Course, prop, run_out, write_level, x_of
+import stage5
+from stage5 import (BONES, COLUMN_BACK, COLUMN_TOP_BACK, CRACK, CRACK_WALL, LAVAFALL, LAVAFALL_TOP, OBSIDIAN,
+                    ROCK, S14_DOWN, S14_UP, S27_DOWN, S27_UP, SIGN, STUMP, TREE_TOP, TREE_TRUNK, TUFT, VENT)
+
+
+def lava_pit(c, n, depth=2):
+    """A pit n tiles wide with lava `depth` tiles below the banks (drawn only: the fall-out
+    zone below the map kills), and a lava fall pouring from the far bank's face into it."""
+    first = c.col
+    surface = max(1, c.level - depth)
+    c.water.append((first, n, surface))
+    c.pit(n)
+    for level in range(surface, c.level):
+        c.deco_cells[(first + n - 1, level)] = LAVAFALL_TOP if level == c.level - 1 else LAVAFALL
+
+
+def fire(c, name, col=None, dy=0):
+    c.put("Fire", name, dy, col=col)
+
+
+def tree(c, col):
+    """A charred tree two tiles high standing on the ground at col."""
+    c.deco_cells[(col, c.h[col])] = TREE_TRUNK
+    c.deco_cells[(col, c.h[col] + 1)] = TREE_TOP
+
+
+def columns_behind(c, col, high):
+    """Basalt columns standing behind the way at col: `high` tiles and a cap."""
+    for k in range(high - 1):
+        c.deco_cells[(col, c.h[col] + k)] = COLUMN_BACK
+    c.deco_cells[(col, c.h[col] + high - 1)] = COLUMN_TOP_BACK
+
+
+def build():
+    c = Course("5-1", stage5.STAGE)
+    c.deco[11] = SIGN
+    c.put("Hero", "Hero", 15, col=8)
+    # The start: the hammer on the way (gone for a hero who brings a weapon), then the first
+    # flame alone on open ground, far enough ahead to be seen for two seconds: jump it.
+    c.run(18, first=10)
+    c.put("Hammer", "Hammer", 14, col=20)
+    c.flat(14)
+    c.jump("jump the first flame", before=0.36)
+    fire(c, "Fire 1")
+    c.flat(16); c.fruit(); c.flat(8)
+    # A short hop over a lava pit, a skull standing beyond: throw at it or jump it.
+    c.jump("hop the first lava pit (two tiles)", before=0.1)
+    lava_pit(c, 2)
+    c.flat(22)
+    c.throw("throw at the skull", before=2.9)
+    c.put("Skull", "Skull 1", 0)
+    c.flat(18); c.fruit(); c.flat(6)
+    # Up onto the first shelf of rock: a step of three tiles, flames on its top to jump.
+    c.jump("jump up the step (three tiles)", before=0.5)
+    c.step(3)
+    c.flat(14)
+    c.jump("jump the flame on the shelf", before=0.36)
+    fire(c, "Fire 2")
+    c.flat(10); c.fruit(); c.flat(8)
+    c.jump("jump the lava pit on the shelf (three tiles)", before=0.12)
+    lava_pit(c, 3, depth=5)
+    c.flat(12)
+    # A charred log lies across the shelf: jump it (touching it trips the hero: two units).
+    c.jump("jump the charred log", before=0.34)
+    c.put("CharredLog", "Log 1", 0)
+    c.flat(14); c.fruit(); c.flat(6)
+    c.slope_tiles(S27_DOWN, up=False)
+    c.flat(4)
+    c.step(-2)
+    # Checkpoint 2.
+    c.run(10, first=4)
+    c.checkpoint(2)
+    c.put("Hammer", "Hammer 2", 14, col=c.col + 6)
+    c.flat(20)
+    # An egg: with a hammer in hand it holds the fireball.
+    c.put("Egg", "Weapon Egg", 8, [prop("projectile", True)])
+    c.flat(20); c.fruit(); c.flat(8)
+    # A frog that never jumps sits by a flame: throw at it twice (its helmet takes the first).
+    c.throw("throw at the frog that sits still", before=3.0)
+    c.throw("and again, close in", before=1.6)
+    c.put("Frog", "Frog 1", 0, [prop("canJump", False)])
+    c.flat(10)
+    c.jump("jump the flame after the frog", before=0.36)
+    fire(c, "Fire 3")
+    c.flat(14)
+    # Pits of every size: a running jump of four tiles, a hop of two, a sprint over five.
+    c.jump("jump the four-tile lava pit", before=0.08)
+    lava_pit(c, 4)
+    c.flat(10); c.fruit(); c.flat(6)
+    c.jump("hop the two-tile pit", before=0.1)
+    lava_pit(c, 2)
+    c.flat(16)
+    c.mark("F", 0.9, 50, "sprint (hold F) to the five-tile pit")
+    c.jump("sprint-jump the five-tile pit", before=0.14)
+    lava_pit(c, 5)
+    c.flat(14); c.fruit("Fruit200"); c.flat(6)
+    # The fork: a passage under a roof of rock is closed by basalt blocks a fireball burns
+    # through; over the roof runs the high road, with a flame and a bat. The bot takes the
+    # high road (it may hold only the hammer).
+    c.flat(10)
+    fork = c.col + 4  # the roof's first column
+    roof = (c.level + 3) * T  # the high road's surface, pixels above the map's bottom
+    c.jump("jump up onto the roof of the passage: the high road", before=0.5, x=x_of(fork))
+    c.ceilings.append((fork, 32, c.level + 2, 1))
+    c.put("BasaltBlock", "Block 1", 0, col=fork + 3)
+    c.put("Fruit200", "", 14, col=fork + 16)
+    c.put("Fruit100", "", 14, col=fork + 24)
+    c.put("Fire", "Fire 4", col=fork + 14, y=roof)
+    c.jump("jump the flame on the high road", before=0.36, x=x_of(fork + 14))
+    c.put("Fruit100", "", col=fork + 21, y=roof + 14)
+    c.put("Bat", "Bat 1", col=fork + 40, y=roof + 40)
+    c.throw("throw at the bat as it swoops", before=3.0, x=x_of(fork + 40))
+    c.throw("and again", before=2.2, x=x_of(fork + 40))
+    c.flat(4 + 32 + 16)
+    # Checkpoint 3, half way.
+    c.checkpoint(3)
+    c.put("Hammer", "Hammer 3", 14, col=c.col + 6)
+    c.flat(16)
+    # A snake on a raised shelf spits its wavy shot: throw at it before it spits, or jump the
+    # shot. Then the long shelf without fruit, the meter running low.
+    c.flat(8)
+    c.jump("jump up the step (three tiles)", before=0.5)
+    c.step(3)
+    c.throw("throw at the snake once up", before=3.0, x=x_of(c.col + 26))
+    c.throw("and again", before=2.2, x=x_of(c.col + 26))
+    c.flat(26)
+    c.put("Snake", "Snake 1", 0)
+    c.flat(16)
+    c.jump("jump the flame on the long shelf", before=0.36)
+    fire(c, "Fire 5")
+    c.flat(20)
+    c.jump("jump the three-tile pit on the shelf", before=0.12)
+    lava_pit(c, 3, depth=4)
+    c.flat(24)
+    c.slope_tiles(S14_UP, up=True)
+    c.flat(18)
+    c.jump("jump the charred log", before=0.34)
+    c.put("CharredLog", "Log 2", 0)
+    c.flat(20)
+    c.put("Milk", "Milk", 8)
+    c.flat(10)
+    c.slope_tiles(S14_DOWN, up=False)
+    c.flat(6)
+    c.step(-3)
+    c.run(12, first=6)
+    # Checkpoint 4.
+    c.checkpoint(4)
+    c.put("Hammer", "Hammer 4", 14, col=c.col + 6)
+    c.flat(18)
+    # A boulder rolls down at the hero: jump it as it comes.
+    c.put("Boulder", "Boulder 1", 10, col=c.col + 40)
+    c.jump("jump the boulder rolling at him", before=0.45, x=x_of(c.col + 14))
+    c.flat(30); c.fruit(); c.flat(6)
+    # Flames between two pits, a skull on the far side.
+    c.jump("jump the three-tile pit", before=0.12)
+    lava_pit(c, 3)
+    c.flat(6)
+    c.jump("jump the flame between the pits", before=0.36)
+    fire(c, "Fire 6")
+    c.flat(8)
+    c.jump("jump the four-tile pit", before=0.08)
+    lava_pit(c, 4)
+    c.flat(10)
+    c.throw("throw at the skull", before=2.9, x=x_of(c.col + 12))
+    c.put("Skull", "Skull 2", 0, col=c.col + 12)
+    c.flat(20); c.fruit(); c.flat(6)
+    # Up and over a last ridge, down to the exit.
+    c.slope_tiles(S27_UP, up=True); c.slope_tiles(S27_UP, up=True); c.slope_tiles(S27_UP, up=True)
+    c.flat(16); c.fruit(); c.flat(6)
+    c.jump("jump the last flame on the ridge", before=0.36)
+    fire(c, "Fire 7")
+    c.flat(12)
+    c.slope_tiles(S27_DOWN, up=False); c.slope_tiles(S27_DOWN, up=False); c.slope_tiles(S27_DOWN, up=False)
+    c.flat(16); c.fruit(); c.flat(10)
+    # The exit: checkpoint number 0, where level 5-2 starts.
+    c.put("Exit", "Exit", 0, [prop("checkPointNo", 0)])
+    run_out(c)
+    # Dressing: cracks, vents, stumps, rocks, tufts, bones on the ground; charred trees and
+    # basalt columns behind the way, one or more on every screen.
+    pieces = [CRACK, VENT, TUFT, ROCK, STUMP, BONES, CRACK, OBSIDIAN]
+    for k, col in enumerate(range(16, c.col - 60, 9)):
+        if c.h[col] and col not in c.slope and not any((col, lv) in c.deco_cells for lv in range(20)):
+            if col not in {o["col"] for o in c.objects}:
+                c.deco[col] = pieces[k % len(pieces)]
+    for k, col in enumerate(range(24, c.col - 60, 31)):
+        if c.h[col] and col not in c.slope and c.h[col] < 12:
+            if k % 2:
+                tree(c, col)
+            else:
+                columns_behind(c, col, 2 + k % 3)
+    return c
+
+
+if __name__ == "__main__":
+    write_level(build())
