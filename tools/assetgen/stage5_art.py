@@ -234,15 +234,23 @@ def cone(img, p, colour, renderer):
             _put(img, int(x), y, glow if n % 4 else hot)
             y += 1
             x += dx
-    # The plume: billows rising from the crater and leaning right as they go.
-    for k in range(10):
-        by = peak - 8 - k * 7
-        bx = cx + int(k * k * 1.1)
-        r = 7 + int(k * 1.4)
+    # The plume: puffs rising from the crater, widening and leaning right as they go, each
+    # lit on its upper left, shaded below; drawn from the top down so the lower ones, nearer
+    # the crater, lie in front.
+    puffs = []
+    for k in range(14):
+        h = _hash(k, 7, 9)
+        t = k / 13.0
+        by = peak - 4 - int(t * (peak - 20))
+        bx = cx + int(t * t * 70) + (h % 9) - 4
+        puffs.append((bx, by, 4 + int(t * 9) + (h >> 5) % 3))
+    for bx, by, r in reversed(puffs):
         for y in range(by - r, by + r + 1):
-            for x in range(bx - r * 2, bx + r * 2 + 1):
-                if ((x - bx) / 2.0) ** 2 + (y - by) ** 2 <= r * r and 0 <= y < H:
-                    c = light if y < by - r // 3 else smoke if y < by + r // 2 else dark
+            for x in range(bx - r - 2, bx + r + 3):
+                dx, dy = (x - bx) / 1.25, y - by
+                if dx * dx + dy * dy <= r * r and 0 <= y < H:
+                    lit = dx + dy < -r * 0.6
+                    c = light if lit else dark if dy > r * 0.45 else smoke
                     img[y, x % W] = c
 
 

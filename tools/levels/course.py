@@ -38,6 +38,11 @@ class Course:
         self.marks = []        # (x in units, key, frames held, what for)
         self.level = BASE
         self.camera_dy = 56    # the camera target's height above the hero's start ground, pixels
+        # None: the camera's strip runs flat along the map's bottom. A number of tiles: the strip
+        # follows the ground that far below its surface (over a pit, the bank before it), so
+        # the view rises and falls with the way; a step up may be at most that high plus the
+        # camera target's height.
+        self.strip_below = None
 
     @property
     def col(self):
@@ -176,8 +181,17 @@ def cells(c):
                 deco[H - 1 - row][first + k] = gid
     strip = [[0] * W for _ in range(H)]
     for x in range(W):
-        strip[H - 1][x] = t.earth
+        strip[H - 1 - strip_level(c, x)][x] = t.earth
     return ground, deco, strip
+
+
+def strip_level(c, col):
+    """The level (in tiles) of the camera strip's tile under a column."""
+    if c.strip_below is None:
+        return 0
+    while col > 0 and not c.h[col]:
+        col -= 1
+    return max(0, c.h[col] - c.strip_below - 1)
 
 
 def objects(c):
@@ -195,9 +209,16 @@ def objects(c):
     starts = ["Start 0", "Start 2", "Start 3", "Start 4"]
     props = [("player", "Hero", "object"), ("target", "Camera Target", "object")]
     props += [(f"childs[{i}]", s, "object") for i, s in enumerate(starts)]
-    # The target's height at each start: the camera strip lies flat along the map's bottom,
-    # so the height above the start is the same everywhere.
-    props += [prop(f"targetYPos[{i}]", (H * T - ground_y + c.camera_dy) / 100) for i in range(4)]
+    # The target's height at each start: where the camera strip lies flat along the map's
+    # bottom, the height above the start is the same everywhere; where it follows the ground,
+    # the target stands above each start's own ground.
+    if c.strip_below is None:
+        props += [prop(f"targetYPos[{i}]", (H * T - ground_y + c.camera_dy) / 100) for i in range(4)]
+    else:
+        cols = {o["name"]: o["col"] for o in c.objects if o["name"] in starts}
+        cols["Start 0"] = hero["col"]
+        props += [prop(f"targetYPos[{i}]", (c.surface(cols.get(s, hero["col"])) * T + c.camera_dy) / 100)
+                  for i, s in enumerate(starts)]
     shell.append(dict(kind="CheckpointManager", name="Checkpoints", px=(8, 8), props=props))
     shell.append(dict(kind="Borders", name="Fall Out", px=(c.col * T / 2, H * T + 64), size=(c.col * T + 640, 64)))
 

@@ -46,6 +46,7 @@ def columns_behind(c, col, high):
 
 def build():
     c = Course("5-1", stage5.STAGE)
+    stage5.frame(c)
     c.deco[11] = SIGN
     c.put("Hero", "Hero", 15, col=8)
     # The start: the hammer on the way (gone for a hero who brings a weapon), then the first

@@ -31,10 +31,20 @@ STAGE = Stage(
     tiles=TILES,
     backdrops=[
         Backdrop("Sky", "stage5_sky/sky", 0, 0, -1.35, -300),
-        Backdrop("Far Cone", "stage5_sky/cone_far", 0.25, 0.25, -1.2, -290),
-        Backdrop("Near Crags", "stage5_sky/crags_near", 0.5, 0.5, -1.25, -280),
+        Backdrop("Far Cone", "stage5_sky/cone_far", 0.25, 0.25, -0.8, -290),
+        Backdrop("Near Crags", "stage5_sky/crags_near", 0.5, 0.5, -0.95, -280),
         Backdrop("Ash", "stage5_sky/ash", 0.6, 0.6, -1.35, -270, "-0.12, -0.2"),
     ],
     backdrop_image="stage5_sky.png",
     backdrop_size=(480, 813),
 )
+
+
+def frame(c):
+    """Stage 5's view: the ground starts seven tiles up (so the view, which shows 0.85 below
+    the hero's feet, never looks under the map), the camera's strip follows the ground three
+    tiles below its surface (steps of up to three tiles lift the view with the hero) and the
+    camera target stands just above his feet."""
+    c.level = 7
+    c.strip_below = 3
+    c.camera_dy = 5
