@@ -165,17 +165,25 @@ struct ChainCase {
     const char* level;
     int stageNo, levelNo;  // the level's own place, where the record stands
     int score, projectileNo;
+    const char* route = nullptr;  // another bot of the level: assets/levels/<level>.<route>.input
+    // Where the way forks: at x `forkX` the hero passes below height `forkY` (the low way) or,
+    // with `low` false, above it (the high road). No check with forkX 0.
+    float forkX = 0, forkY = 0;
+    bool low = false;
 };
 
 const ChainCase kChains[] = {
     // Stage 5 starts from what stage 4's boss leaves: stage 5, level 1, two lives, each weapon.
-    {"5-1", 5, 1, 0, 0},
-    {"5-1", 5, 1, 12000, 1},
+    // In 5-1 the hammer and nothing take the high road over the passage that basalt blocks
+    // close; with the fireball its own bot burns the blocks and runs through below.
+    {"5-1", 5, 1, 0, 0, nullptr, 54.3f, 1.44f, false},
+    {"5-1", 5, 1, 12000, 1, nullptr, 54.3f, 1.44f, false},
     {"5-1", 5, 1, 12000, 2},
+    {"5-1", 5, 1, 12000, 2, "fireball", 54.3f, 1.44f, true},
 };
 
 void PrintTo(const ChainCase& c, std::ostream* out) {
-    *out << c.level << " with weapon " << c.projectileNo;
+    *out << c.level << " with weapon " << c.projectileNo << (c.route ? std::string(", route ") + c.route : "");
 }
 
 class ChainedRun : public testing::TestWithParam<ChainCase> {};
@@ -193,10 +201,28 @@ TEST_P(ChainedRun, TheBotClearsItsLevelForAHeroWhoArrivesWithAnyWeapon) {
     engine::Log log;
     log.SetEcho(false);
     ASSERT_TRUE(game::WriteSaveFile(temp.path() / "data/save.sgd", arrives, log));
-    const fs::path input = testing_support::SourceDir() / "assets/levels" / (std::string(c.level) + ".input");
+    const std::string bot = std::string(c.level) + (c.route ? std::string(".") + c.route : "") + ".input";
+    const fs::path input = testing_support::SourceDir() / "assets/levels" / bot;
     const int clears = testing_support::BotClearingFrame(input);
-    ASSERT_GT(clears, 0);
+    ASSERT_GT(clears, 0) << input;
     Play play = RunLevel(c.level, input, clears + 600, temp.path(), "EndScene");
+    if (c.forkX > 0) {
+        // The hero's height on the first frame he reaches the fork's x, from the run's trace.
+        std::ifstream in(temp.path() / "trace.jsonl");
+        float y = -1;
+        for (std::string line; std::getline(in, line);) {
+            auto j = nlohmann::json::parse(line);
+            if (j["scene"] == c.level && j["player"].is_object() && j["player"]["x"].get<float>() >= c.forkX) {
+                y = j["player"]["y"].get<float>();
+                break;
+            }
+        }
+        ASSERT_GE(y, 0) << "never reached the fork at x " << c.forkX;
+        if (c.low)
+            EXPECT_LT(y, c.forkY) << "the low way";
+        else
+            EXPECT_GT(y, c.forkY) << "the high road";
+    }
     EXPECT_GT(play.clearedAt, 0) << "the exit was never reached; the hero got as far as x " << play.furthest;
     EXPECT_EQ(play.deadAt, -1) << "the hero died at frame " << play.deadAt << ", got as far as x "
                                << play.furthest;
@@ -210,8 +236,9 @@ TEST_P(ChainedRun, TheBotClearsItsLevelForAHeroWhoArrivesWithAnyWeapon) {
 
 INSTANTIATE_TEST_SUITE_P(Stage5, ChainedRun, testing::ValuesIn(kChains),
                          [](const testing::TestParamInfo<ChainCase>& info) {
-                             return std::regex_replace(info.param.level, std::regex("-"), "_") + "_weapon" +
-                                    std::to_string(info.param.projectileNo);
+                             const ChainCase& c = info.param;
+                             return std::regex_replace(c.level, std::regex("-"), "_") + "_weapon" +
+                                    std::to_string(c.projectileNo) + (c.route ? std::string("_") + c.route : "");
                          });
 
 }  // namespace

@@ -44,9 +44,17 @@ def columns_behind(c, col, high):
     c.deco_cells[(col, c.h[col] + high - 1)] = COLUMN_TOP_BACK
 
 
-def build():
+def build(route=None):
+    """The course with its main bot's marks (it holds the hammer where the way forks, and takes
+    the high road); route "fireball": a hero who brings the fireball (the record of stage 5,
+    level 1 with weapon 2) burns the basalt blocks and runs through the passage below."""
     c = Course("5-1", stage5.STAGE)
     stage5.frame(c)
+    fireball = route == "fireball"
+    if fireball:
+        c.record = [5, 1, 2, 0, 0, 0, 2, 0]
+    elif route:
+        raise SystemExit(f"5-1 has no route {route!r}")
     c.deco[11] = SIGN
     c.put("Hero", "Hero", 15, col=8)
     # The start: the hammer on the way (gone for a hero who brings a weapon), then the first
@@ -85,10 +93,7 @@ def build():
     c.run(10, first=4)
     c.checkpoint(2)
     c.put("Hammer", "Hammer 2", 14, col=c.col + 6)
-    c.flat(20)
-    # An egg: with a hammer in hand it holds the fireball.
-    c.put("Egg", "Weapon Egg", 8, [prop("projectile", True)])
-    c.flat(20); c.fruit(); c.flat(8)
+    c.flat(40); c.fruit(); c.flat(8)
     # A frog that never jumps sits by a flame: throw at it twice (its helmet takes the first).
     c.throw("throw at the frog that sits still", before=3.0)
     c.throw("and again, close in", before=1.6)
@@ -114,18 +119,25 @@ def build():
     c.flat(10)
     fork = c.col + 4  # the roof's first column
     roof = (c.level + 3) * T  # the high road's surface, pixels above the map's bottom
-    c.jump("jump up onto the roof of the passage: the high road", before=0.5, x=x_of(fork))
+    if fireball:
+        c.throw("throw the fireball at the basalt blocks in the passage", before=1.1, x=x_of(fork + 3))
+    else:
+        c.jump("jump up onto the roof of the passage: the high road", before=0.5, x=x_of(fork))
     c.ceilings.append((fork, 32, c.level + 2, 1))
     c.put("BasaltBlock", "Block 1", 0, col=fork + 3)
     c.put("Fruit200", "", 14, col=fork + 16)
     c.put("Fruit100", "", 14, col=fork + 24)
     c.put("Fire", "Fire 4", col=fork + 14, y=roof)
-    c.jump("jump the flame on the high road", before=0.36, x=x_of(fork + 14))
+    if not fireball:
+        c.jump("jump the flame on the high road", before=0.36, x=x_of(fork + 14))
     c.put("Fruit100", "", col=fork + 21, y=roof + 14)
     c.put("Bat", "Bat 1", col=fork + 40, y=roof + 40)
     c.throw("throw at the bat as it swoops", before=3.0, x=x_of(fork + 40))
     c.throw("and again", before=2.2, x=x_of(fork + 40))
     c.flat(4 + 32 + 16)
+    # An egg: with a hammer in hand it holds the fireball.
+    c.put("Egg", "Weapon Egg", 8, [prop("projectile", True)])
+    c.flat(12)
     # Checkpoint 3, half way.
     c.checkpoint(3)
     c.put("Hammer", "Hammer 3", 14, col=c.col + 6)

@@ -12,7 +12,11 @@ for after the action before it (after a wait, after its end), so marks where the
 (throws while he waits, a jump once a stop is over) come one after the other.
 At the end the script checks that the level is cleared without a death and writes the input
 file with a comment per action.
-Usage: python3 tools/levels/write_bot.py LEVEL [build/app/fruitrun]"""
+A level may have other bots, one per route (a way for a hero with the fireball, a start at a
+checkpoint): with --route NAME the script asks the course for that route (build(route=NAME)),
+starts every run from the save record the course names for it (its `record`: the eight values
+of fruitrun-save write) and writes assets/levels/<level>.<route>.input.
+Usage: python3 tools/levels/write_bot.py LEVEL [build/app/fruitrun] [--route NAME]"""
 import importlib
 import json
 import os
@@ -24,12 +28,15 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 
 
-def run(game, level, lines, frames, tmp):
+def run(game, level, lines, frames, tmp, record=None):
     inp = os.path.join(tmp, "bot.input")
     with open(inp, "w") as f:
         f.write("\n".join(lines) + "\n")
     trace = os.path.join(tmp, "trace")
     data = tempfile.mkdtemp(dir=tmp)
+    if record:
+        tool = os.path.join(os.path.dirname(os.path.dirname(game)), "tools", "fruitrun-save")
+        subprocess.run([tool, "write", os.path.join(data, "save.sgd"), *map(str, record)], check=True)
     subprocess.run([game, "--headless", "--scene", level, "--frames", str(frames), "--input", inp,
                     "--trace", trace, "--data-dir", data], check=True, capture_output=True)
     with open(trace) as f:
@@ -57,7 +64,8 @@ class Bot:
         self.frames_max = int(course.x * 60 * 3)
 
     def frames(self, lines):
-        return [f for f in run(self.game, self.level, lines, self.frames_max, self.tmp) if f["scene"] == self.level]
+        return [f for f in run(self.game, self.level, lines, self.frames_max, self.tmp,
+                               getattr(self.course, "record", None)) if f["scene"] == self.level]
 
     def place(self, lines, marks, after=0):
         """The lines with the actions of `marks` added, each looked for from frame `after` on and
@@ -138,10 +146,17 @@ def give_up(level, lines, why):
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
-    level = sys.argv[1]
-    game = sys.argv[2] if len(sys.argv) > 2 else os.path.join(ROOT, "build", "app", "fruitrun")
+    args = sys.argv[1:]
+    route = None
+    if "--route" in args:
+        at = args.index("--route")
+        route = args[at + 1]
+        del args[at:at + 2]
+    level = args[0]
+    game = args[1] if len(args) > 1 else os.path.join(ROOT, "build", "app", "fruitrun")
     sys.path.insert(0, HERE)
-    course = importlib.import_module("make_" + level.replace("-", "_")).build()
+    script = importlib.import_module("make_" + level.replace("-", "_"))
+    course = script.build(route=route) if route else script.build()
     start = ["0 down D  # run right all the way"]
     with tempfile.TemporaryDirectory() as tmp:
         bot = Bot(game, level, course, tmp)
@@ -154,10 +169,15 @@ def main():
         end, dead = cleared(bot.frames(lines), level)
         if end is None or (dead is not None and dead <= end):
             give_up(level, lines, f"not cleared (dead at {dead})")
-    lines.insert(0, f"# Level {level}'s bot, written by tools/levels/write_bot.py {level}: "
-                    f"it clears the level at frame {end}.")
+    if route:
+        lines.insert(0, f"# Level {level}'s bot for the route {route!r}, written by tools/levels/write_bot.py "
+                        f"{level} --route {route}, from the record {' '.join(map(str, course.record))}: "
+                        f"it clears the level at frame {end}.")
+    else:
+        lines.insert(0, f"# Level {level}'s bot, written by tools/levels/write_bot.py {level}: "
+                        f"it clears the level at frame {end}.")
     lines.append(f"{end + 60} up D")
-    out = os.path.join(ROOT, "assets", "levels", f"{level}.input")
+    out = os.path.join(ROOT, "assets", "levels", f"{level}.{route}.input" if route else f"{level}.input")
     with open(out, "w") as f:
         f.write("\n".join(lines) + "\n")
     print(f"{level}: cleared at frame {end}; wrote {out}")
