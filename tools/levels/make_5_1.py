@@ -12,36 +12,7 @@ and drops again, so the view goes up and down with it. The meter runs low on the
 before checkpoint 3."""
 from course import T, Course, prop, run_out, write_level, x_of
 import stage5
-from stage5 import (BONES, COLUMN_BACK, COLUMN_TOP_BACK, CRACK, CRACK_WALL, LAVAFALL, LAVAFALL_TOP, OBSIDIAN,
-                    ROCK, S14_DOWN, S14_UP, S27_DOWN, S27_UP, SIGN, STUMP, TREE_TOP, TREE_TRUNK, TUFT, VENT)
-
-
-def lava_pit(c, n, depth=2):
-    """A pit n tiles wide with lava `depth` tiles below the banks (drawn only: the fall-out
-    zone below the map kills), and a lava fall pouring from the far bank's face into it."""
-    first = c.col
-    surface = max(1, c.level - depth)
-    c.water.append((first, n, surface))
-    c.pit(n)
-    for level in range(surface, c.level):
-        c.deco_cells[(first + n - 1, level)] = LAVAFALL_TOP if level == c.level - 1 else LAVAFALL
-
-
-def fire(c, name, col=None, dy=0):
-    c.put("Fire", name, dy, col=col)
-
-
-def tree(c, col):
-    """A charred tree two tiles high standing on the ground at col."""
-    c.deco_cells[(col, c.h[col])] = TREE_TRUNK
-    c.deco_cells[(col, c.h[col] + 1)] = TREE_TOP
-
-
-def columns_behind(c, col, high):
-    """Basalt columns standing behind the way at col: `high` tiles and a cap."""
-    for k in range(high - 1):
-        c.deco_cells[(col, c.h[col] + k)] = COLUMN_BACK
-    c.deco_cells[(col, c.h[col] + high - 1)] = COLUMN_TOP_BACK
+from stage5 import S14_DOWN, S14_UP, S27_DOWN, S27_UP, SIGN, dress, fire, lava_pit
 
 
 def build(route=None):
@@ -201,19 +172,7 @@ def build(route=None):
     # The exit: checkpoint number 0, where level 5-2 starts.
     c.put("Exit", "Exit", 0, [prop("checkPointNo", 0)])
     run_out(c)
-    # Dressing: cracks, vents, stumps, rocks, tufts, bones on the ground; charred trees and
-    # basalt columns behind the way, one or more on every screen.
-    pieces = [CRACK, VENT, TUFT, ROCK, STUMP, BONES, CRACK, OBSIDIAN]
-    for k, col in enumerate(range(16, c.col - 60, 9)):
-        if c.h[col] and col not in c.slope and not any((col, lv) in c.deco_cells for lv in range(20)):
-            if col not in {o["col"] for o in c.objects}:
-                c.deco[col] = pieces[k % len(pieces)]
-    for k, col in enumerate(range(24, c.col - 60, 31)):
-        if c.h[col] and col not in c.slope and c.h[col] < 12:
-            if k % 2:
-                tree(c, col)
-            else:
-                columns_behind(c, col, 2 + k % 3)
+    dress(c)
     return c
 
 

@@ -1,6 +1,7 @@
 """Stage 5, the volcano: the stage5 tileset (black basalt under ash, slabs of basalt for planks,
 lava where stage 1 has water), its tile table and its red sky, far cone, near crags and drifting
 ash. Course scripts of stage 5 take STAGE for their Course and the decoration tiles by name."""
+from course import T
 from stage import Backdrop, Stage, Tiles
 
 # Decoration standing on the ground (global tile ids of the stage5 tileset): a glowing crack,
@@ -48,3 +49,56 @@ def frame(c):
     c.level = 7
     c.strip_below = 3
     c.camera_dy = 5
+
+
+def lava_pit(c, n, depth=2, floor=0):
+    """A pit n tiles wide with lava `depth` tiles below the banks, a lava fall pouring from the
+    far bank's face into it, and a `LavaZone` along its surface: touching the lava burns the
+    hero. With a floor (tiles above the map's bottom, below the surface) the pit has ground
+    under the lava, for a lava blob to bounce on."""
+    first = c.col
+    surface = max(1, c.level - depth)
+    c.water.append((first, n, surface))
+    c.pit(n)
+    if floor:
+        for k in range(first, first + n):
+            c.h[k] = floor
+    c.put("LavaZone", "", col=first + n / 2 - 0.5, y=surface * T - 8, size=(n * T, 16))
+    for level in range(max(surface, floor), c.level):
+        c.deco_cells[(first + n - 1, level)] = LAVAFALL_TOP if level == c.level - 1 else LAVAFALL
+    return first
+
+
+def fire(c, name, col=None, dy=0, y=None):
+    c.put("Fire", name, dy, col=col, y=y)
+
+
+def tree(c, col):
+    """A charred tree two tiles high standing on the ground at col."""
+    c.deco_cells[(col, c.h[col])] = TREE_TRUNK
+    c.deco_cells[(col, c.h[col] + 1)] = TREE_TOP
+
+
+def columns_behind(c, col, high):
+    """Basalt columns standing behind the way at col: `high` tiles and a cap."""
+    for k in range(high - 1):
+        c.deco_cells[(col, c.h[col] + k)] = COLUMN_BACK
+    c.deco_cells[(col, c.h[col] + high - 1)] = COLUMN_TOP_BACK
+
+
+def dress(c):
+    """Cracks, vents, stumps, rocks, tufts, bones and obsidian on the ground; charred trees and
+    basalt columns behind the way: some on every screen, none on a slope, in a pit or under a
+    placed object."""
+    pieces = [CRACK, VENT, TUFT, ROCK, STUMP, BONES, CRACK, OBSIDIAN]
+    taken = {int(o["col"]) for o in c.objects}
+    lava = {k for first, n, _ in c.water for k in range(first, first + n)}
+    for k, col in enumerate(range(16, c.col - 60, 9)):
+        if c.h[col] and col not in c.slope and col not in taken and col not in lava:
+            c.deco[col] = pieces[k % len(pieces)]
+    for k, col in enumerate(range(24, c.col - 60, 31)):
+        if c.h[col] and col not in c.slope and col not in lava and c.h[col] < 14:
+            if k % 2:
+                tree(c, col)
+            else:
+                columns_behind(c, col, 2 + k % 3)
