@@ -39,6 +39,7 @@ const LevelCase kLevels[] = {
     // The boss's defeat moves the record to stage 2, whose card finds no level yet.
     {"1-4", 2, 1, 0, "2-1"},
     {"5-1", 5, 2, 0, "5-2", true},
+    {"5-2", 5, 3, 0, "5-3", true},
 };
 
 void PrintTo(const LevelCase& c, std::ostream* out) {
@@ -170,6 +171,7 @@ struct ChainCase {
     // with `low` false, above it (the high road). No check with forkX 0.
     float forkX = 0, forkY = 0;
     bool low = false;
+    int checkPoint = 0;  // where the record starts the level
 };
 
 const ChainCase kChains[] = {
@@ -180,6 +182,12 @@ const ChainCase kChains[] = {
     {"5-1", 5, 1, 12000, 1, nullptr, 54.3f, 1.44f, false},
     {"5-1", 5, 1, 12000, 2},
     {"5-1", 5, 1, 12000, 2, "fireball", 54.3f, 1.44f, true},
+    // 5-2 from what 5-1's bot leaves (the fireball from its egg), and with the others.
+    {"5-2", 5, 2, 3950, 2},
+    {"5-2", 5, 2, 3950, 1},
+    {"5-2", 5, 2, 0, 0},
+    // The title's shortcut: 5-2 at checkpoint 4 with no weapon, the hammer a few steps on.
+    {"5-2", 5, 2, 0, 0, "checkpoint4", 0, 0, false, 4},
 };
 
 void PrintTo(const ChainCase& c, std::ostream* out) {
@@ -198,6 +206,7 @@ TEST_P(ChainedRun, TheBotClearsItsLevelForAHeroWhoArrivesWithAnyWeapon) {
     arrives.lifeCount = 2;
     arrives.score = c.score;
     arrives.projectileNo = c.projectileNo;
+    arrives.checkPoint = c.checkPoint;
     engine::Log log;
     log.SetEcho(false);
     ASSERT_TRUE(game::WriteSaveFile(temp.path() / "data/save.sgd", arrives, log));

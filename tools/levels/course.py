@@ -180,18 +180,25 @@ def cells(c):
                 gid = (t.water_top if (first + k) % 2 == 0 else t.water_top_2) if row == level - 1 else t.water
                 deco[H - 1 - row][first + k] = gid
     strip = [[0] * W for _ in range(H)]
-    for x in range(W):
-        strip[H - 1 - strip_level(c, x)][x] = t.earth
+    for x, level in enumerate(strip_levels(c)):
+        strip[H - 1 - level][x] = t.earth
     return ground, deco, strip
 
 
-def strip_level(c, col):
-    """The level (in tiles) of the camera strip's tile under a column."""
+def strip_levels(c):
+    """The level (in tiles) of the camera strip's tile under each column: the map's bottom row,
+    or, with `strip_below`, that far under the ground (over a pit, the bank before it), rising
+    at most `strip_below` tiles from one column to the next, so a higher cliff makes the strip
+    climb over the columns before it and the camera's probe never starts inside it."""
     if c.strip_below is None:
-        return 0
-    while col > 0 and not c.h[col]:
-        col -= 1
-    return max(0, c.h[col] - c.strip_below - 1)
+        return [0] * c.col
+    levels, last = [], 0
+    for h in c.h:
+        last = h or last
+        levels.append(max(0, last - c.strip_below - 1))
+    for x in range(len(levels) - 2, -1, -1):
+        levels[x] = max(levels[x], levels[x + 1] - c.strip_below)
+    return levels
 
 
 def objects(c):

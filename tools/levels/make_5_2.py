@@ -1,0 +1,186 @@
+#!/usr/bin/env python3
+"""Draws level 5-2, the lava fields, as a Tiled map from a list of stretches
+(tools/levels/course.py, in stage 5's tiles: tools/levels/stage5.py) and has Tiled export it to
+assets/levels/5-2.tmj; the marks along the way are its bot's (tools/levels/write_bot.py 5-2, and
+tools/levels/write_bot.py 5-2 --route checkpoint4 for the title's shortcut, which starts the
+level at checkpoint 4 with no weapon). Run after changing the course:
+python3 tools/levels/make_5_2.py.
+
+5-2 puts fire over lava: slabs of basalt bobbing over a lava lake, a lava blob bouncing out of a
+pit, platforms rising out of a lava shaft up a cliff too high to jump, flames on the ledges
+between, with a snake, a frog that jumps after the hero once he has passed it and
+a skull in a crust of basalt (two hits); a passage closed by basalt blocks again, the fireball's short way."""
+from course import T, Course, prop, run_out, write_level, x_of
+import stage5
+from stage5 import S14_DOWN, S14_UP, S27_DOWN, S27_UP, SIGN, dress, fire, lava_pit
+
+ROUTES = {None, "checkpoint4"}
+
+
+def bobbers(c, name, n_slabs, why):
+    """A lava lake with one-way slabs bobbing over it, one every four tiles: the hero hops from
+    slab to slab. The bot waits on the bank for the slabs to stand right, then hops."""
+    width = 4 * n_slabs + 3
+    first = c.col
+    c.wait_for(300, f"wait on the bank for the slabs over the {why} to stand right", before=0.26,
+               until=x_of(first + width) + 0.4)
+    c.jump("hop onto the first slab", before=0.2, x=x_of(first))
+    for k in range(n_slabs):
+        col = first + 2 + 4 * k
+        c.platform("OneWaySlab", f"{name} {k + 1}", col + 0.5, c.level * T - 4, [(0, 0), (0, 40)],
+                   [prop("speed", 0.4), prop("waitTime", 0.4)])
+        c.jump(f"hop from slab {k + 1}", before=0.1 if k < n_slabs - 1 else 0.06, x=x_of(col + 2))
+    lava_pit(c, width, depth=3)
+
+
+def build(route=None):
+    """The course with its main bot's marks; route "checkpoint4": the title's shortcut, from the
+    record it leaves (stage 5, level 2, checkpoint 4, two lives, no weapon), with the marks from
+    checkpoint 4 on."""
+    if route not in ROUTES:
+        raise SystemExit(f"5-2 has no route {route!r}")
+    c = Course("5-2", stage5.STAGE)
+    stage5.frame(c)
+    c.deco[11] = SIGN
+    c.put("Hero", "Hero", 15, col=8)
+    # The start: the hammer on the way, a flame and a charred log to warm up.
+    c.run(16, first=10)
+    c.put("Hammer", "Hammer", 14, col=18)
+    c.flat(16)
+    c.jump("jump the first flame", before=0.36)
+    fire(c, "Fire 1")
+    c.flat(14); c.fruit(); c.flat(6)
+    c.jump("jump the charred log", before=0.34)
+    c.put("CharredLog", "Log 1", 0)
+    c.flat(18)
+    # Slabs bob over a lava lake: hop from one to the next.
+    bobbers(c, "Bobber", 3, "first lake")
+    c.flat(14); c.fruit("Fruit200"); c.flat(10)
+    # A skull that jumps straight up when hit, then a lava blob bouncing out of its pit: wait
+    # for it to drop, then jump; or hit it twice (its crust takes the first).
+    c.throw("throw at the skull", before=2.9, x=x_of(c.col + 12))
+    c.put("Skull", "Skull 1", 0, [prop("deathJumpOnlyY", True)], col=c.col + 12)
+    c.flat(24)
+    pit = c.col
+    c.wait_for(240, "wait at the edge for the lava blob to drop", before=0.3, until=x_of(pit + 4) + 0.6)
+    c.jump("jump the blob's pit", before=0.05, x=x_of(pit))
+    lava_pit(c, 4, depth=3, floor=c.level - 6)
+    c.put("LavaBlob", "Blob 1", col=pit + 1.5, y=(c.level - 6) * T)
+    c.flat(12); c.fruit(); c.flat(6)
+    # Checkpoint 2.
+    c.checkpoint(2)
+    c.put("Hammer", "Hammer 2", 14, col=c.col + 6)
+    c.flat(18)
+    # A snake on a raised ledge: hit it before it spits, or jump its wavy shot.
+    c.jump("jump up the ledge (three tiles)", before=0.5)
+    c.step(3)
+    c.throw("throw at the snake", before=3.0, x=x_of(c.col + 26))
+    c.throw("and again", before=2.2, x=x_of(c.col + 26))
+    c.jump("jump the snake's wavy shot, spat as it came into view", before=1.85, x=x_of(c.col + 26))
+    c.flat(26)
+    c.put("Snake", "Snake 1", 0)
+    c.flat(14); c.fruit(); c.flat(8)
+    c.jump("jump the flame on the ledge", before=0.36)
+    fire(c, "Fire 2")
+    c.flat(12)
+    c.jump("jump the lava pit on the ledge (three tiles)", before=0.12)
+    lava_pit(c, 3, depth=5)
+    c.flat(10)
+    c.slope_tiles(S27_DOWN, up=False)
+    c.flat(4)
+    c.step(-2)
+    c.flat(14); c.fruit(); c.flat(6)
+    # The lava shaft: platforms rise out of the lava up a cliff seven tiles high. Step onto one
+    # as it comes level with the bank and let it carry you up; walk off at the top.
+    c.flat(6)
+    shaft = c.col
+    c.wait_for(300, "wait at the shaft for a rising slab to come level with the bank", before=0.1,
+               until=x_of(shaft + 3) + 0.5)
+    lava_pit(c, 3, depth=3)
+    surface = c.level - 3
+    c.put("PlatformSpawner", "Shaft 1", col=shaft + 1, y=surface * T - 10,
+          props=[prop("platformPrefab", "SpawnedSlab"), prop("delay", 2.5)])
+    c.step(7)
+    c.flat(14); c.fruit("Fruit200"); c.flat(8)
+    # Down the far side by gentle slopes, a bat swooping.
+    c.put("Bat", "Bat 1", 70, [prop("reverseLocalScale", True)], col=c.col + 22)
+    c.throw("throw at the bat as it swoops", before=3.0, x=x_of(c.col + 22))
+    c.throw("and again", before=2.2, x=x_of(c.col + 22))
+    c.flat(30)
+    c.slope_tiles(S14_DOWN, up=False); c.slope_tiles(S14_DOWN, up=False)
+    c.flat(8)
+    c.step(-5)
+    # Checkpoint 3, half way.
+    c.run(12, first=6)
+    c.checkpoint(3)
+    c.put("Hammer", "Hammer 3", 14, col=c.col + 6)
+    c.flat(20)
+    # The fork: basalt blocks close a low passage; the high road runs over its roof, with a
+    # flame, and a frog that jumps after the hero once he has passed it.
+    fork = c.col + 4
+    roof = (c.level + 3) * T
+    c.jump("jump up onto the roof of the passage: the high road", before=0.5, x=x_of(fork))
+    c.ceilings.append((fork, 36, c.level + 2, 1))
+    c.put("BasaltBlock", "Block 1", 0, col=fork + 3)
+    c.put("Fruit200", "", 14, col=fork + 14)
+    c.put("Fruit200", "", 14, col=fork + 26)
+    fire(c, "Fire 3", col=fork + 8, y=roof)
+    c.jump("jump the flame on the high road", before=0.36, x=x_of(fork + 8))
+    # The frog lets the hero come and jumps after him once he has passed: hit it twice first
+    # (its helmet takes the first).
+    c.put("Frog", "Frog 1", col=fork + 30, y=roof, props=[prop("reverseFrog", True)])
+    c.throw("throw at the frog that waits on the roof", before=3.0, x=x_of(fork + 30))
+    c.throw("and again: its helmet took the first", before=2.2, x=x_of(fork + 30))
+    c.put("Fruit100", "", col=fork + 34, y=roof + 14)
+    c.flat(4 + 36 + 14)
+    # A second lake of bobbing slabs.
+    bobbers(c, "Bobber B", 3, "second lake")
+    c.flat(16); c.fruit(); c.flat(8)
+    c.jump("jump the three-tile pit", before=0.12)
+    lava_pit(c, 3)
+    c.flat(8)
+    c.jump("jump the flame after it", before=0.36)
+    fire(c, "Fire 4")
+    c.flat(16)
+    # Checkpoint 4, the title's shortcut: the hammer lies a few steps on.
+    c.checkpoint(4)
+    start4 = x_of(c.col)
+    c.put("Hammer", "Hammer 4", 14, col=c.col + 5)
+    c.put("Fruit200", "", 14, col=c.col + 11)
+    c.flat(16)
+    # A boulder rolls at the hero between two flames.
+    c.put("Boulder", "Boulder 1", 10, col=c.col + 44)
+    c.jump("jump the boulder rolling at him", before=0.45, x=x_of(c.col + 16))
+    c.flat(30); c.fruit(); c.flat(6)
+    # The lava shaft again, a skull standing on the cliff.
+    shaft = c.col
+    c.wait_for(300, "wait at the shaft for a rising slab", before=0.1, until=x_of(shaft + 3) + 0.5)
+    lava_pit(c, 3, depth=3)
+    surface = c.level - 3
+    c.put("PlatformSpawner", "Shaft 2", col=shaft + 1, y=surface * T - 10,
+          props=[prop("platformPrefab", "SpawnedSlab"), prop("delay", 2.5)])
+    c.step(7)
+    c.throw("throw at the skull on the cliff: its crust takes the first hit", before=2.9, x=x_of(c.col + 20))
+    c.throw("and again", before=1.9, x=x_of(c.col + 20))
+    c.flat(20)
+    c.put("Skull", "Skull 2", 0, [prop("hasShell", True)])
+    c.flat(12); c.fruit("Fruit200"); c.flat(8)
+    c.jump("jump the flame on the cliff", before=0.36)
+    fire(c, "Fire 5")
+    c.flat(12)
+    c.slope_tiles(S27_DOWN, up=False); c.slope_tiles(S27_DOWN, up=False)
+    c.flat(6)
+    c.step(-5)
+    c.flat(16); c.fruit("Fruit200"); c.flat(10)
+    # The exit: checkpoint number 0, where level 5-3 starts.
+    c.put("Exit", "Exit", 0, [prop("checkPointNo", 0)])
+    run_out(c)
+    dress(c)
+    if route == "checkpoint4":
+        c.record = [5, 2, 2, 0, 4, 0, 0, 0]
+        c.marks = [m for m in c.marks if m[0] > start4]
+    return c
+
+
+if __name__ == "__main__":
+    write_level(build())
