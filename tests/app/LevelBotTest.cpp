@@ -40,6 +40,7 @@ const LevelCase kLevels[] = {
     {"1-4", 2, 1, 0, "2-1"},
     {"5-1", 5, 2, 0, "5-2", true},
     {"5-2", 5, 3, 0, "5-3", true},
+    {"5-3", 5, 4, 0, "5-4", true},
 };
 
 void PrintTo(const LevelCase& c, std::ostream* out) {
@@ -188,6 +189,9 @@ const ChainCase kChains[] = {
     {"5-2", 5, 2, 0, 0},
     // The title's shortcut: 5-2 at checkpoint 4 with no weapon, the hammer a few steps on.
     {"5-2", 5, 2, 0, 0, "checkpoint4", 0, 0, false, 4},
+    // 5-3 from what 5-2's bot leaves (the hammer), and with the fireball.
+    {"5-3", 5, 3, 2300, 1},
+    {"5-3", 5, 3, 2300, 2},
 };
 
 void PrintTo(const ChainCase& c, std::ostream* out) {
