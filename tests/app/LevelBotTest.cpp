@@ -41,6 +41,8 @@ const LevelCase kLevels[] = {
     {"5-1", 5, 2, 0, "5-2", true},
     {"5-2", 5, 3, 0, "5-3", true},
     {"5-3", 5, 4, 0, "5-4", true},
+    // The volcano's boss moves the record to stage 6.
+    {"5-4", 6, 1, 0, "6-1", true},
 };
 
 void PrintTo(const LevelCase& c, std::ostream* out) {
@@ -192,6 +194,9 @@ const ChainCase kChains[] = {
     // 5-3 from what 5-2's bot leaves (the hammer), and with the fireball.
     {"5-3", 5, 3, 2300, 1},
     {"5-3", 5, 3, 2300, 2},
+    // 5-4 from what 5-3's bot leaves (the hammer), and with nothing.
+    {"5-4", 5, 4, 3800, 1},
+    {"5-4", 5, 4, 3800, 0},
 };
 
 void PrintTo(const ChainCase& c, std::ostream* out) {
@@ -241,7 +246,11 @@ TEST_P(ChainedRun, TheBotClearsItsLevelForAHeroWhoArrivesWithAnyWeapon) {
                                << play.furthest;
     auto record = game::ReadSaveFile(temp.path() / "data/save.sgd", log).record;
     ASSERT_TRUE(record.has_value());
-    EXPECT_EQ(record->levelNo, c.levelNo + 1);
+    // The record moves on: to the next level, or after a stage's fourth, its boss's, to the next
+    // stage's first.
+    const bool boss = c.levelNo == 4;
+    EXPECT_EQ(record->stageNo, boss ? c.stageNo + 1 : c.stageNo);
+    EXPECT_EQ(record->levelNo, boss ? 1 : c.levelNo + 1);
     EXPECT_EQ(record->lifeCount, 2) << "no life lost";
     EXPECT_GT(record->score, c.score) << "the score carried over and grew";
     EXPECT_GE(record->projectileNo, c.projectileNo) << "a weapon brought is kept";
