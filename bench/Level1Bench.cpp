@@ -1,6 +1,6 @@
-// The levels of stage 1 as the game ships them: from disk to the first frame, and the frames
+// The levels of stages 1 and 5 as the game ships them: from disk to the first frame, and the frames
 // while each level's bot (assets/levels/<level>.input) plays it from the start to the exit.
-// Every stage-1 level with a bot is measured; a level not made yet is left out.
+// Every listed level with a bot is measured; a level not made yet is left out.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -21,7 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kAssets = FRUITRUN_SOURCE_DIR "/assets";
-constexpr const char* kLevels[] = {"1-1", "1-2", "1-3", "1-4"};
+constexpr const char* kLevels[] = {"1-1", "1-2", "1-3", "1-4", "5-1", "5-2", "5-3", "5-4"};
 
 fs::path BotOf(const std::string& level) {
     return fs::path(kAssets) / "levels" / (level + ".input");

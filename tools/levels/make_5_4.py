@@ -113,7 +113,7 @@ def build():
     c.run(44, first=10, every=16)
     floor = c.level
     lift = c.col
-    c.pit(3)
+    lava_pit(c, 3, depth=4)  # the lift's slab lies over it level with the floor
     wall = c.col
     boss = wall - 0.15 * 100 / T - 0.5  # its place 0.15 left of the wall's face
     c.put("VolcanoBoss", "BossBody", col=boss, y=floor * T + 17,
