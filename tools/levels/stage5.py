@@ -93,10 +93,11 @@ def dress(c):
     pieces = [CRACK, VENT, TUFT, ROCK, STUMP, BONES, CRACK, OBSIDIAN]
     taken = {int(o["col"]) for o in c.objects}
     lava = {k for first, n, _ in c.water for k in range(first, first + n)}
-    for k, col in enumerate(range(16, c.col - 60, 9)):
+    level = int(c.name[-1])  # each level its own spacing, so no two open alike
+    for k, col in enumerate(range(13 + 2 * level, c.col - 60, 7 + level)):
         if c.h[col] and col not in c.slope and col not in taken and col not in lava:
-            c.deco[col] = pieces[k % len(pieces)]
-    for k, col in enumerate(range(24, c.col - 60, 31)):
+            c.deco[col] = pieces[(k + 3 * level) % len(pieces)]
+    for k, col in enumerate(range(18 + 4 * level, c.col - 60, 27 + 2 * level)):
         if c.h[col] and col not in c.slope and col not in lava and c.h[col] < 14:
             if k % 2:
                 tree(c, col)
