@@ -200,7 +200,8 @@ const ChainCase kChains[] = {
 };
 
 void PrintTo(const ChainCase& c, std::ostream* out) {
-    *out << c.level << " with weapon " << c.projectileNo << (c.route ? std::string(", route ") + c.route : "");
+    *out << c.level << " with weapon " << c.projectileNo
+         << (c.route ? std::string(", route ") + c.route : "");
 }
 
 class ChainedRun : public testing::TestWithParam<ChainCase> {};
@@ -230,7 +231,8 @@ TEST_P(ChainedRun, TheBotClearsItsLevelForAHeroWhoArrivesWithAnyWeapon) {
         float y = -1;
         for (std::string line; std::getline(in, line);) {
             auto j = nlohmann::json::parse(line);
-            if (j["scene"] == c.level && j["player"].is_object() && j["player"]["x"].get<float>() >= c.forkX) {
+            if (j["scene"] == c.level && j["player"].is_object() &&
+                j["player"]["x"].get<float>() >= c.forkX) {
                 y = j["player"]["y"].get<float>();
                 break;
             }
@@ -260,7 +262,8 @@ INSTANTIATE_TEST_SUITE_P(Stage5, ChainedRun, testing::ValuesIn(kChains),
                          [](const testing::TestParamInfo<ChainCase>& info) {
                              const ChainCase& c = info.param;
                              return std::regex_replace(c.level, std::regex("-"), "_") + "_weapon" +
-                                    std::to_string(c.projectileNo) + (c.route ? std::string("_") + c.route : "");
+                                    std::to_string(c.projectileNo) +
+                                    (c.route ? std::string("_") + c.route : "");
                          });
 
 }  // namespace

@@ -12,7 +12,7 @@ and drops again, so the view goes up and down with it. The meter runs low on the
 before checkpoint 3."""
 from course import T, Course, prop, run_out, write_level, x_of
 import stage5
-from stage5 import S14_DOWN, S14_UP, S27_DOWN, S27_UP, SIGN, dress, fire, lava_pit
+from stage5 import S14_DOWN, S14_UP, S27_DOWN, S27_UP, SIGN, dress, flame, jump_pit, lava_pit
 
 
 def build(route=None):
@@ -33,12 +33,10 @@ def build(route=None):
     c.run(18, first=10)
     c.put("Hammer", "Hammer", 14, col=20)
     c.flat(14)
-    c.jump("jump the first flame", before=0.36)
-    fire(c, "Fire 1")
+    flame(c, "Fire 1", "jump the first flame")
     c.flat(16); c.fruit(); c.flat(8)
     # A short hop over a lava pit, a skull standing beyond: throw at it or jump it.
-    c.jump("hop the first lava pit (two tiles)", before=0.1)
-    lava_pit(c, 2)
+    jump_pit(c, 2, "hop the first lava pit (two tiles)")
     c.flat(22)
     c.throw("throw at the skull", before=2.9)
     c.put("Skull", "Skull 1", 0)
@@ -47,11 +45,9 @@ def build(route=None):
     c.jump("jump up the step (three tiles)", before=0.5)
     c.step(3)
     c.flat(14)
-    c.jump("jump the flame on the shelf", before=0.36)
-    fire(c, "Fire 2")
+    flame(c, "Fire 2", "jump the flame on the shelf")
     c.flat(10); c.fruit(); c.flat(8)
-    c.jump("jump the lava pit on the shelf (three tiles)", before=0.12)
-    lava_pit(c, 3, depth=5)
+    jump_pit(c, 3, "jump the lava pit on the shelf (three tiles)", depth=5)
     c.flat(12)
     # A charred log lies across the shelf: jump it (touching it trips the hero: two units).
     c.jump("jump the charred log", before=0.34)
@@ -70,15 +66,12 @@ def build(route=None):
     c.throw("and again, close in", before=1.6)
     c.put("Frog", "Frog 1", 0, [prop("canJump", False)])
     c.flat(10)
-    c.jump("jump the flame after the frog", before=0.36)
-    fire(c, "Fire 3")
+    flame(c, "Fire 3", "jump the flame after the frog")
     c.flat(14)
     # Pits of every size: a running jump of four tiles, a hop of two, a sprint over five.
-    c.jump("jump the four-tile lava pit", before=0.08)
-    lava_pit(c, 4)
+    jump_pit(c, 4, "jump the four-tile lava pit")
     c.flat(10); c.fruit(); c.flat(6)
-    c.jump("hop the two-tile pit", before=0.1)
-    lava_pit(c, 2)
+    jump_pit(c, 2, "hop the two-tile pit")
     c.flat(16)
     c.mark("F", 0.9, 50, "sprint (hold F) to the five-tile pit")
     c.jump("sprint-jump the five-tile pit", before=0.14)
@@ -123,11 +116,9 @@ def build(route=None):
     c.flat(26)
     c.put("Snake", "Snake 1", 0)
     c.flat(16)
-    c.jump("jump the flame on the long shelf", before=0.36)
-    fire(c, "Fire 5")
+    flame(c, "Fire 5", "jump the flame on the long shelf")
     c.flat(20)
-    c.jump("jump the three-tile pit on the shelf", before=0.12)
-    lava_pit(c, 3, depth=4)
+    jump_pit(c, 3, "jump the three-tile pit on the shelf", depth=4)
     c.flat(24)
     c.slope_tiles(S14_UP, up=True)
     c.flat(18)
@@ -149,14 +140,11 @@ def build(route=None):
     c.jump("jump the boulder rolling at him", before=0.45, x=x_of(c.col + 14))
     c.flat(30); c.fruit(); c.flat(6)
     # Flames between two pits, a skull on the far side.
-    c.jump("jump the three-tile pit", before=0.12)
-    lava_pit(c, 3)
+    jump_pit(c, 3, "jump the three-tile pit")
     c.flat(6)
-    c.jump("jump the flame between the pits", before=0.36)
-    fire(c, "Fire 6")
+    flame(c, "Fire 6", "jump the flame between the pits")
     c.flat(8)
-    c.jump("jump the four-tile pit", before=0.08)
-    lava_pit(c, 4)
+    jump_pit(c, 4, "jump the four-tile pit")
     c.flat(10)
     c.throw("throw at the skull", before=2.9, x=x_of(c.col + 12))
     c.put("Skull", "Skull 2", 0, col=c.col + 12)
@@ -164,8 +152,7 @@ def build(route=None):
     # Up and over a last ridge, down to the exit.
     c.slope_tiles(S27_UP, up=True); c.slope_tiles(S27_UP, up=True); c.slope_tiles(S27_UP, up=True)
     c.flat(16); c.fruit(); c.flat(6)
-    c.jump("jump the last flame on the ridge", before=0.36)
-    fire(c, "Fire 7")
+    flame(c, "Fire 7", "jump the last flame on the ridge")
     c.flat(12)
     c.slope_tiles(S27_DOWN, up=False); c.slope_tiles(S27_DOWN, up=False); c.slope_tiles(S27_DOWN, up=False)
     c.flat(16); c.fruit(); c.flat(10)

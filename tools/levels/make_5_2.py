@@ -10,27 +10,12 @@ python3 tools/levels/make_5_2.py.
 pit, platforms rising out of a lava shaft up a cliff too high to jump, flames on the ledges
 between, with a snake, a frog that jumps after the hero once he has passed it and
 a skull in a crust of basalt (two hits); a passage closed by basalt blocks again, the fireball's short way."""
-from course import T, Course, prop, run_out, write_level, x_of
+from course import Course, prop, run_out, write_level, x_of
 import stage5
-from stage5 import S14_DOWN, S14_UP, S27_DOWN, S27_UP, SIGN, dress, fire, lava_pit
+from stage5 import (S14_DOWN, S27_DOWN, bat, blob_pit, blocked_passage, bobbers, dress, fire, flame, jump_pit,
+                    shaft, snake_ledge, start)
 
 ROUTES = {None, "checkpoint4"}
-
-
-def bobbers(c, name, n_slabs, why):
-    """A lava lake with one-way slabs bobbing over it, one every four tiles: the hero hops from
-    slab to slab. The bot waits on the bank for the slabs to stand right, then hops."""
-    width = 4 * n_slabs + 3
-    first = c.col
-    c.wait_for(300, f"wait on the bank for the slabs over the {why} to stand right", before=0.26,
-               until=x_of(first + width) + 0.4)
-    c.jump("hop onto the first slab", before=0.2, x=x_of(first))
-    for k in range(n_slabs):
-        col = first + 2 + 4 * k
-        c.platform("OneWaySlab", f"{name} {k + 1}", col + 0.5, c.level * T - 4, [(0, 0), (0, 40)],
-                   [prop("speed", 0.4), prop("waitTime", 0.4)])
-        c.jump(f"hop from slab {k + 1}", before=0.1 if k < n_slabs - 1 else 0.06, x=x_of(col + 2))
-    lava_pit(c, width, depth=3)
 
 
 def build(route=None):
@@ -41,14 +26,9 @@ def build(route=None):
         raise SystemExit(f"5-2 has no route {route!r}")
     c = Course("5-2", stage5.STAGE)
     stage5.frame(c)
-    c.deco[11] = SIGN
-    c.put("Hero", "Hero", 15, col=8)
     # The start: the hammer on the way, a flame and a charred log to warm up.
-    c.run(16, first=10)
-    c.put("Hammer", "Hammer", 14, col=18)
-    c.flat(16)
-    c.jump("jump the first flame", before=0.36)
-    fire(c, "Fire 1")
+    start(c, flat=16)
+    flame(c, "Fire 1", "jump the first flame")
     c.flat(14); c.fruit(); c.flat(6)
     c.jump("jump the charred log", before=0.34)
     c.put("CharredLog", "Log 1", 0)
@@ -61,30 +41,18 @@ def build(route=None):
     c.throw("throw at the skull", before=2.9, x=x_of(c.col + 12))
     c.put("Skull", "Skull 1", 0, [prop("deathJumpOnlyY", True)], col=c.col + 12)
     c.flat(24)
-    pit = c.col
-    c.wait_for(240, "wait at the edge for the lava blob to drop", before=0.3, until=x_of(pit + 4) + 0.6)
-    c.jump("jump the blob's pit", before=0.05, x=x_of(pit))
-    lava_pit(c, 4, depth=3, floor=c.level - 6)
-    c.put("LavaBlob", "Blob 1", col=pit + 1.5, y=(c.level - 6) * T)
+    blob_pit(c, "Blob 1")
     c.flat(12); c.fruit(); c.flat(6)
     # Checkpoint 2.
     c.checkpoint(2)
     c.put("Hammer", "Hammer 2", 14, col=c.col + 6)
     c.flat(18)
     # A snake on a raised ledge: hit it before it spits, or jump its wavy shot.
-    c.jump("jump up the ledge (three tiles)", before=0.5)
-    c.step(3)
-    c.throw("throw at the snake", before=3.0, x=x_of(c.col + 26))
-    c.throw("and again", before=2.2, x=x_of(c.col + 26))
-    c.jump("jump the snake's wavy shot, spat as it came into view", before=1.85, x=x_of(c.col + 26))
-    c.flat(26)
-    c.put("Snake", "Snake 1", 0)
+    snake_ledge(c, "Snake 1")
     c.flat(14); c.fruit(); c.flat(8)
-    c.jump("jump the flame on the ledge", before=0.36)
-    fire(c, "Fire 2")
+    flame(c, "Fire 2", "jump the flame on the ledge")
     c.flat(12)
-    c.jump("jump the lava pit on the ledge (three tiles)", before=0.12)
-    lava_pit(c, 3, depth=5)
+    jump_pit(c, 3, "jump the lava pit on the ledge (three tiles)", depth=5)
     c.flat(10)
     c.slope_tiles(S27_DOWN, up=False)
     c.flat(4)
@@ -93,19 +61,10 @@ def build(route=None):
     # The lava shaft: platforms rise out of the lava up a cliff seven tiles high. Step onto one
     # as it comes level with the bank and let it carry you up; walk off at the top.
     c.flat(6)
-    shaft = c.col
-    c.wait_for(300, "wait at the shaft for a rising slab to come level with the bank", before=0.1,
-               until=x_of(shaft + 3) + 0.5)
-    lava_pit(c, 3, depth=3)
-    surface = c.level - 3
-    c.put("PlatformSpawner", "Shaft 1", col=shaft + 1, y=surface * T - 10,
-          props=[prop("platformPrefab", "SpawnedSlab"), prop("delay", 2.5)])
-    c.step(7)
+    shaft(c, "Shaft 1")
     c.flat(14); c.fruit("Fruit200"); c.flat(8)
     # Down the far side by gentle slopes, a bat swooping.
-    c.put("Bat", "Bat 1", 70, [prop("reverseLocalScale", True)], col=c.col + 22)
-    c.throw("throw at the bat as it swoops", before=3.0, x=x_of(c.col + 22))
-    c.throw("and again", before=2.2, x=x_of(c.col + 22))
+    bat(c, "Bat 1", [prop("reverseLocalScale", True)])
     c.flat(30)
     c.slope_tiles(S14_DOWN, up=False); c.slope_tiles(S14_DOWN, up=False)
     c.flat(8)
@@ -117,11 +76,7 @@ def build(route=None):
     c.flat(20)
     # The fork: basalt blocks close a low passage; the high road runs over its roof, with a
     # flame, and a frog that jumps after the hero once he has passed it.
-    fork = c.col + 4
-    roof = (c.level + 3) * T
-    c.jump("jump up onto the roof of the passage: the high road", before=0.5, x=x_of(fork))
-    c.ceilings.append((fork, 36, c.level + 2, 1))
-    c.put("BasaltBlock", "Block 1", 0, col=fork + 3)
+    fork, roof = blocked_passage(c)
     c.put("Fruit200", "", 14, col=fork + 14)
     c.put("Fruit200", "", 14, col=fork + 26)
     fire(c, "Fire 3", col=fork + 8, y=roof)
@@ -136,11 +91,9 @@ def build(route=None):
     # A second lake of bobbing slabs.
     bobbers(c, "Bobber B", 3, "second lake")
     c.flat(16); c.fruit(); c.flat(8)
-    c.jump("jump the three-tile pit", before=0.12)
-    lava_pit(c, 3)
+    jump_pit(c, 3, "jump the three-tile pit")
     c.flat(8)
-    c.jump("jump the flame after it", before=0.36)
-    fire(c, "Fire 4")
+    flame(c, "Fire 4", "jump the flame after it")
     c.flat(16)
     # Checkpoint 4, the title's shortcut: the hammer lies a few steps on.
     c.checkpoint(4)
@@ -153,20 +106,13 @@ def build(route=None):
     c.jump("jump the boulder rolling at him", before=0.45, x=x_of(c.col + 16))
     c.flat(30); c.fruit(); c.flat(6)
     # The lava shaft again, a skull standing on the cliff.
-    shaft = c.col
-    c.wait_for(300, "wait at the shaft for a rising slab", before=0.1, until=x_of(shaft + 3) + 0.5)
-    lava_pit(c, 3, depth=3)
-    surface = c.level - 3
-    c.put("PlatformSpawner", "Shaft 2", col=shaft + 1, y=surface * T - 10,
-          props=[prop("platformPrefab", "SpawnedSlab"), prop("delay", 2.5)])
-    c.step(7)
+    shaft(c, "Shaft 2", "wait at the shaft for a rising slab")
     c.throw("throw at the skull on the cliff: its crust takes the first hit", before=2.9, x=x_of(c.col + 20))
     c.throw("and again", before=1.9, x=x_of(c.col + 20))
     c.flat(20)
     c.put("Skull", "Skull 2", 0, [prop("hasShell", True)])
     c.flat(12); c.fruit("Fruit200"); c.flat(8)
-    c.jump("jump the flame on the cliff", before=0.36)
-    fire(c, "Fire 5")
+    flame(c, "Fire 5", "jump the flame on the cliff")
     c.flat(12)
     c.slope_tiles(S27_DOWN, up=False); c.slope_tiles(S27_DOWN, up=False)
     c.flat(6)

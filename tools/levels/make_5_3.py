@@ -10,26 +10,20 @@ the flank, lava blobs and rising slabs in their shafts, snakes and bats; the pas
 blocks once more, with the high road over it."""
 from course import T, Course, prop, run_out, write_level, x_of
 import stage5
-from stage5 import S14_DOWN, S14_UP, S27_DOWN, S27_UP, SIGN, dress, fire, lava_pit
+from stage5 import (S14_DOWN, S14_UP, S27_DOWN, bat, blob_pit, blocked_passage, dress, fire, flame, jump_pit, lava_pit,
+                    shaft, snake_ledge, start)
 
 
 def build():
     c = Course("5-3", stage5.STAGE)
     stage5.frame(c)
-    c.deco[11] = SIGN
-    c.put("Hero", "Hero", 15, col=8)
-    c.run(16, first=10)
-    c.put("Hammer", "Hammer", 14, col=18)
-    c.flat(14)
+    start(c)
     # Flames between pits: hop, flame, jump.
-    c.jump("hop the two-tile pit", before=0.1)
-    lava_pit(c, 2)
+    jump_pit(c, 2, "hop the two-tile pit")
     c.flat(6)
-    c.jump("jump the flame between the pits", before=0.36)
-    fire(c, "Fire 1")
+    flame(c, "Fire 1", "jump the flame between the pits")
     c.flat(7)
-    c.jump("jump the three-tile pit", before=0.12)
-    lava_pit(c, 3)
+    jump_pit(c, 3, "jump the three-tile pit")
     c.flat(14); c.fruit(); c.flat(10)
     # A pig walks down at the hero from a slope's top and climbs the next rise towards him.
     c.slope_tiles(S14_UP, up=True)
@@ -64,15 +58,10 @@ def build():
     c.put("Boulder", "Boulder 1", 10, col=c.col + 40)
     c.jump("jump the boulder rolling at him", before=1.95, x=x_of(c.col + 40))
     c.flat(46); c.fruit(); c.flat(6)
-    c.jump("jump the flame on the shelf", before=0.36)
-    fire(c, "Fire 2")
+    flame(c, "Fire 2", "jump the flame on the shelf")
     c.flat(12)
     # A lava blob in its pit: wait for it to drop, then jump.
-    pit = c.col
-    c.wait_for(240, "wait at the edge for the lava blob to drop", before=0.3, until=x_of(pit + 4) + 0.6)
-    c.jump("jump the blob's pit", before=0.05, x=x_of(pit))
-    lava_pit(c, 4, depth=3, floor=c.level - 6)
-    c.put("LavaBlob", "Blob 1", col=pit + 1.5, y=(c.level - 6) * T)
+    blob_pit(c, "Blob 1")
     c.flat(14); c.fruit(); c.flat(6)
     c.slope_tiles(S27_DOWN, up=False)
     c.flat(4)
@@ -80,11 +69,7 @@ def build():
     c.flat(12)
     # The fork again: basalt blocks close the low way, the high road runs over it with a
     # snake at its end and a flame.
-    fork = c.col + 4
-    roof = (c.level + 3) * T
-    c.jump("jump up onto the roof of the passage: the high road", before=0.5, x=x_of(fork))
-    c.ceilings.append((fork, 36, c.level + 2, 1))
-    c.put("BasaltBlock", "Block 1", 0, col=fork + 3)
+    fork, roof = blocked_passage(c)
     c.put("Fruit200", "", 14, col=fork + 16)
     c.put("Fruit200", "", 14, col=fork + 28)
     fire(c, "Fire 3", col=fork + 8, y=roof)
@@ -97,33 +82,18 @@ def build():
     c.put("Fruit200", "", 14, col=c.col + 11)
     c.flat(16)
     # A snake on a ledge, a bat behind it.
-    c.jump("jump up the ledge (three tiles)", before=0.5)
-    c.step(3)
-    c.throw("throw at the snake", before=3.0, x=x_of(c.col + 26))
-    c.throw("and again", before=2.2, x=x_of(c.col + 26))
-    c.jump("jump the snake's wavy shot, spat as it came into view", before=1.85, x=x_of(c.col + 26))
-    c.flat(26)
-    c.put("Snake", "Snake 1", 0)
+    snake_ledge(c, "Snake 1")
     c.flat(20); c.fruit("Fruit200"); c.flat(6)
-    c.put("Bat", "Bat 1", 70, col=c.col + 22)
-    c.throw("throw at the bat as it swoops", before=3.0, x=x_of(c.col + 22))
-    c.throw("and again", before=2.2, x=x_of(c.col + 22))
+    bat(c, "Bat 1")
     c.flat(30)
-    c.jump("jump the four-tile pit on the ledge", before=0.08)
-    lava_pit(c, 4, depth=5)
+    jump_pit(c, 4, "jump the four-tile pit on the ledge", depth=5)
     c.flat(10)
     c.slope_tiles(S14_DOWN, up=False); c.slope_tiles(S14_DOWN, up=False)
     c.flat(6)
     c.step(-1)
     c.flat(12); c.fruit(); c.flat(8)
     # The lava shaft up a cliff.
-    shaft = c.col
-    c.wait_for(300, "wait at the shaft for a rising slab to come level with the bank", before=0.1,
-               until=x_of(shaft + 3) + 0.5)
-    lava_pit(c, 3, depth=3)
-    c.put("PlatformSpawner", "Shaft 1", col=shaft + 1, y=(c.level - 3) * T - 10,
-          props=[prop("platformPrefab", "SpawnedSlab"), prop("delay", 2.5)])
-    c.step(7)
+    shaft(c, "Shaft 1")
     c.flat(12); c.fruit("Fruit200"); c.flat(8)
     # Checkpoint 4 on the cliff, the hammer a few steps on.
     c.checkpoint(4)
@@ -133,8 +103,7 @@ def build():
     c.jump("jump the charred log", before=0.34)
     c.put("CharredLog", "Log 1", 0)
     c.flat(12)
-    c.jump("jump the flame", before=0.36)
-    fire(c, "Fire 4")
+    flame(c, "Fire 4", "jump the flame")
     c.flat(10)
     c.throw("throw at the skull", before=2.9, x=x_of(c.col + 14))
     c.put("Skull", "Skull 1", 0, col=c.col + 14)
@@ -143,14 +112,11 @@ def build():
     c.flat(6)
     c.step(-5)
     c.flat(10)
-    c.jump("jump the three-tile pit", before=0.12)
-    lava_pit(c, 3)
+    jump_pit(c, 3, "jump the three-tile pit")
     c.flat(6)
-    c.jump("jump the flame between the pits", before=0.36)
-    fire(c, "Fire 5")
+    flame(c, "Fire 5", "jump the flame between the pits")
     c.flat(8)
-    c.jump("jump the four-tile pit", before=0.08)
-    lava_pit(c, 4)
+    jump_pit(c, 4, "jump the four-tile pit")
     c.flat(16); c.fruit("Fruit200"); c.flat(10)
     # The exit: checkpoint number 0, where level 5-4 starts.
     c.put("Exit", "Exit", 0, [prop("checkPointNo", 0)])

@@ -12,32 +12,23 @@ stage: the slab at the foot of the crater's far wall lifts the hero over it, and
 to stage 6."""
 from course import H, T, Course, prop, write_level, x_of
 import stage5
-from stage5 import S14_DOWN, S14_UP, S27_DOWN, SIGN, dress, fire, lava_pit
+from stage5 import S14_DOWN, S27_DOWN, bat, bobbers, dress, flame, jump_pit, lava_pit, shaft, snake_ledge, start
 
 
 def build():
     c = Course("5-4", stage5.STAGE)
     stage5.frame(c)
-    c.deco[11] = SIGN
-    c.put("Hero", "Hero", 15, col=8)
-    c.run(16, first=10)
-    c.put("Hammer", "Hammer", 14, col=18)
-    c.flat(14)
+    start(c)
     # Narrow ground between pits, flames on it.
-    c.jump("jump the three-tile pit", before=0.12)
-    lava_pit(c, 3)
+    jump_pit(c, 3, "jump the three-tile pit")
     c.flat(6)
-    c.jump("jump the flame on the narrow ground", before=0.36)
-    fire(c, "Fire 1")
+    flame(c, "Fire 1", "jump the flame on the narrow ground")
     c.flat(7)
-    c.jump("jump the four-tile pit", before=0.08)
-    lava_pit(c, 4)
+    jump_pit(c, 4, "jump the four-tile pit")
     c.flat(6)
-    c.jump("jump the second flame", before=0.36)
-    fire(c, "Fire 2")
+    flame(c, "Fire 2", "jump the second flame")
     c.flat(7)
-    c.jump("hop the two-tile pit", before=0.1)
-    lava_pit(c, 2)
+    jump_pit(c, 2, "hop the two-tile pit")
     c.flat(14); c.fruit(); c.flat(6)
     # A sprint over a five-tile pit.
     c.mark("F", 0.9, 50, "sprint (hold F) to the five-tile pit")
@@ -49,28 +40,12 @@ def build():
     c.put("Hammer", "Hammer 2", 14, col=c.col + 6)
     c.flat(16)
     # Slabs bob over a lava lake.
-    first = c.col
-    c.wait_for(300, "wait on the bank for the slabs over the lake to stand right", before=0.26,
-               until=x_of(first + 15) + 0.4)
-    c.jump("hop onto the first slab", before=0.2, x=x_of(first))
-    for k in range(3):
-        col = first + 2 + 4 * k
-        c.platform("OneWaySlab", f"Bobber {k + 1}", col + 0.5, c.level * T - 4, [(0, 0), (0, 40)],
-                   [prop("speed", 0.4), prop("waitTime", 0.4)])
-        c.jump(f"hop from slab {k + 1}", before=0.1 if k < 2 else 0.06, x=x_of(col + 2))
-    lava_pit(c, 15, depth=3)
+    bobbers(c, "Bobber", 3, "lake")
     c.flat(14); c.fruit(); c.flat(6)
     # A snake on a ledge.
-    c.jump("jump up the ledge (three tiles)", before=0.5)
-    c.step(3)
-    c.throw("throw at the snake", before=3.0, x=x_of(c.col + 26))
-    c.throw("and again", before=2.2, x=x_of(c.col + 26))
-    c.jump("jump the snake's wavy shot, spat as it came into view", before=1.85, x=x_of(c.col + 26))
-    c.flat(26)
-    c.put("Snake", "Snake 1", 0)
+    snake_ledge(c, "Snake 1")
     c.flat(16); c.fruit("Fruit200"); c.flat(8)
-    c.jump("jump the flame on the ledge", before=0.36)
-    fire(c, "Fire 3")
+    flame(c, "Fire 3", "jump the flame on the ledge")
     c.flat(12)
     c.slope_tiles(S27_DOWN, up=False)
     c.flat(4)
@@ -81,20 +56,11 @@ def build():
     c.put("Hammer", "Hammer 3", 14, col=c.col + 6)
     c.flat(18)
     # The lava shaft up a cliff, a flame a few steps beyond its top.
-    shaft = c.col
-    c.wait_for(300, "wait at the shaft for a rising slab to come level with the bank", before=0.1,
-               until=x_of(shaft + 3) + 0.5)
-    lava_pit(c, 3, depth=3)
-    c.put("PlatformSpawner", "Shaft 1", col=shaft + 1, y=(c.level - 3) * T - 10,
-          props=[prop("platformPrefab", "SpawnedSlab"), prop("delay", 2.5)])
-    c.step(7)
+    shaft(c, "Shaft 1")
     c.flat(10)
-    c.jump("jump the flame on the cliff", before=0.36)
-    fire(c, "Fire 4")
+    flame(c, "Fire 4", "jump the flame on the cliff")
     c.flat(10); c.fruit("Fruit200"); c.flat(8)
-    c.put("Bat", "Bat 1", 70, col=c.col + 22)
-    c.throw("throw at the bat as it swoops", before=3.0, x=x_of(c.col + 22))
-    c.throw("and again", before=2.2, x=x_of(c.col + 22))
+    bat(c, "Bat 1")
     c.flat(30)
     c.slope_tiles(S14_DOWN, up=False); c.slope_tiles(S14_DOWN, up=False)
     c.flat(8)

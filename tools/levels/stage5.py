@@ -1,8 +1,9 @@
 """Stage 5, the volcano: the stage5 tileset (black basalt under ash, slabs of basalt for planks,
 lava where stage 1 has water), its tile table and its red sky, far cone, near crags and drifting
 ash. Course scripts of stage 5 take STAGE for their Course and the decoration tiles by name."""
-from course import T
-from stage import Backdrop, Stage, Tiles
+from course import T, prop, x_of
+import stage1
+from stage import Backdrop, Stage
 
 # Decoration standing on the ground (global tile ids of the stage5 tileset): a glowing crack,
 # a smoking vent, a charred stump, a basalt rock, ash tufts, a warning sign, bones.
@@ -16,13 +17,8 @@ LAVAFALL_TOP, LAVAFALL = 42, 43
 TREE_TOP, TREE_TRUNK = 44, 45
 CRACK_WALL, OBSIDIAN = 46, 47
 
-TILES = Tiles(
-    top=1, top_left=2, top_right=3, earth=4,
-    earth_bottom=7, earth_deep=8,
-    s45_up=9, s45_down=10, s27_up=(11, 12), s27_down=(13, 14), s14_up=(30, 31, 32, 33), s14_down=(34, 35, 36, 37),
-    plank=(16, 17, 18),
-    water_top=19, water_top_2=20, water=21, water_deep=22,
-)
+# The tileset keeps stage 1's tile order, so the two tile tables are one.
+TILES = stage1.TILES
 
 S27_UP, S27_DOWN, S14_UP, S14_DOWN = TILES.s27_up, TILES.s27_down, TILES.s14_up, TILES.s14_down
 
@@ -103,3 +99,99 @@ def dress(c):
                 tree(c, col)
             else:
                 columns_behind(c, col, 2 + k % 3)
+
+
+# ---- stretches the stage's levels share, each with its bot's marks ------------------------
+
+PIT_TAKE_OFF = {2: 0.1, 3: 0.12, 4: 0.08}  # units short of a pit's edge a running jump clears it
+
+
+def start(c, flat=14):
+    """The level's start: the sign, the hero, the hammer on the way (gone for a hero who
+    brings a weapon)."""
+    c.deco[11] = SIGN
+    c.put("Hero", "Hero", 15, col=8)
+    c.run(16, first=10)
+    c.put("Hammer", "Hammer", 14, col=18)
+    c.flat(flat)
+
+
+def jump_pit(c, n, why=None, **lava):
+    """A lava pit n tiles wide and the running jump over it."""
+    c.jump(why or f"jump the {n}-tile pit", before=PIT_TAKE_OFF[n])
+    lava_pit(c, n, **lava)
+
+
+def flame(c, name, why="jump the flame"):
+    """A flame on the ground ahead, jumped."""
+    c.jump(why, before=0.36)
+    fire(c, name)
+
+
+def shaft(c, name, why="wait at the shaft for a rising slab to come level with the bank"):
+    """A lava shaft three tiles wide at the foot of a cliff seven tiles high: slabs rise out of
+    the lava every 2.5 s; the hero steps onto one as it comes level with the bank (the bot
+    waits for that moment) and walks off at the top."""
+    first = c.col
+    c.wait_for(300, why, before=0.1, until=x_of(first + 3) + 0.5)
+    lava_pit(c, 3, depth=3)
+    c.put("PlatformSpawner", name, col=first + 1, y=(c.level - 3) * T - 10,
+          props=[prop("platformPrefab", "SpawnedSlab"), prop("delay", 2.5)])
+    c.step(7)
+
+
+def bobbers(c, name, n_slabs, why):
+    """A lava lake with one-way slabs bobbing over it, one every four tiles: the hero hops from
+    slab to slab. The bot waits on the bank for the slabs to stand right, then hops."""
+    width = 4 * n_slabs + 3
+    first = c.col
+    c.wait_for(300, f"wait on the bank for the slabs over the {why} to stand right", before=0.26,
+               until=x_of(first + width) + 0.4)
+    c.jump("hop onto the first slab", before=0.2, x=x_of(first))
+    for k in range(n_slabs):
+        col = first + 2 + 4 * k
+        c.platform("OneWaySlab", f"{name} {k + 1}", col + 0.5, c.level * T - 4, [(0, 0), (0, 40)],
+                   [prop("speed", 0.4), prop("waitTime", 0.4)])
+        c.jump(f"hop from slab {k + 1}", before=0.1 if k < n_slabs - 1 else 0.06, x=x_of(col + 2))
+    lava_pit(c, width, depth=3)
+
+
+def blob_pit(c, name):
+    """A pit four tiles wide with a lava blob bouncing out of it: wait for it to drop, then
+    jump."""
+    first = c.col
+    c.wait_for(240, "wait at the edge for the lava blob to drop", before=0.3, until=x_of(first + 4) + 0.6)
+    c.jump("jump the blob's pit", before=0.05, x=x_of(first))
+    lava_pit(c, 4, depth=3, floor=c.level - 6)
+    c.put("LavaBlob", name, col=first + 1.5, y=(c.level - 6) * T)
+
+
+def snake_ledge(c, name):
+    """A ledge three tiles up with a snake on it: it spits its wavy shot as it comes into view;
+    throw at it, and jump the shot."""
+    c.jump("jump up the ledge (three tiles)", before=0.5)
+    c.step(3)
+    c.throw("throw at the snake", before=3.0, x=x_of(c.col + 26))
+    c.throw("and again", before=2.2, x=x_of(c.col + 26))
+    c.jump("jump the snake's wavy shot, spat as it came into view", before=1.85, x=x_of(c.col + 26))
+    c.flat(26)
+    c.put("Snake", name, 0)
+
+
+def bat(c, name, props=()):
+    """A bat hovering ahead that swoops once in view: two throws."""
+    c.put("Bat", name, 70, list(props), col=c.col + 22)
+    c.throw("throw at the bat as it swoops", before=3.0, x=x_of(c.col + 22))
+    c.throw("and again", before=2.2, x=x_of(c.col + 22))
+
+
+def blocked_passage(c, length=36):
+    """The fork: basalt blocks close a passage two tiles high (the fireball's way), its roof the
+    high road, which the bot jumps onto. Returns the roof's first column and its surface
+    (pixels above the map's bottom); the course places what lies on and under it."""
+    fork = c.col + 4
+    roof = (c.level + 3) * T
+    c.jump("jump up onto the roof of the passage: the high road", before=0.5, x=x_of(fork))
+    c.ceilings.append((fork, length, c.level + 2, 1))
+    c.put("BasaltBlock", "Block 1", 0, col=fork + 3)
+    return fork, roof
