@@ -192,11 +192,11 @@ const ChainCase kChains[] = {
     // The title's shortcut: 5-2 at checkpoint 4 with no weapon, the hammer a few steps on.
     {"5-2", 5, 2, 0, 0, "checkpoint4", 0, 0, false, 4},
     // 5-3 from what 5-2's bot leaves (the hammer), and with the fireball.
-    {"5-3", 5, 3, 2300, 1},
-    {"5-3", 5, 3, 2300, 2},
+    {"5-3", 5, 3, 3750, 1},
+    {"5-3", 5, 3, 3750, 2},
     // 5-4 from what 5-3's bot leaves (the hammer), and with nothing.
-    {"5-4", 5, 4, 3800, 1},
-    {"5-4", 5, 4, 3800, 0},
+    {"5-4", 5, 4, 4000, 1},
+    {"5-4", 5, 4, 4000, 0},
 };
 
 void PrintTo(const ChainCase& c, std::ostream* out) {

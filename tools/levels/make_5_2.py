@@ -118,6 +118,16 @@ def build(route=None):
     c.flat(6)
     c.step(-5)
     c.flat(16); c.fruit("Fruit200"); c.flat(10)
+    # A last lava blob, then flames between pits of two and four tiles.
+    c.flat(10)
+    blob_pit(c, "Blob 2")
+    c.flat(12); c.fruit("Fruit200"); c.flat(8)
+    jump_pit(c, 2, "hop the two-tile pit")
+    c.flat(6)
+    flame(c, "Fire 6", "jump the flame between the pits")
+    c.flat(7)
+    jump_pit(c, 4, "jump the four-tile pit")
+    c.flat(14); c.fruit(); c.flat(10)
     # The exit: checkpoint number 0, where level 5-3 starts.
     c.put("Exit", "Exit", 0, [prop("checkPointNo", 0)])
     run_out(c)

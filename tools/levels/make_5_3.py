@@ -10,7 +10,7 @@ the flank, lava blobs and rising slabs in their shafts, snakes and bats; the pas
 blocks once more, with the high road over it."""
 from course import T, Course, prop, run_out, write_level, x_of
 import stage5
-from stage5 import (S14_DOWN, S14_UP, S27_DOWN, bat, blob_pit, blocked_passage, dress, fire, flame, jump_pit, lava_pit,
+from stage5 import (S14_DOWN, S14_UP, S27_DOWN, bat, blob_pit, blocked_passage, bobbers, dress, fire, flame, jump_pit, lava_pit,
                     shaft, snake_ledge, start)
 
 
@@ -118,6 +118,10 @@ def build():
     c.flat(8)
     jump_pit(c, 4, "jump the four-tile pit")
     c.flat(16); c.fruit("Fruit200"); c.flat(10)
+    # A last lake of bobbing slabs.
+    c.flat(8)
+    bobbers(c, "Bobber", 3, "last lake")
+    c.flat(12); c.fruit("Fruit200"); c.flat(10)
     # The exit: checkpoint number 0, where level 5-4 starts.
     c.put("Exit", "Exit", 0, [prop("checkPointNo", 0)])
     run_out(c)

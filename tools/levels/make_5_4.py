@@ -12,7 +12,8 @@ stage: the slab at the foot of the crater's far wall lifts the hero over it, and
 to stage 6."""
 from course import H, T, Course, prop, write_level, x_of
 import stage5
-from stage5 import S14_DOWN, S27_DOWN, bat, bobbers, dress, flame, jump_pit, lava_pit, shaft, snake_ledge, start
+from stage5 import (S14_DOWN, S27_DOWN, bat, blob_pit, bobbers, dress, flame, jump_pit, lava_pit, shaft, snake_ledge,
+                    start)
 
 
 def build():
@@ -66,6 +67,36 @@ def build():
     c.flat(8)
     c.step(-5)
     c.flat(10)
+    # The crater's rim: a lava blob, a boulder rolling down at the hero, pits of every width
+    # with flames between, a last lake of slabs and a last shaft.
+    c.flat(8)
+    blob_pit(c, "Blob 1")
+    c.flat(12); c.fruit("Fruit200"); c.flat(8)
+    # The boulder starts when the view's right edge (3.6 ahead of him) reaches it and meets
+    # him about 1.5 short of where it lay.
+    c.put("Boulder", "Boulder 1", 10, col=c.col + 40)
+    c.jump("jump the boulder rolling at him", before=1.95, x=x_of(c.col + 40))
+    c.flat(46); c.fruit("Fruit200"); c.flat(6)
+    jump_pit(c, 2, "hop the two-tile pit")
+    c.flat(5)
+    flame(c, "Fire 5", "jump the flame between the pits")
+    c.flat(6)
+    jump_pit(c, 3, "jump the three-tile pit")
+    c.flat(5)
+    flame(c, "Fire 6", "jump the flame after it")
+    c.flat(6)
+    jump_pit(c, 4, "jump the four-tile pit")
+    c.flat(12); c.fruit("Fruit200"); c.flat(8)
+    bobbers(c, "Bobber B", 3, "last lake")
+    c.flat(12); c.fruit("Fruit200"); c.flat(8)
+    shaft(c, "Shaft 2")
+    c.flat(10); c.fruit("Fruit200"); c.flat(8)
+    bat(c, "Bat 2")
+    c.flat(30)
+    c.slope_tiles(S27_DOWN, up=False); c.slope_tiles(S27_DOWN, up=False)
+    c.flat(6)
+    c.step(-5)
+    c.flat(12)
     # Checkpoint 4, before the arena: an egg for a weapon, fruit to rest on.
     c.checkpoint(4)
     c.put("Hammer", "Hammer 4", 14, col=c.col + 5)
