@@ -118,7 +118,10 @@ def build(route=None):
     c.flat(6)
     c.step(-5)
     c.flat(16); c.fruit("Fruit200"); c.flat(10)
-    # A last lava blob, then flames between pits of two and four tiles.
+    # Up a last ledge: a lava blob, then flames between pits of two and four tiles.
+    c.flat(6)
+    c.jump("jump up the last ledge (three tiles)", before=0.5)
+    c.step(3)
     c.flat(10)
     blob_pit(c, "Blob 2")
     c.flat(12); c.fruit("Fruit200"); c.flat(8)
@@ -127,7 +130,11 @@ def build(route=None):
     flame(c, "Fire 6", "jump the flame between the pits")
     c.flat(7)
     jump_pit(c, 4, "jump the four-tile pit")
-    c.flat(14); c.fruit(); c.flat(10)
+    c.flat(14); c.fruit(); c.flat(6)
+    c.slope_tiles(S27_DOWN, up=False); c.slope_tiles(S27_DOWN, up=False)
+    c.flat(4)
+    c.step(-1)
+    c.flat(8)
     # The exit: checkpoint number 0, where level 5-3 starts.
     c.put("Exit", "Exit", 0, [prop("checkPointNo", 0)])
     run_out(c)

@@ -121,7 +121,13 @@ def build():
     # A last lake of bobbing slabs.
     c.flat(8)
     bobbers(c, "Bobber", 3, "last lake")
-    c.flat(12); c.fruit("Fruit200"); c.flat(10)
+    c.flat(12); c.fruit("Fruit200"); c.flat(6)
+    # An egg: with a weapon in hand it holds the flower (fruit counts double), and fruit to show it.
+    c.put("Egg", "Flower Egg", 8, [prop("theFlower", True)])
+    c.flat(10)
+    for k in range(4):
+        c.fruit(col=c.col + 3 * k)
+    c.flat(16)
     # The exit: checkpoint number 0, where level 5-4 starts.
     c.put("Exit", "Exit", 0, [prop("checkPointNo", 0)])
     run_out(c)

@@ -68,7 +68,10 @@ def build():
     c.step(-5)
     c.flat(10)
     # The crater's rim: a lava blob, a boulder rolling down at the hero, pits of every width
-    # with flames between, a last lake of slabs and a last shaft.
+    # with flames between, a last lake of slabs and a last shaft, all a ledge up.
+    c.flat(6)
+    c.jump("jump up onto the rim (three tiles)", before=0.5)
+    c.step(3)
     c.flat(8)
     blob_pit(c, "Blob 1")
     c.flat(12); c.fruit("Fruit200"); c.flat(8)
@@ -95,7 +98,7 @@ def build():
     c.flat(30)
     c.slope_tiles(S27_DOWN, up=False); c.slope_tiles(S27_DOWN, up=False)
     c.flat(6)
-    c.step(-5)
+    c.step(-8)
     c.flat(12)
     # Checkpoint 4, before the arena: an egg for a weapon, fruit to rest on.
     c.checkpoint(4)
