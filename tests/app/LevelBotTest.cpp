@@ -186,17 +186,17 @@ const ChainCase kChains[] = {
     {"5-1", 5, 1, 12000, 2},
     {"5-1", 5, 1, 12000, 2, "fireball", 54.3f, 1.44f, true},
     // 5-2 from what 5-1's bot leaves (the fireball from its egg), and with the others.
-    {"5-2", 5, 2, 3950, 2},
-    {"5-2", 5, 2, 3950, 1},
+    {"5-2", 5, 2, 4100, 2},
+    {"5-2", 5, 2, 4100, 1},
     {"5-2", 5, 2, 0, 0},
     // The title's shortcut: 5-2 at checkpoint 4 with no weapon, the hammer a few steps on.
     {"5-2", 5, 2, 0, 0, "checkpoint4", 0, 0, false, 4},
     // 5-3 from what 5-2's bot leaves (the hammer), and with the fireball.
-    {"5-3", 5, 3, 3750, 1},
-    {"5-3", 5, 3, 3750, 2},
+    {"5-3", 5, 3, 4800, 1},
+    {"5-3", 5, 3, 4800, 2},
     // 5-4 from what 5-3's bot leaves (the hammer), and with nothing.
-    {"5-4", 5, 4, 4000, 1},
-    {"5-4", 5, 4, 4000, 0},
+    {"5-4", 5, 4, 5850, 1},
+    {"5-4", 5, 4, 5850, 0},
 };
 
 void PrintTo(const ChainCase& c, std::ostream* out) {

@@ -134,7 +134,10 @@ def build(route=None):
     c.slope_tiles(S27_DOWN, up=False); c.slope_tiles(S27_DOWN, up=False)
     c.flat(4)
     c.step(-1)
-    c.flat(8)
+    c.flat(6)
+    # An egg: with a weapon in hand it holds the milk (the meter full again).
+    c.put("Egg", "Milk Egg", 8, [prop("bottle", True)])
+    c.flat(20)
     # The exit: checkpoint number 0, where level 5-3 starts.
     c.put("Exit", "Exit", 0, [prop("checkPointNo", 0)])
     run_out(c)

@@ -89,7 +89,7 @@ def build():
     flame(c, "Fire 6", "jump the flame after it")
     c.flat(6)
     jump_pit(c, 4, "jump the four-tile pit")
-    c.flat(12); c.fruit("Fruit200"); c.flat(8)
+    c.flat(6); c.fruit("Fruit200"); c.flat(6); c.fruit("Fruit200"); c.flat(8)
     bobbers(c, "Bobber B", 3, "last lake")
     c.flat(12); c.fruit("Fruit200"); c.flat(8)
     shaft(c, "Shaft 2")
