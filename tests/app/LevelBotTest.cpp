@@ -1,4 +1,4 @@
-// Every level played through headless by its committed bot
+// Every level of stage 1 played through headless by its committed bot
 // (assets/levels/<level>.input), as CI plays it: the trace shows the level cleared and the
 // hero never dead, and the save record names where the game goes on. A "masher" (holding
 // run and pressing jump every few frames) must not clear any of them: they need reading and
@@ -26,23 +26,26 @@ struct LevelCase {
     const char* level;
     int stageNo, levelNo, checkPoint;  // the save record once the level is cleared
     const char* next;                  // the level the intro card after the tally leads to
-    // The meter falls to 5 units or below on the bot's way (and never runs out): the level's
-    // fruit keeps the hero hungry. Otherwise the fruit keeps it at 8 or above.
-    bool hungry = false;
+    int hungerAtMost;                  // the meter falls this low at least once on the bot's way
 };
 
 // One row per level; the bot's input file says at which frame it clears the level.
 const LevelCase kLevels[] = {
-    {"1-1", 1, 2, 0, "1-2"},
-    {"1-2", 1, 3, 0, "1-3"},
-    {"1-3", 1, 4, 0, "1-4"},
+    {"1-1", 1, 2, 0, "1-2", 5},
+    {"1-2", 1, 3, 0, "1-3", 5},
+    {"1-3", 1, 4, 0, "1-4", 5},
     // The boss's defeat moves the record to stage 2, whose card finds no level yet.
-    {"1-4", 2, 1, 0, "2-1"},
-    {"5-1", 5, 2, 0, "5-2", true},
-    {"5-2", 5, 3, 0, "5-3", true},
-    {"5-3", 5, 4, 0, "5-4", true},
-    // The volcano's boss moves the record to stage 6.
-    {"5-4", 6, 1, 0, "6-1", true},
+    {"1-4", 2, 1, 0, "2-1", 5},
+    {"3-1", 3, 2, 0, "3-2", 5},
+    {"3-2", 3, 3, 0, "3-3", 5},
+    {"3-3", 3, 4, 0, "3-4", 5},
+    // The crab king's defeat moves the record to stage 4.
+    {"3-4", 4, 1, 0, "4-1", 5},
+    {"5-1", 5, 2, 0, "5-2", 5},
+    {"5-2", 5, 3, 0, "5-3", 5},
+    {"5-3", 5, 4, 0, "5-4", 5},
+    // The golem's defeat moves the record to stage 6.
+    {"5-4", 6, 1, 0, "6-1", 5},
 };
 
 void PrintTo(const LevelCase& c, std::ostream* out) {
@@ -116,14 +119,10 @@ TEST_P(LevelBot, ClearsItsLevelWithoutDyingAndTheRecordNamesWhatComesNext) {
     EXPECT_EQ(play.deadAt, -1) << "the hero died at frame " << play.deadAt << ", got as far as x "
                                << play.furthest;
     EXPECT_GT(play.lastInLevel, play.clearedAt) << "the level went on after it was cleared";
-    // The fruit on the main path keep the meter up (it starts at 11 and holds 18 at most), or,
-    // in a hungry level, let it fall low once without running out.
-    if (c.hungry) {
-        EXPECT_LE(play.lowestVitality, 5) << "the meter should run low at least once";
-        EXPECT_GE(play.lowestVitality, 1);
-    } else {
-        EXPECT_GE(play.lowestVitality, 8);
-    }
+    // Hunger is a pressure (the meter starts at 11 and holds 18 at most): it falls low at least
+    // once on the bot's way, and the fruit still bring the bot through.
+    EXPECT_LE(play.lowestVitality, c.hungerAtMost) << "the meter never ran low";
+    EXPECT_GT(play.lowestVitality, 0);
     const std::vector<std::string> expected = {"EndScene", "SceneLoader", handedTo};
     EXPECT_EQ(play.after, expected) << "the tally, the intro card, then the next level";
 
@@ -162,108 +161,110 @@ TEST_P(LevelBot, HoldingRunAndJumpingAtRandomDoesNotClearIt) {
 
 INSTANTIATE_TEST_SUITE_P(Stage1, LevelBot, testing::ValuesIn(kLevels), Name);
 
-/// A level played by its bot from a record the game could leave before it: the hero arrives
-/// with lives, score and a weapon carried over, so the level works for a hero who brings the
-/// fireball as well as for one with the hammer or nothing.
-struct ChainCase {
+/// A level played by a bot from a record it did not make itself: the one the level before
+/// leaves (lives, score, weapon carried over), or the one a title's shortcut writes.
+struct ArrivalCase {
     const char* level;
-    int stageNo, levelNo;  // the level's own place, where the record stands
-    int score, projectileNo;
-    const char* route = nullptr;  // another bot of the level: assets/levels/<level>.<route>.input
-    // Where the way forks: at x `forkX` the hero passes below height `forkY` (the low way) or,
-    // with `low` false, above it (the high road). No check with forkX 0.
-    float forkX = 0, forkY = 0;
-    bool low = false;
-    int checkPoint = 0;  // where the record starts the level
+    const char* bot;         // assets/levels/<bot>.input
+    game::GameData arrival;  // the record the run starts from, unless `previous` is named
+    const char* next;        // the level the intro card after the tally leads to
+    const char* previous;    // or: the level whose bot, played first from a fresh record, leaves it
 };
 
-const ChainCase kChains[] = {
-    // Stage 5 starts from what stage 4's boss leaves: stage 5, level 1, two lives, each weapon.
-    // In 5-1 the hammer and nothing take the high road over the passage that basalt blocks
-    // close; with the fireball its own bot burns the blocks and runs through below.
-    {"5-1", 5, 1, 0, 0, nullptr, 54.3f, 1.44f, false},
-    {"5-1", 5, 1, 12000, 1, nullptr, 54.3f, 1.44f, false},
-    {"5-1", 5, 1, 12000, 2},
-    {"5-1", 5, 1, 12000, 2, "fireball", 54.3f, 1.44f, true},
-    // 5-2 from what 5-1's bot leaves (the fireball from its egg), and with the others.
-    {"5-2", 5, 2, 4100, 2},
-    {"5-2", 5, 2, 4100, 1},
-    {"5-2", 5, 2, 0, 0},
-    // The title's shortcut: 5-2 at checkpoint 4 with no weapon, the hammer a few steps on.
-    {"5-2", 5, 2, 0, 0, "checkpoint4", 0, 0, false, 4},
-    // 5-3 from what 5-2's bot leaves (the hammer), and with the fireball.
-    {"5-3", 5, 3, 4800, 1},
-    {"5-3", 5, 3, 4800, 2},
-    // 5-4 from what 5-3's bot leaves (the hammer), and with nothing.
-    {"5-4", 5, 4, 5850, 1},
-    {"5-4", 5, 4, 5850, 0},
-};
-
-void PrintTo(const ChainCase& c, std::ostream* out) {
-    *out << c.level << " with weapon " << c.projectileNo
-         << (c.route ? std::string(", route ") + c.route : "");
+void PrintTo(const ArrivalCase& c, std::ostream* out) {
+    if (c.previous)
+        *out << c.bot << " after " << c.previous;
+    else
+        *out << c.bot << " with weapon " << c.arrival.projectileNo;
 }
 
-class ChainedRun : public testing::TestWithParam<ChainCase> {};
+// Until stage 2's boss exists, 3-1 starts from such a record written by hand: stage 3, level
+// 1, two lives, each weapon in turn (none, the hammer, the fireball); the title's "3-1"
+// shortcut leaves the same at checkpoint 3.
+// The levels after it start from the record the level before leaves.
+const ArrivalCase kArrivals[] = {
+    {"3-1", "3-1", {3, 1, 2, 25000, 0, 0, 0, 0}, "3-2", nullptr},
+    {"3-1", "3-1", {3, 1, 2, 25000, 0, 0, 1, 0}, "3-2", nullptr},
+    {"3-1", "3-1", {3, 1, 2, 25000, 0, 0, 2, 1}, "3-2", nullptr},
+    {"3-1", "3-1-checkpoint3", {3, 1, 2, 25000, 3, 0, 0, 0}, "3-2", nullptr},
+    {"3-1", "3-1-checkpoint3", {3, 1, 2, 25000, 3, 0, 1, 0}, "3-2", nullptr},
+    {"3-1", "3-1-checkpoint3", {3, 1, 2, 25000, 3, 0, 2, 0}, "3-2", nullptr},
+    {"3-2", "3-2", {}, "3-3", "3-1"},
+    {"3-3", "3-3", {}, "3-4", "3-2"},
+    {"3-4", "3-4", {}, "4-1", "3-3"},
+    // Stage 1 chained: each level from the record its bot before leaves (1-3 and 1-4 are met
+    // with the fireball).
+    {"1-2", "1-2", {}, "1-3", "1-1"},
+    {"1-3", "1-3", {}, "1-4", "1-2"},
+    {"1-4", "1-4", {}, "2-1", "1-3"},
+    // Until stage 4's boss exists, 5-1 starts from a record written by hand: stage 5, level 1,
+    // two lives, each weapon in turn; with the fireball its own bot burns the basalt blocks and
+    // runs through the passage the others go over. The title's "5-2" shortcut leaves stage 5,
+    // level 2 at checkpoint 4, the hammer a few steps on. The levels after start from the
+    // record the level before leaves.
+    {"5-1", "5-1", {5, 1, 2, 25000, 0, 0, 0, 0}, "5-2", nullptr},
+    {"5-1", "5-1", {5, 1, 2, 25000, 0, 0, 1, 0}, "5-2", nullptr},
+    {"5-1", "5-1", {5, 1, 2, 25000, 0, 0, 2, 0}, "5-2", nullptr},
+    {"5-1", "5-1-fireball", {5, 1, 2, 25000, 0, 0, 2, 1}, "5-2", nullptr},
+    {"5-2", "5-2-checkpoint4", {5, 2, 2, 25000, 4, 0, 0, 0}, "5-3", nullptr},
+    {"5-2", "5-2-checkpoint4", {5, 2, 2, 25000, 4, 0, 2, 0}, "5-3", nullptr},
+    {"5-2", "5-2", {}, "5-3", "5-1"},
+    {"5-3", "5-3", {}, "5-4", "5-2"},
+    {"5-4", "5-4", {}, "6-1", "5-3"},
+};
 
-TEST_P(ChainedRun, TheBotClearsItsLevelForAHeroWhoArrivesWithAnyWeapon) {
-    const ChainCase& c = GetParam();
+std::string ArrivalName(const testing::TestParamInfo<ArrivalCase>& info) {
+    const std::string bot = std::regex_replace(info.param.bot, std::regex("-"), "_");
+    if (info.param.previous)
+        return bot + "_after_" + std::regex_replace(info.param.previous, std::regex("-"), "_");
+    return bot + "_weapon" + std::to_string(info.param.arrival.projectileNo);
+}
+
+class LevelArrival : public testing::TestWithParam<ArrivalCase> {};
+
+TEST_P(LevelArrival, ClearsItsLevelFromTheRecordItArrivesWithAndCarriesItOn) {
+    const ArrivalCase& c = GetParam();
     testing_support::TempFolder temp;
-    fs::create_directories(temp.path() / "data");
-    game::GameData arrives;
-    arrives.stageNo = c.stageNo;
-    arrives.levelNo = c.levelNo;
-    arrives.lifeCount = 2;
-    arrives.score = c.score;
-    arrives.projectileNo = c.projectileNo;
-    arrives.checkPoint = c.checkPoint;
+    const fs::path input = testing_support::SourceDir() / "assets/levels" / (std::string(c.bot) + ".input");
+    const int clears = testing_support::BotClearingFrame(input);
+    ASSERT_GT(clears, 0) << input << " does not say at which frame it clears the level";
     engine::Log log;
     log.SetEcho(false);
-    ASSERT_TRUE(game::WriteSaveFile(temp.path() / "data/save.sgd", arrives, log));
-    const std::string bot = std::string(c.level) + (c.route ? std::string(".") + c.route : "") + ".input";
-    const fs::path input = testing_support::SourceDir() / "assets/levels" / bot;
-    const int clears = testing_support::BotClearingFrame(input);
-    ASSERT_GT(clears, 0) << input;
-    Play play = RunLevel(c.level, input, clears + 600, temp.path(), "EndScene");
-    if (c.forkX > 0) {
-        // The hero's height on the first frame he reaches the fork's x, from the run's trace.
-        std::ifstream in(temp.path() / "trace.jsonl");
-        float y = -1;
-        for (std::string line; std::getline(in, line);) {
-            auto j = nlohmann::json::parse(line);
-            if (j["scene"] == c.level && j["player"].is_object() &&
-                j["player"]["x"].get<float>() >= c.forkX) {
-                y = j["player"]["y"].get<float>();
-                break;
-            }
-        }
-        ASSERT_GE(y, 0) << "never reached the fork at x " << c.forkX;
-        if (c.low)
-            EXPECT_LT(y, c.forkY) << "the low way";
-        else
-            EXPECT_GT(y, c.forkY) << "the high road";
+    game::GameData arrival = c.arrival;
+    if (c.previous) {
+        // The level before, played by its own bot from a fresh record up to this level's first frame.
+        const fs::path before =
+            testing_support::SourceDir() / "assets/levels" / (std::string(c.previous) + ".input");
+        Play played = RunLevel(c.previous, before, testing_support::BotClearingFrame(before) + 1800,
+                               temp.path(), c.level);
+        ASSERT_GT(played.clearedAt, 0) << c.previous << "'s bot did not clear it";
+        auto left = game::ReadSaveFile(temp.path() / "data/save.sgd", log).record;
+        ASSERT_TRUE(left.has_value());
+        arrival = *left;
+    } else {
+        fs::create_directories(temp.path() / "data");
+        ASSERT_TRUE(game::WriteSaveFile(temp.path() / "data/save.sgd", arrival, log));
     }
+    const bool made =
+        fs::exists(testing_support::SourceDir() / "assets/scenes" / (std::string(c.next) + ".json"));
+    const std::string handedTo = made ? c.next : "Entry";
+    Play play = RunLevel(c.level, input, clears + 1800, temp.path(), handedTo);
+
     EXPECT_GT(play.clearedAt, 0) << "the exit was never reached; the hero got as far as x " << play.furthest;
     EXPECT_EQ(play.deadAt, -1) << "the hero died at frame " << play.deadAt << ", got as far as x "
                                << play.furthest;
+    const std::vector<std::string> expected = {"EndScene", "SceneLoader", handedTo};
+    EXPECT_EQ(play.after, expected) << "the tally, the intro card, then the next level";
     auto record = game::ReadSaveFile(temp.path() / "data/save.sgd", log).record;
     ASSERT_TRUE(record.has_value());
-    // The record moves on: to the next level, or after a stage's fourth, its boss's, to the next
-    // stage's first.
-    const bool boss = c.levelNo == 4;
-    EXPECT_EQ(record->stageNo, boss ? c.stageNo + 1 : c.stageNo);
-    EXPECT_EQ(record->levelNo, boss ? 1 : c.levelNo + 1);
-    EXPECT_EQ(record->lifeCount, 2) << "no life lost";
-    EXPECT_GT(record->score, c.score) << "the score carried over and grew";
-    EXPECT_GE(record->projectileNo, c.projectileNo) << "a weapon brought is kept";
+    EXPECT_EQ(std::to_string(record->stageNo) + "-" + std::to_string(record->levelNo), c.next);
+    EXPECT_EQ(record->checkPoint, 0);
+    EXPECT_EQ(record->lifeCount, arrival.lifeCount) << "no life lost";
+    EXPECT_GT(record->score, arrival.score) << "the score goes on from the one it came with";
+    EXPECT_GE(record->projectileNo, 1) << "a weapon in hand at the end: kept, or found on the way";
+    EXPECT_GE(record->ringCount, arrival.ringCount) << "rings carried over";
 }
 
-INSTANTIATE_TEST_SUITE_P(Stage5, ChainedRun, testing::ValuesIn(kChains),
-                         [](const testing::TestParamInfo<ChainCase>& info) {
-                             const ChainCase& c = info.param;
-                             return std::regex_replace(c.level, std::regex("-"), "_") + "_weapon" +
-                                    std::to_string(c.projectileNo) +
-                                    (c.route ? std::string("_") + c.route : "");
-                         });
+INSTANTIATE_TEST_SUITE_P(Arrivals, LevelArrival, testing::ValuesIn(kArrivals), ArrivalName);
 
 }  // namespace

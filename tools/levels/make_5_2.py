@@ -2,7 +2,7 @@
 """Draws level 5-2, the lava fields, as a Tiled map from a list of stretches
 (tools/levels/course.py, in stage 5's tiles: tools/levels/stage5.py) and has Tiled export it to
 assets/levels/5-2.tmj; the marks along the way are its bot's (tools/levels/write_bot.py 5-2, and
-tools/levels/write_bot.py 5-2 --route checkpoint4 for the title's shortcut, which starts the
+tools/levels/write_bot.py 5-2 --checkpoint 4 for the title's shortcut, which starts the
 level at checkpoint 4 with no weapon). Run after changing the course:
 python3 tools/levels/make_5_2.py.
 
@@ -15,15 +15,7 @@ import stage5
 from stage5 import (S14_DOWN, S27_DOWN, bat, blob_pit, blocked_passage, bobbers, dress, fire, flame, jump_pit,
                     shaft, snake_ledge, start)
 
-ROUTES = {None, "checkpoint4"}
-
-
-def build(route=None):
-    """The course with its main bot's marks; route "checkpoint4": the title's shortcut, from the
-    record it leaves (stage 5, level 2, checkpoint 4, two lives, no weapon), with the marks from
-    checkpoint 4 on."""
-    if route not in ROUTES:
-        raise SystemExit(f"5-2 has no route {route!r}")
+def build():
     c = Course("5-2", stage5.STAGE)
     stage5.frame(c)
     # The start: the hammer on the way, a flame and a charred log to warm up.
@@ -97,7 +89,6 @@ def build(route=None):
     c.flat(16)
     # Checkpoint 4, the title's shortcut: the hammer lies a few steps on.
     c.checkpoint(4)
-    start4 = x_of(c.col)
     c.put("Hammer", "Hammer 4", 14, col=c.col + 5)
     c.put("Fruit200", "", 14, col=c.col + 11)
     c.flat(16)
@@ -142,9 +133,6 @@ def build(route=None):
     c.put("Exit", "Exit", 0, [prop("checkPointNo", 0)])
     run_out(c)
     dress(c)
-    if route == "checkpoint4":
-        c.record = [5, 2, 2, 0, 4, 0, 0, 0]
-        c.marks = [m for m in c.marks if m[0] > start4]
     return c
 
 

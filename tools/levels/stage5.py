@@ -38,13 +38,12 @@ STAGE = Stage(
 
 
 def frame(c):
-    """Stage 5's view: the ground starts seven tiles up (so the view, which shows 0.85 below
-    the hero's feet, never looks under the map), the camera's strip follows the ground three
-    tiles below its surface (steps of up to three tiles lift the view with the hero) and the
-    camera target stands just above his feet."""
+    """Stage 5's view: the camera's strip follows the ground (the course's follow, with its
+    framing: the hero's feet 0.96 above the view's bottom), and the ground starts seven tiles up,
+    so the view never looks under the map."""
+    c.follow = True
+    c.camera_dy = 10
     c.level = 7
-    c.strip_below = 3
-    c.camera_dy = 5
 
 
 def lava_pit(c, n, depth=2, floor=0):
@@ -61,7 +60,7 @@ def lava_pit(c, n, depth=2, floor=0):
             c.h[k] = floor
     c.put("LavaZone", "", col=first + n / 2 - 0.5, y=surface * T - 8, size=(n * T, 16))
     for level in range(max(surface, floor), c.level):
-        c.deco_cells[(first + n - 1, level)] = LAVAFALL_TOP if level == c.level - 1 else LAVAFALL
+        c.deco_at[(first + n - 1, level)] = LAVAFALL_TOP if level == c.level - 1 else LAVAFALL
     return first
 
 
@@ -71,15 +70,15 @@ def fire(c, name, col=None, dy=0, y=None):
 
 def tree(c, col):
     """A charred tree two tiles high standing on the ground at col."""
-    c.deco_cells[(col, c.h[col])] = TREE_TRUNK
-    c.deco_cells[(col, c.h[col] + 1)] = TREE_TOP
+    c.deco_at[(col, c.h[col])] = TREE_TRUNK
+    c.deco_at[(col, c.h[col] + 1)] = TREE_TOP
 
 
 def columns_behind(c, col, high):
     """Basalt columns standing behind the way at col: `high` tiles and a cap."""
     for k in range(high - 1):
-        c.deco_cells[(col, c.h[col] + k)] = COLUMN_BACK
-    c.deco_cells[(col, c.h[col] + high - 1)] = COLUMN_TOP_BACK
+        c.deco_at[(col, c.h[col] + k)] = COLUMN_BACK
+    c.deco_at[(col, c.h[col] + high - 1)] = COLUMN_TOP_BACK
 
 
 def dress(c):

@@ -12,11 +12,15 @@ for after the action before it (after a wait, after its end), so marks where the
 (throws while he waits, a jump once a stop is over) come one after the other.
 At the end the script checks that the level is cleared without a death and writes the input
 file with a comment per action.
-A level may have other bots, one per route (a way for a hero with the fireball, a start at a
-checkpoint): with --route NAME the script asks the course for that route (build(route=NAME)),
-starts every run from the save record the course names for it (its `record`: the eight values
-of fruitrun-save write) and writes assets/levels/<level>.<route>.input.
-Usage: python3 tools/levels/write_bot.py LEVEL [build/app/fruitrun] [--route NAME]"""
+With --checkpoint N the bot starts at checkpoint N's start position, from the record the
+title's shortcut leaves (stage and level of LEVEL, 2 lives, that checkpoint, the weapon
+--weapon gives), takes only the marks past that start and is written to
+assets/levels/<level>-checkpointN.input.
+A level may have other bots, one per route (a way for a hero with the fireball): with --route
+NAME the script asks the course for that route (build(route=NAME)), starts every run from the
+save record the course names for it (its `record`: the eight values of fruitrun-save write)
+and writes assets/levels/<level>-<route>.input.
+Usage: python3 tools/levels/write_bot.py LEVEL [build/app/fruitrun] [--checkpoint N [--weapon W] | --route NAME]"""
 import importlib
 import json
 import os
@@ -28,15 +32,19 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 
 
-def run(game, level, lines, frames, tmp, record=None):
+RECORD = None  # the save record each run starts from (its eight values), or None: no record
+
+
+def run(game, level, lines, frames, tmp):
     inp = os.path.join(tmp, "bot.input")
     with open(inp, "w") as f:
         f.write("\n".join(lines) + "\n")
     trace = os.path.join(tmp, "trace")
     data = tempfile.mkdtemp(dir=tmp)
-    if record:
-        tool = os.path.join(os.path.dirname(os.path.dirname(game)), "tools", "fruitrun-save")
-        subprocess.run([tool, "write", os.path.join(data, "save.sgd"), *map(str, record)], check=True)
+    if RECORD is not None:
+        tool = os.path.join(os.path.dirname(game), "..", "tools", "fruitrun-save")
+        subprocess.run([tool, "write", os.path.join(data, "save.sgd"), *map(str, RECORD)], check=True,
+                       capture_output=True)
     subprocess.run([game, "--headless", "--scene", level, "--frames", str(frames), "--input", inp,
                     "--trace", trace, "--data-dir", data], check=True, capture_output=True)
     with open(trace) as f:
@@ -64,8 +72,7 @@ class Bot:
         self.frames_max = int(course.x * 60 * 3)
 
     def frames(self, lines):
-        return [f for f in run(self.game, self.level, lines, self.frames_max, self.tmp,
-                               getattr(self.course, "record", None)) if f["scene"] == self.level]
+        return [f for f in run(self.game, self.level, lines, self.frames_max, self.tmp) if f["scene"] == self.level]
 
     def place(self, lines, marks, after=0):
         """The lines with the actions of `marks` added, each looked for from frame `after` on and
@@ -143,20 +150,39 @@ def give_up(level, lines, why):
     sys.exit(f"{level}: {why} (the input so far: {kept})")
 
 
+def option(args, name, default=None):
+    """The value after `name` in args (removed from them), or default."""
+    if name not in args:
+        return default
+    i = args.index(name)
+    value = args[i + 1]
+    del args[i:i + 2]
+    return value
+
+
 def main():
-    if len(sys.argv) < 2:
-        sys.exit(__doc__)
+    global RECORD
     args = sys.argv[1:]
-    route = None
-    if "--route" in args:
-        at = args.index("--route")
-        route = args[at + 1]
-        del args[at:at + 2]
+    checkpoint = option(args, "--checkpoint")
+    weapon = int(option(args, "--weapon", "0"))
+    route = option(args, "--route")
+    if not args:
+        sys.exit(__doc__)
     level = args[0]
     game = args[1] if len(args) > 1 else os.path.join(ROOT, "build", "app", "fruitrun")
     sys.path.insert(0, HERE)
     script = importlib.import_module("make_" + level.replace("-", "_"))
     course = script.build(route=route) if route else script.build()
+    name = level
+    if route:
+        RECORD = course.record
+        name = f"{level}-{route}"
+    if checkpoint is not None:
+        stage_no, level_no = (int(v) for v in level.split("-"))
+        RECORD = [stage_no, level_no, 2, 0, int(checkpoint), 0, weapon, 0]
+        start = next(o for o in course.objects if o["name"] == f"Start {checkpoint}")
+        course.marks = [m for m in course.marks if m[0] > start["col"] * 16 / 100]
+        name = f"{level}-checkpoint{checkpoint}"
     start = ["0 down D  # run right all the way"]
     with tempfile.TemporaryDirectory() as tmp:
         bot = Bot(game, level, course, tmp)
@@ -169,15 +195,13 @@ def main():
         end, dead = cleared(bot.frames(lines), level)
         if end is None or (dead is not None and dead <= end):
             give_up(level, lines, f"not cleared (dead at {dead})")
+    how = level if checkpoint is None else f"{level} --checkpoint {checkpoint} --weapon {weapon}"
     if route:
-        lines.insert(0, f"# Level {level}'s bot for the route {route!r}, written by tools/levels/write_bot.py "
-                        f"{level} --route {route}, from the record {' '.join(map(str, course.record))}: "
-                        f"it clears the level at frame {end}.")
-    else:
-        lines.insert(0, f"# Level {level}'s bot, written by tools/levels/write_bot.py {level}: "
-                        f"it clears the level at frame {end}.")
+        how = f"{level} --route {route}, from the record {' '.join(map(str, RECORD))}"
+    lines.insert(0, f"# Level {name}'s bot, written by tools/levels/write_bot.py {how}: "
+                    f"it clears the level at frame {end}.")
     lines.append(f"{end + 60} up D")
-    out = os.path.join(ROOT, "assets", "levels", f"{level}.{route}.input" if route else f"{level}.input")
+    out = os.path.join(ROOT, "assets", "levels", f"{name}.input")
     with open(out, "w") as f:
         f.write("\n".join(lines) + "\n")
     print(f"{level}: cleared at frame {end}; wrote {out}")
