@@ -22,7 +22,8 @@ namespace fs = std::filesystem;
 
 constexpr const char* kAssets = FRUITRUN_SOURCE_DIR "/assets";
 // Stage 1's levels, and stage 3's and stage 5's as they come.
-constexpr const char* kLevels[] = {"1-1", "1-2", "1-3", "1-4", "3-1", "3-2", "3-3", "3-4", "5-1", "5-2", "5-3", "5-4"};
+constexpr const char* kLevels[] = {"1-1", "1-2", "1-3", "1-4", "3-1", "3-2",
+                                   "3-3", "3-4", "5-1", "5-2", "5-3", "5-4"};
 
 fs::path BotOf(const std::string& level) {
     return fs::path(kAssets) / "levels" / (level + ".input");
