@@ -267,4 +267,44 @@ TEST_P(LevelArrival, ClearsItsLevelFromTheRecordItArrivesWithAndCarriesItOn) {
 
 INSTANTIATE_TEST_SUITE_P(Arrivals, LevelArrival, testing::ValuesIn(kArrivals), ArrivalName);
 
+// Where 5-1's way forks, basalt blocks close a low passage and its roof is the high road: the
+// hero who brings the fireball burns the blocks and runs through below (his own bot), the one
+// with the hammer goes over (the level's bot). Each is read off the trace at the blocks' x.
+TEST(LevelWays, InFiveOneTheFireballRunsThroughThePassageAndTheHammerGoesOverIt) {
+    struct Way {
+        const char* bot;
+        int32_t projectileNo;
+        bool below;
+    };
+    constexpr float kBlocksX = 54.3f, kRoofY = 1.44f;
+    for (const Way& w : {Way{"5-1-fireball", 2, true}, Way{"5-1", 1, false}}) {
+        SCOPED_TRACE(w.bot);
+        testing_support::TempFolder temp;
+        fs::create_directories(temp.path() / "data");
+        engine::Log log;
+        log.SetEcho(false);
+        ASSERT_TRUE(
+            game::WriteSaveFile(temp.path() / "data/save.sgd", {5, 1, 2, 0, 0, 0, w.projectileNo, 0}, log));
+        const fs::path input =
+            testing_support::SourceDir() / "assets/levels" / (std::string(w.bot) + ".input");
+        Play play = RunLevel("5-1", input, testing_support::BotClearingFrame(input) + 10, temp.path());
+        EXPECT_GT(play.clearedAt, 0);
+        EXPECT_EQ(play.deadAt, -1);
+        std::ifstream in(temp.path() / "trace.jsonl");
+        float y = -1;
+        for (std::string line; std::getline(in, line);) {
+            auto j = nlohmann::json::parse(line);
+            if (j["player"].is_object() && j["player"]["x"].get<float>() >= kBlocksX) {
+                y = j["player"]["y"].get<float>();
+                break;
+            }
+        }
+        ASSERT_GE(y, 0) << "never reached the blocks";
+        if (w.below)
+            EXPECT_LT(y, kRoofY) << "through the passage";
+        else
+            EXPECT_GT(y, kRoofY) << "over its roof";
+    }
+}
+
 }  // namespace
