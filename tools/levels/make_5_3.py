@@ -30,6 +30,7 @@ def build():
     c.flat(6)
     c.throw("throw at the pig climbing at him", before=3.3, x=x_of(c.col + 22))
     c.throw("and again, in case the first throw missed", before=2.5, x=x_of(c.col + 22))
+    c.throw("and a third, close in", before=1.7, x=x_of(c.col + 22))
     c.flat(12)
     c.slope_tiles(S14_UP, up=True)
     c.flat(6)
