@@ -41,6 +41,11 @@ const LevelCase kLevels[] = {
     {"3-3", 3, 4, 0, "3-4", 5},
     // The crab king's defeat moves the record to stage 4.
     {"3-4", 4, 1, 0, "4-1", 5},
+    {"4-1", 4, 2, 0, "4-2", 5},
+    {"4-2", 4, 3, 0, "4-3", 5},
+    {"4-3", 4, 4, 0, "4-4", 5},
+    // The frost giant's defeat moves the record to stage 5.
+    {"4-4", 5, 1, 0, "5-1", 5},
     {"5-1", 5, 2, 0, "5-2", 5},
     {"5-2", 5, 3, 0, "5-3", 5},
     {"5-3", 5, 4, 0, "5-4", 5},
@@ -197,11 +202,21 @@ const ArrivalCase kArrivals[] = {
     {"1-2", "1-2", {}, "1-3", "1-1"},
     {"1-3", "1-3", {}, "1-4", "1-2"},
     {"1-4", "1-4", {}, "2-1", "1-3"},
-    // Until stage 4's boss exists, 5-1 starts from a record written by hand: stage 5, level 1,
+    // 4-1 from the record stage 3's boss leaves, and from one written by hand: stage 4, level
+    // 1, two lives, each weapon in turn; the levels after it from the one the level before leaves.
+    {"4-1", "4-1", {}, "4-2", "3-4"},
+    {"4-1", "4-1", {4, 1, 2, 25000, 0, 0, 0, 0}, "4-2", nullptr},
+    {"4-1", "4-1", {4, 1, 2, 25000, 0, 0, 1, 0}, "4-2", nullptr},
+    {"4-1", "4-1", {4, 1, 2, 25000, 0, 0, 2, 1}, "4-2", nullptr},
+    {"4-2", "4-2", {}, "4-3", "4-1"},
+    {"4-3", "4-3", {}, "4-4", "4-2"},
+    {"4-4", "4-4", {}, "5-1", "4-3"},
+    // 5-1 from the record stage 4's boss leaves, and from one written by hand: stage 5, level 1,
     // two lives, each weapon in turn; with the fireball its own bot burns the basalt blocks and
     // runs through the passage the others go over. The title's "5-2" shortcut leaves stage 5,
     // level 2 at checkpoint 4, the hammer a few steps on. The levels after start from the
     // record the level before leaves.
+    {"5-1", "5-1", {}, "5-2", "4-4"},
     {"5-1", "5-1", {5, 1, 2, 25000, 0, 0, 0, 0}, "5-2", nullptr},
     {"5-1", "5-1", {5, 1, 2, 25000, 0, 0, 1, 0}, "5-2", nullptr},
     {"5-1", "5-1", {5, 1, 2, 25000, 0, 0, 2, 0}, "5-2", nullptr},

@@ -15,8 +15,8 @@ Tiles = namedtuple("Tiles", [
 ])
 
 # A picture behind the level: its image layer's name, the sheet picture it shows, its parallax
-# factors, its height against the camera's start (units; the picture's pivot stands there) and
-# its draw order; a drift (text "x, y", units a second) moves it by itself, as ash or snow.
+# factors, its height against the camera's start (units; the picture's pivot stands there), its
+# draw order and, if it moves by itself (fireflies, snow), its drift "x, y" in units a second.
 Backdrop = namedtuple("Backdrop", "name sprite parallax_x parallax_y dy order drift", defaults=(None,))
 
 # tileset: the .tsj in assets/tilesets/ (its picture, of the same name, in assets/sprites/);
