@@ -180,6 +180,9 @@ private:
 
     engine::Input* keys_ = nullptr;
     JumpAssist jumpAssist_;
+    /// The obstacle that knocked the hero back last: it does not knock him back again, so a
+    /// knock-back that drops him onto the same obstacle costs no second two units.
+    engine::ObjectRef knockedBackBy_;
 };
 
 }  // namespace game

@@ -52,8 +52,9 @@ void PlayerController::OnTriggerEnter2D(engine::Collider2D& other) {
 
 void PlayerController::TouchObstacle(engine::GameObject& other) {
     bool boulder = other.name() == "Boulder";
-    if (!boulder && !Fairy::protectPlayer) {
+    if (!boulder && !Fairy::protectPlayer && knockedBackBy_ != other.ref()) {
         KnockBack();
+        knockedBackBy_ = other.ref();
         RevealHiddenPot(other);
     }
     if (boulder) {

@@ -54,6 +54,11 @@ const LevelCase kLevels[] = {
     {"4-3", 4, 4, 0, "4-4", 5},
     // The frost giant's defeat moves the record to stage 5.
     {"4-4", 5, 1, 0, "5-1", 5},
+    {"5-1", 5, 2, 0, "5-2", 5},
+    {"5-2", 5, 3, 0, "5-3", 5},
+    {"5-3", 5, 4, 0, "5-4", 5},
+    // The golem's defeat moves the record to stage 6.
+    {"5-4", 6, 1, 0, "6-1", 5},
     // Stage 6, the crystal caves.
     {"6-1", 6, 2, 0, "6-2", 5},
     {"6-2", 6, 3, 0, "6-3", 5},
@@ -297,6 +302,21 @@ const ArrivalCase kArrivals[] = {
     {"4-2", "4-2", {}, "4-3", "4-1"},
     {"4-3", "4-3", {}, "4-4", "4-2"},
     {"4-4", "4-4", {}, "5-1", "4-3"},
+    // 5-1 from the record stage 4's boss leaves, and from one written by hand: stage 5, level 1,
+    // two lives, each weapon in turn; with the fireball its own bot burns the basalt blocks and
+    // runs through the passage the others go over. The title's "5-2" shortcut leaves stage 5,
+    // level 2 at checkpoint 4, the hammer a few steps on. The levels after start from the
+    // record the level before leaves.
+    {"5-1", "5-1", {}, "5-2", "4-4"},
+    {"5-1", "5-1", {5, 1, 2, 25000, 0, 0, 0, 0}, "5-2", nullptr},
+    {"5-1", "5-1", {5, 1, 2, 25000, 0, 0, 1, 0}, "5-2", nullptr},
+    {"5-1", "5-1", {5, 1, 2, 25000, 0, 0, 2, 0}, "5-2", nullptr},
+    {"5-1", "5-1-fireball", {5, 1, 2, 25000, 0, 0, 2, 1}, "5-2", nullptr},
+    {"5-2", "5-2-checkpoint4", {5, 2, 2, 25000, 4, 0, 0, 0}, "5-3", nullptr},
+    {"5-2", "5-2-checkpoint4", {5, 2, 2, 25000, 4, 0, 2, 0}, "5-3", nullptr},
+    {"5-2", "5-2", {}, "5-3", "5-1"},
+    {"5-3", "5-3", {}, "5-4", "5-2"},
+    {"5-4", "5-4", {}, "6-1", "5-3"},
     // The title's "6-3" starts at checkpoint 4 with no weapon, the hammer a few steps on; a
     // hero who brings one keeps it.
     {"6-3", "6-3-checkpoint4", {6, 3, 2, 25000, 4, 0, 0, 0}, "6-4", nullptr},
@@ -357,5 +377,45 @@ TEST_P(LevelArrival, ClearsItsLevelFromTheRecordItArrivesWithAndCarriesItOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Arrivals, LevelArrival, testing::ValuesIn(kArrivals), ArrivalName);
+
+// Where 5-1's way forks, basalt blocks close a low passage and its roof is the high road: the
+// hero who brings the fireball burns the blocks and runs through below (his own bot), the one
+// with the hammer goes over (the level's bot). Each is read off the trace at the blocks' x.
+TEST(LevelWays, InFiveOneTheFireballRunsThroughThePassageAndTheHammerGoesOverIt) {
+    struct Way {
+        const char* bot;
+        int32_t projectileNo;
+        bool below;
+    };
+    constexpr float kBlocksX = 54.3f, kRoofY = 1.44f;
+    for (const Way& w : {Way{"5-1-fireball", 2, true}, Way{"5-1", 1, false}}) {
+        SCOPED_TRACE(w.bot);
+        testing_support::TempFolder temp;
+        fs::create_directories(temp.path() / "data");
+        engine::Log log;
+        log.SetEcho(false);
+        ASSERT_TRUE(
+            game::WriteSaveFile(temp.path() / "data/save.sgd", {5, 1, 2, 0, 0, 0, w.projectileNo, 0}, log));
+        const fs::path input =
+            testing_support::SourceDir() / "assets/levels" / (std::string(w.bot) + ".input");
+        Play play = RunLevel("5-1", input, testing_support::BotClearingFrame(input) + 10, temp.path());
+        EXPECT_GT(play.clearedAt, 0);
+        EXPECT_EQ(play.deadAt, -1);
+        std::ifstream in(temp.path() / "trace.jsonl");
+        float y = -1;
+        for (std::string line; std::getline(in, line);) {
+            auto j = nlohmann::json::parse(line);
+            if (j["player"].is_object() && j["player"]["x"].get<float>() >= kBlocksX) {
+                y = j["player"]["y"].get<float>();
+                break;
+            }
+        }
+        ASSERT_GE(y, 0) << "never reached the blocks";
+        if (w.below)
+            EXPECT_LT(y, kRoofY) << "through the passage";
+        else
+            EXPECT_GT(y, kRoofY) << "over its roof";
+    }
+}
 
 }  // namespace

@@ -16,7 +16,11 @@ With --checkpoint N the bot starts at checkpoint N's start position, from the re
 title's shortcut leaves (stage and level of LEVEL, 2 lives, that checkpoint, the weapon
 --weapon gives), takes only the marks past that start and is written to
 assets/levels/<level>-checkpointN.input.
-Usage: python3 tools/levels/write_bot.py LEVEL [build/app/fruitrun] [--checkpoint N [--weapon W]]"""
+A level may have other bots, one per route (a way for a hero with the fireball): with --route
+NAME the script asks the course for that route (build(route=NAME)), starts every run from the
+save record the course names for it (its `record`: the eight values of fruitrun-save write)
+and writes assets/levels/<level>-<route>.input.
+Usage: python3 tools/levels/write_bot.py LEVEL [build/app/fruitrun] [--checkpoint N [--weapon W] | --route NAME]"""
 import importlib
 import json
 import os
@@ -161,13 +165,18 @@ def main():
     args = sys.argv[1:]
     checkpoint = option(args, "--checkpoint")
     weapon = int(option(args, "--weapon", "0"))
+    route = option(args, "--route")
     if not args:
         sys.exit(__doc__)
     level = args[0]
     game = args[1] if len(args) > 1 else os.path.join(ROOT, "build", "app", "fruitrun")
     sys.path.insert(0, HERE)
-    course = importlib.import_module("make_" + level.replace("-", "_")).build()
+    script = importlib.import_module("make_" + level.replace("-", "_"))
+    course = script.build(route=route) if route else script.build()
     name = level
+    if route:
+        RECORD = course.record
+        name = f"{level}-{route}"
     if checkpoint is not None:
         stage_no, level_no = (int(v) for v in level.split("-"))
         RECORD = [stage_no, level_no, 2, 0, int(checkpoint), 0, weapon, 0]
@@ -187,6 +196,8 @@ def main():
         if end is None or (dead is not None and dead <= end):
             give_up(level, lines, f"not cleared (dead at {dead})")
     how = level if checkpoint is None else f"{level} --checkpoint {checkpoint} --weapon {weapon}"
+    if route:
+        how = f"{level} --route {route}, from the record {' '.join(map(str, RECORD))}"
     lines.insert(0, f"# Level {name}'s bot, written by tools/levels/write_bot.py {how}: "
                     f"it clears the level at frame {end}.")
     lines.append(f"{end + 60} up D")

@@ -145,6 +145,22 @@ TEST_F(HeroTest, RunningIntoAHiddenPotObstacleRevealsThePotUnlessProtected) {
     }
 }
 
+TEST_F(HeroTest, AnObstacleKnocksHimBackOnceEvenWhenTheKnockBackDropsHimOntoItAgain) {
+    Load();
+    Frames(10);
+    const int32_t start = PlayerController::vitalityCount;
+    Touch("Obstacle");
+    EXPECT_EQ(PlayerController::vitalityCount, start - 2);
+    // The knock-back carries him off it; he lands on it again: a new contact, no new cost.
+    Object("Obstacle").transform().SetPosition({-200, 1, 0});
+    Frames(2);
+    Touch("Obstacle");
+    EXPECT_EQ(PlayerController::vitalityCount, start - 2) << "the same obstacle knocks him back once";
+    // Another obstacle still does.
+    Touch("Crate");
+    EXPECT_EQ(PlayerController::vitalityCount, start - 4) << "each obstacle once";
+}
+
 TEST_F(HeroTest, TheKnockBackRisesForwardAndEndsOnTheFirstGroundAfterAFifthOfASecond) {
     Load();
     keys().KeyDown(engine::Key::Left);
