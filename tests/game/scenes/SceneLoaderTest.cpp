@@ -58,12 +58,13 @@ TEST(SceneLoaderTest, LoadsTheLevelTheRecordNamedWhenTheCardStarted2SecondsLater
 
 TEST(SceneLoaderTest, ALevelNotMadeYetIsComingSoonAndLeadsBackToTheTitle) {
     MenuRunner r;
-    // The first level of the game's six stages that has no scene yet.
+    // The first level with no scene: once the six stages are all made, the first of a stage
+    // after them (as a record written by a later version of the game would hold).
     int32_t stage = 0, level = 0;
-    for (int32_t s = 1; s <= 6 && !stage; ++s)
+    for (int32_t s = 1; s <= 7 && !stage; ++s)
         for (int32_t l = 1; l <= 4 && !stage; ++l)
             if (!r.engine().HasScene(std::to_string(s) + "-" + std::to_string(l))) stage = s, level = l;
-    ASSERT_GT(stage, 0) << "every level is made";
+    ASSERT_GT(stage, 0) << "a level of a seventh stage exists";
     const GameData record{stage, level, 2, 40000, 3, 1, 2, 3};
     r.WriteRecord(record);
     ASSERT_TRUE(r.Load("SceneLoader"));
