@@ -27,6 +27,11 @@ inline constexpr const char* vitalityCount = "vitalityCount";
 /// or any other value means 100.
 inline constexpr const char* assistSpeed = "assistSpeed";
 
+/// int: 1 hides the level timer of the HUD; absent or any other value shows it.
+inline constexpr const char* hideTimer = "hideTimer";
+/// int: 1 hides the ghost of the level's best run; absent or any other value shows it.
+inline constexpr const char* hideGhost = "hideGhost";
+
 /// The opacity that an empty or absent "sliderValue" stands for.
 inline constexpr int kDefaultButtonOpacity = 60;
 

@@ -7,6 +7,7 @@
 #include "game/scenes/EndScene.h"
 #include "game/scenes/Entry.h"
 #include "game/scenes/OutroManager.h"
+#include "game/scenes/RecordsPage.h"
 #include "game/scenes/SceneLoader.h"
 #include "game/scenes/SettingsManager.h"
 #include "game/scenes/SlideIn.h"
@@ -24,6 +25,7 @@ void RegisterScenes(engine::Engine& engine) {
     AssistSpeed::Register(registry);
     SlideIn::Register(registry);
     OutroManager::Register(registry);
+    RecordsPage::Register(registry);
     AppAdd::Register(registry);
     VolumeSliders::Register(registry);
 }

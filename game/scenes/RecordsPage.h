@@ -1,0 +1,62 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Registry;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class Entry;
+
+/// The records screen of the title menu: every level the game holds, by stage, each reached
+/// level with its best time, best score and fruit. One row is chosen (the previous and next
+/// buttons, or the arrows through them); a reached level is played again from its start as
+/// the title's shortcuts do, after the new-game warning when a game in progress would be
+/// overwritten. So a game over costs a level, never the game.
+class RecordsPage : public engine::Component {
+public:
+    /// The table, one line per level under a line per stage; the chosen row is marked ">".
+    engine::Ref<engine::Text> rowsText;
+    /// What the chosen row offers ("PLAY 1-3 AGAIN" or why it cannot).
+    engine::Ref<engine::Text> chosenText;
+    /// Asks whether to overwrite the game in progress.
+    engine::ObjectRef warning;
+    /// The title menu, whose record and shortcuts a replay uses.
+    engine::Ref<Entry> menu;
+
+    void Start() override;
+
+    void Show();
+    void Hide();
+    void Next();
+    void Previous();
+    /// Plays the chosen level again, or asks first.
+    void Play();
+    void YesReplay();
+    void NoReplay();
+    /// Escape or the pad's B: closes the warning, else the page.
+    void Cancel();
+
+    /// The levels the game holds ("1-1", ...), by stage and level number.
+    const std::vector<std::string>& levels() const { return levels_; }
+    size_t chosen() const { return chosen_; }
+
+    static void Register(engine::Registry& registry);
+
+private:
+    void Refresh();
+    bool Reached(size_t row);
+    void Replay();
+    std::vector<std::string> levels_;
+    std::vector<std::pair<int32_t, int32_t>> numbers_;
+    size_t chosen_ = 0;
+};
+
+}  // namespace game
