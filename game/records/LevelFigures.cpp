@@ -28,8 +28,13 @@ void LevelFigures::Start() {
             "FRUIT " + std::to_string(result->fruit) + " OF " + std::to_string(result->fruitTotal));
         Set(enemiesText, "ENEMIES " + std::to_string(result->enemies));
         Set(eggsText, "EGGS " + std::to_string(result->eggs));
+        Set(summaryText, result->level + "  TIME " + FormatTime(result->time) + "  FRUIT " +
+                             std::to_string(result->fruit) + " OF " + std::to_string(result->fruitTotal) +
+                             "  ENEMIES " + std::to_string(result->enemies) + "  EGGS " +
+                             std::to_string(result->eggs));
     } else {
-        for (const auto* ref : {&timeText, &bestText, &fruitText, &enemiesText, &eggsText}) Set(*ref, "");
+        for (const auto* ref : {&timeText, &bestText, &fruitText, &enemiesText, &eggsText, &summaryText})
+            Set(*ref, "");
     }
     if (engine::GameObject* mark = recordMark.Get())
         mark->SetActive(result && result->newRecord && result->previousBest.has_value());
@@ -47,6 +52,8 @@ void LevelFigures::Register(engine::Registry& registry) {
         .Field("fruitText", &LevelFigures::fruitText, "fruit taken of the fruit the map holds")
         .Field("enemiesText", &LevelFigures::enemiesText, "enemies beaten, the boss as one")
         .Field("eggsText", &LevelFigures::eggsText, "eggs opened")
+        .Field("summaryText", &LevelFigures::summaryText,
+               "the level, its time, fruit, enemies and eggs on one line")
         .Field("finishRun", &LevelFigures::finishRun,
                "the outro: ends the run from the new game and shows its time in gameTimeText")
         .Field("gameTimeText", &LevelFigures::gameTimeText, "the whole game's time, new game to outro");

@@ -24,6 +24,8 @@ public:
     engine::Ref<engine::Text> fruitText;
     engine::Ref<engine::Text> enemiesText;
     engine::Ref<engine::Text> eggsText;
+    /// All of it on one line ("1-4  TIME 2:10.35  FRUIT 12 OF 20  ENEMIES 4  EGGS 2").
+    engine::Ref<engine::Text> summaryText;
     /// The outro's: the run from the new game ends here and its time shows in `gameTimeText`.
     bool finishRun = false;
     engine::Ref<engine::Text> gameTimeText;

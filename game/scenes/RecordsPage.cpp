@@ -30,14 +30,11 @@ std::optional<std::pair<int32_t, int32_t>> LevelNumbers(const std::string& name)
     return std::pair{stage, level};
 }
 
-std::string Padded(std::string text, size_t width) {
-    if (text.size() < width) text.append(width - text.size(), ' ');
-    return text;
-}
-
 }  // namespace
 
-void RecordsPage::Start() {
+const std::vector<std::string>& RecordsPage::levels() {
+    if (listed_) return levels_;
+    listed_ = true;
     std::vector<std::pair<std::pair<int32_t, int32_t>, std::string>> found;
     for (const std::string& name : scene().engine().SceneNames())
         if (auto n = LevelNumbers(name)) found.push_back({*n, name});
@@ -49,10 +46,11 @@ void RecordsPage::Start() {
         levels_.push_back(name);
     }
     chosen_ = 0;
-    if (engine::GameObject* w = warning.Get()) w->SetActive(false);
+    return levels_;
 }
 
 bool RecordsPage::Reached(size_t row) {
+    levels();
     const Records& records = RecordBook::Of(scene()).records();
     auto it = row < levels_.size() ? records.levels.find(levels_[row]) : records.levels.end();
     return it != records.levels.end() && it->second.reached;
@@ -60,28 +58,37 @@ bool RecordsPage::Reached(size_t row) {
 
 void RecordsPage::Refresh() {
     const Records& records = RecordBook::Of(scene()).records();
-    std::string rows;
+    std::string level, time, score, fruit;
+    auto row = [&](const std::string& a, const std::string& b, const std::string& c, const std::string& d) {
+        level += a + "\n";
+        time += b + "\n";
+        score += c + "\n";
+        fruit += d + "\n";
+    };
     int32_t stage = 0;
-    for (size_t i = 0; i < levels_.size(); ++i) {
+    for (size_t i = 0; i < levels().size(); ++i) {
         if (numbers_[i].first != stage) {
             stage = numbers_[i].first;
-            rows += "STAGE " + std::to_string(stage) + "\n";
+            row("STAGE " + std::to_string(stage), "", "", "");
         }
-        std::string line = (i == chosen_ ? "> " : "  ") + Padded(levels_[i], 6);
+        std::string name = (i == chosen_ ? "> " : "   ") + levels_[i];
         auto it = records.levels.find(levels_[i]);
         if (it == records.levels.end() || !it->second.reached) {
-            line += "NOT REACHED";
+            row(name, "NOT REACHED", "", "");
         } else if (!it->second.bestTime) {
-            line += "REACHED";
+            row(name, "NOT CLEARED", "", "");
         } else {
             const LevelRecord& r = it->second;
-            line += Padded(FormatTime(*r.bestTime), 10) + Padded(ScoreText(int32_t(r.bestScore)), 8) +
-                    "FRUIT " + std::to_string(r.fruit) + "/" + std::to_string(r.fruitTotal);
+            row(name, FormatTime(*r.bestTime), ScoreText(int32_t(r.bestScore)),
+                std::to_string(r.fruit) + " OF " + std::to_string(r.fruitTotal));
         }
-        rows += line + "\n";
     }
-    if (records.bestGameTime) rows += "\nWHOLE GAME " + FormatTime(*records.bestGameTime) + "\n";
-    if (engine::Text* t = rowsText.Get()) t->text = rows;
+    if (records.bestGameTime) row("\nWHOLE GAME", "\n" + FormatTime(*records.bestGameTime), "", "");
+    for (auto [ref, column] : {std::pair{&levelColumn, &level},
+                               {&timeColumn, &time},
+                               {&scoreColumn, &score},
+                               {&fruitColumn, &fruit}})
+        if (engine::Text* t = ref->Get()) t->text = *column;
     if (engine::Text* t = chosenText.Get()) {
         if (levels_.empty())
             t->text = "NO LEVELS";
@@ -102,12 +109,12 @@ void RecordsPage::Hide() {
 }
 
 void RecordsPage::Next() {
-    if (!levels_.empty()) chosen_ = (chosen_ + 1) % levels_.size();
+    if (!levels().empty()) chosen_ = (chosen_ + 1) % levels_.size();
     Refresh();
 }
 
 void RecordsPage::Previous() {
-    if (!levels_.empty()) chosen_ = (chosen_ + levels_.size() - 1) % levels_.size();
+    if (!levels().empty()) chosen_ = (chosen_ + levels_.size() - 1) % levels_.size();
     Refresh();
 }
 
@@ -142,7 +149,11 @@ void RecordsPage::Replay() {
 
 void RecordsPage::Register(engine::Registry& registry) {
     registry.Register<RecordsPage>("RecordsPage")
-        .Field("rowsText", &RecordsPage::rowsText, "the table of levels, by stage; the chosen row marked >")
+        .Field("levelColumn", &RecordsPage::levelColumn,
+               "the table's levels, by stage; the chosen one marked >")
+        .Field("timeColumn", &RecordsPage::timeColumn, "each level's best time")
+        .Field("scoreColumn", &RecordsPage::scoreColumn, "each level's best score")
+        .Field("fruitColumn", &RecordsPage::fruitColumn, "each level's most fruit taken, of the map's")
         .Field("chosenText", &RecordsPage::chosenText, "what the chosen row offers")
         .Field("warning", &RecordsPage::warning, "asks whether to overwrite the game in progress")
         .Field("menu", &RecordsPage::menu, "the title menu whose shortcuts a replay uses")

@@ -22,16 +22,18 @@ class Entry;
 /// overwritten. So a game over costs a level, never the game.
 class RecordsPage : public engine::Component {
 public:
-    /// The table, one line per level under a line per stage; the chosen row is marked ">".
-    engine::Ref<engine::Text> rowsText;
+    /// The table's columns, one line per level under a line per stage: the level (the chosen
+    /// one marked ">"), its best time, its best score, its fruit.
+    engine::Ref<engine::Text> levelColumn;
+    engine::Ref<engine::Text> timeColumn;
+    engine::Ref<engine::Text> scoreColumn;
+    engine::Ref<engine::Text> fruitColumn;
     /// What the chosen row offers ("PLAY 1-3 AGAIN" or why it cannot).
     engine::Ref<engine::Text> chosenText;
     /// Asks whether to overwrite the game in progress.
     engine::ObjectRef warning;
     /// The title menu, whose record and shortcuts a replay uses.
     engine::Ref<Entry> menu;
-
-    void Start() override;
 
     void Show();
     void Hide();
@@ -45,7 +47,7 @@ public:
     void Cancel();
 
     /// The levels the game holds ("1-1", ...), by stage and level number.
-    const std::vector<std::string>& levels() const { return levels_; }
+    const std::vector<std::string>& levels();
     size_t chosen() const { return chosen_; }
 
     static void Register(engine::Registry& registry);
@@ -57,6 +59,7 @@ private:
     std::vector<std::string> levels_;
     std::vector<std::pair<int32_t, int32_t>> numbers_;
     size_t chosen_ = 0;
+    bool listed_ = false;
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "game/scenes/EndScene.h"
 #include "game/scenes/Entry.h"
 #include "game/scenes/OutroManager.h"
+#include "game/scenes/RecordOptions.h"
 #include "game/scenes/RecordsPage.h"
 #include "game/scenes/SceneLoader.h"
 #include "game/scenes/SettingsManager.h"
@@ -26,6 +27,7 @@ void RegisterScenes(engine::Engine& engine) {
     SlideIn::Register(registry);
     OutroManager::Register(registry);
     RecordsPage::Register(registry);
+    RecordOptions::Register(registry);
     AppAdd::Register(registry);
     VolumeSliders::Register(registry);
 }
