@@ -11,6 +11,22 @@ namespace {
 
 using records_tests::MenuRunner;
 
+/// One life of the game on `dataDir`: 1-1 from its start with `before` on the disk, `played`
+/// frames, then the exit with the process "killed" at file operation `killAt` (negative: not
+/// killed). Returns the file operations of the exit's frame.
+int64_t ClearKilledAt(const std::filesystem::path& dataDir, const game::Records& before, int played,
+                      int64_t killAt) {
+    records_tests::WriteRecords(dataDir, before);
+    MenuRunner r(dataDir);
+    r.WriteRecord({1, 1, 2, 0, 0, 0, 0, 0});
+    EXPECT_TRUE(r.Load("1-1"));
+    r.Frames(played);
+    engine::SetFileOperationLimit(killAt);
+    records_tests::ReachExit(r);
+    // The runner goes with the limit still set: like a dead process, it writes nothing more.
+    return engine::FileOperationsCounted();
+}
+
 TEST(RecordsKillTest, AKillAtAnyFileOperationOfTheRecordsLeavesTheOldOrTheNewRecords) {
     game::Records before;
     before.levels["1-1"] = {true, 500.0, 300, 1, 39, 0};  // a slow clear
@@ -19,14 +35,7 @@ TEST(RecordsKillTest, AKillAtAnyFileOperationOfTheRecordsLeavesTheOldOrTheNewRec
     game::Records after;
     {
         testing_support::TempFolder data;
-        records_tests::WriteRecords(data.path(), before);
-        MenuRunner r(data.path());
-        r.WriteRecord({1, 1, 2, 0, 0, 0, 0, 0});
-        ASSERT_TRUE(r.Load("1-1"));
-        r.Frames(played);
-        engine::SetFileOperationLimit(-1);
-        records_tests::ReachExit(r);
-        operations = engine::FileOperationsCounted();
+        operations = ClearKilledAt(data.path(), before, played, -1);
         after = records_tests::RecordsOnDisk(data.path());
         ASSERT_TRUE(after.levels["1-1"].bestTime);
         EXPECT_LT(*after.levels["1-1"].bestTime, 500.0) << "the faster clear is the new best";
@@ -35,15 +44,7 @@ TEST(RecordsKillTest, AKillAtAnyFileOperationOfTheRecordsLeavesTheOldOrTheNewRec
     for (int64_t killAt = 0; killAt <= operations; ++killAt) {
         SCOPED_TRACE("killed before file operation " + std::to_string(killAt));
         testing_support::TempFolder data;
-        records_tests::WriteRecords(data.path(), before);
-        {
-            MenuRunner r(data.path());
-            r.WriteRecord({1, 1, 2, 0, 0, 0, 0, 0});
-            ASSERT_TRUE(r.Load("1-1"));
-            r.Frames(played);
-            engine::SetFileOperationLimit(killAt);
-            records_tests::ReachExit(r);
-        }
+        ClearKilledAt(data.path(), before, played, killAt);
         engine::SetFileOperationLimit(-1);
         game::Records found = records_tests::RecordsOnDisk(data.path());
         EXPECT_TRUE(found == before || found == after);
