@@ -1,10 +1,10 @@
 // The records a cleared level leaves: a new best replaces the old only when it is faster, the
 // best score and fruit are the best of the clears; the tally shows the clear's figures; a
 // damaged records file is kept aside numbered, the game goes on with empty records and the
-// save file is left as it was; a new game's run ends at the outro with the whole game's time.
+// save file is left as it was; a disk that refuses the records holds nothing up and the file
+// catches up at the next scene load; a new game's run ends at the outro with the whole game's
+// time.
 #include <gtest/gtest.h>
-
-#include <fstream>
 
 #include "engine/platform/AtomicFile.h"
 #include "game/player/PlayerController.h"
@@ -136,6 +136,27 @@ TEST(RecordBook, ADamagedRecordsFileIsKeptAsideNumberedAndTheSaveIsUntouched) {
         EXPECT_TRUE(RecordsOnDisk(data.path()).levels["1-3"].reached);
         EXPECT_EQ(RecordsOnDisk(data.path()).levels.size(), 1u);
     }
+}
+
+TEST(RecordBook, ARefusedWriteKeepsTheRecordsInMemoryAndTheFileCatchesUpAtASceneLoad) {
+    testing_support::TempFolder data;
+    // A folder where the temporary file of every records write goes: none reaches the disk.
+    const auto blocker = data.path() / "records.json.tmp";
+    std::filesystem::create_directories(blocker / "in-the-way");
+    MenuRunner r(data.path());
+    r.WriteRecord({1, 1, 2, 0, 0, 0, 0, 0});
+    ASSERT_TRUE(r.Load("1-1"));
+    r.Frames(60);
+    records_tests::ReachExit(r);
+    EXPECT_TRUE(game::RecordBook::Of(r.scene()).pending());
+    EXPECT_FALSE(std::filesystem::exists(data.path() / "records.json"));
+    ASSERT_LT(r.RunUntilScene("EndScene", 4.5f), 4.5f) << "the game goes on";
+    r.Frames(1);
+    EXPECT_EQ(r.TextOf("Canvas/Best"), "FIRST CLEAR") << "the records in memory are the game's";
+    std::filesystem::remove_all(blocker);
+    ASSERT_LT(r.RunUntilScene("SceneLoader", 20), 20.0f);
+    EXPECT_FALSE(game::RecordBook::Of(r.scene()).pending());
+    EXPECT_TRUE(RecordsOnDisk(data.path()).levels["1-1"].bestTime) << "written at the next scene load";
 }
 
 TEST(RecordBook, ANewGamesRunEndsAtTheOutroWithTheWholeGamesTime) {
