@@ -5,6 +5,7 @@
 // new game; a level not reached cannot be chosen to play.
 #include <gtest/gtest.h>
 
+#include "engine/input/Key.h"
 #include "tests/game/records/RecordsFixture.h"
 
 namespace {
@@ -73,6 +74,20 @@ TEST_F(RecordsScreen, WithNoGameInProgressTheReplayStartsAtOnce) {
     EXPECT_EQ(r.SceneName(), "SceneLoader") << "no warning: nothing to lose";
     EXPECT_EQ(r.Record(), (GameData{1, 1, 2, 8000, 0, 0, 1, 0}))
         << "the game over cost the level, not the game";
+}
+
+TEST_F(RecordsScreen, EscapeClosesTheWarningFirstThenThePage) {
+    MenuRunner r(data.path());
+    Open(r, {1, 3, 2, 100, 0, 0, 0, 0});
+    r.Tap("Records Page/Play");
+    ASSERT_TRUE(r.Shown("Records Page/Replay Warning"));
+    r.Press(engine::Key::Escape);
+    EXPECT_FALSE(r.Shown("Records Page/Replay Warning"));
+    EXPECT_TRUE(r.Shown("Records Page"));
+    r.Press(engine::Key::Escape);
+    EXPECT_FALSE(r.Shown("Records Page"));
+    EXPECT_EQ(r.SceneName(), "Entry");
+    EXPECT_EQ(r.Record(), (GameData{1, 3, 2, 100, 0, 0, 0, 0}));
 }
 
 TEST_F(RecordsScreen, ALevelNotReachedCannotBePlayed) {
