@@ -65,12 +65,11 @@ void RecordsPage::Refresh() {
         score += c + "\n";
         fruit += d + "\n";
     };
-    int32_t stage = 0;
-    for (size_t i = 0; i < levels().size(); ++i) {
-        if (numbers_[i].first != stage) {
-            stage = numbers_[i].first;
-            row("STAGE " + std::to_string(stage), "", "", "");
-        }
+    // One stage at a time, the chosen level's: the page holds any number of stages.
+    const int32_t stage = levels().empty() ? 0 : numbers_[chosen_].first;
+    if (stage > 0) row("STAGE " + std::to_string(stage), "", "", "");
+    for (size_t i = 0; i < levels_.size(); ++i) {
+        if (numbers_[i].first != stage) continue;
         std::string name = (i == chosen_ ? "> " : "   ") + levels_[i];
         auto it = records.levels.find(levels_[i]);
         if (it == records.levels.end() || !it->second.reached) {

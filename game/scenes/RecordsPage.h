@@ -15,15 +15,15 @@ namespace game {
 
 class Entry;
 
-/// The records screen of the title menu: every level the game holds, by stage, each reached
-/// level with its best time, best score and fruit. One row is chosen (the previous and next
-/// buttons, or the arrows through them); a reached level is played again from its start as
-/// the title's shortcuts do, after the new-game warning when a game in progress would be
-/// overwritten. So a game over costs a level, never the game.
+/// The records screen of the title menu: every level the game holds, a stage at a time, each
+/// reached level with its best time, best score and fruit. One level is chosen (the previous
+/// and next buttons; the page shows the chosen level's stage); a reached level is played again from its start
+/// as the title's shortcuts do, after the new-game warning when a game in progress would be overwritten. So a
+/// game over costs a level, never the game.
 class RecordsPage : public engine::Component {
 public:
-    /// The table's columns, one line per level under a line per stage: the level (the chosen
-    /// one marked ">"), its best time, its best score, its fruit.
+    /// The table's columns, one line per level of the chosen level's stage under the stage's
+    /// line: the level (the chosen one marked ">"), its best time, its best score, its fruit.
     engine::Ref<engine::Text> levelColumn;
     engine::Ref<engine::Text> timeColumn;
     engine::Ref<engine::Text> scoreColumn;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Key.h"
+#include "game/scenes/RecordsPage.h"
 #include "tests/game/records/RecordsFixture.h"
 
 namespace {
@@ -88,6 +89,33 @@ TEST_F(RecordsScreen, EscapeClosesTheWarningFirstThenThePage) {
     EXPECT_FALSE(r.Shown("Records Page"));
     EXPECT_EQ(r.SceneName(), "Entry");
     EXPECT_EQ(r.Record(), (GameData{1, 3, 2, 100, 0, 0, 0, 0}));
+}
+
+// On a copy of the game's assets with a level of stage 9 besides: the page shows one stage at
+// a time, the chosen level's, and steps from the last level of one stage to the next stage.
+TEST_F(RecordsScreen, ShowsAStageAtATime) {
+    namespace fs = std::filesystem;
+    testing_support::TempFolder assets;
+    const fs::path real = testing_support::SourceDir() / "assets";
+    for (const auto& entry : fs::directory_iterator(real))
+        if (entry.path().filename() != "scenes")
+            fs::create_directory_symlink(entry.path(), assets.path() / entry.path().filename());
+    fs::create_directory(assets.path() / "scenes");
+    for (const auto& entry : fs::directory_iterator(real / "scenes"))
+        fs::create_symlink(entry.path(), assets.path() / "scenes" / entry.path().filename());
+    fs::create_symlink(real / "scenes/1-1.json", assets.path() / "scenes/9-1.json");
+    MenuRunner r(assets.path(), data.path());
+    Open(r, {1, 3, -1, 100, 0, 0, 0, 0});
+    const std::vector<std::string>& levels =
+        r.FindAny("Records Page")->GetComponent<game::RecordsPage>()->levels();
+    ASSERT_GE(levels.size(), 2u);
+    EXPECT_EQ(levels.back(), "9-1") << "levels by stage, then by number";
+    EXPECT_EQ(r.TextOf("Records Page/Level Column").find("9-1"), std::string::npos) << "stage 1's page";
+    r.Tap("Records Page/Previous");  // round to the last level
+    EXPECT_EQ(r.TextOf("Records Page/Level Column"), "STAGE 9\n> 9-1\n");
+    EXPECT_EQ(r.TextOf("Records Page/Chosen"), "9-1 NOT REACHED YET");
+    r.Tap("Records Page/Next");
+    EXPECT_EQ(r.TextOf("Records Page/Level Column").substr(0, 14), "STAGE 1\n> 1-1\n");
 }
 
 TEST_F(RecordsScreen, ALevelNotReachedCannotBePlayed) {
