@@ -28,8 +28,7 @@ void LevelTimer::Start() {
     if (engine::GameObject* hero = scene().FindWithTag("Player"))
         hero_ = hero->GetComponent<engine::SpriteRenderer>();
     shown_ = scene().settings().GetInt(keys::hideTimer) != 1;
-    text_.clear();
-    Show();
+    Show(true);
 }
 
 void LevelTimer::Update() {
@@ -50,11 +49,11 @@ void LevelTimer::LateUpdate() {
     }
 }
 
-void LevelTimer::Show() {
+void LevelTimer::Show(bool always) {
     engine::Text* text = timeText.Get();
     if (!text) return;
     std::string shown = shown_ ? FormatTime(RecordBook::Of(scene()).attempt().time) : std::string();
-    if (shown == text_) return;
+    if (shown == text_ && !always) return;
     text_ = shown;
     text->text = shown;
 }

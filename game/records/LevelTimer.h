@@ -29,7 +29,8 @@ public:
     static void Register(engine::Registry& registry);
 
 private:
-    void Show();
+    /// Writes the text when it changed (`always`: whatever the widget held, as at the start).
+    void Show(bool always = false);
     bool bonusStage_ = false;
     bool shown_ = true;
     bool ended_ = false;

@@ -30,6 +30,30 @@ TEST(LevelTimer, CountsTheFramesOfTheLevelAndShowsThemToTheHundredth) {
     EXPECT_EQ(r.TextOf("Canvas/Timer"), "0:02.50");
 }
 
+TEST(LevelTimer, TheSettingsScreenHidesItAndTheGhost) {
+    MenuRunner r;
+    r.WriteRecord(kFresh);
+    ASSERT_TRUE(r.Load("Settings"));
+    r.Frames(1);
+    EXPECT_EQ(r.TextOf("Canvas/Timer/Label"), "TIMER ON");
+    EXPECT_EQ(r.TextOf("Canvas/Ghost/Label"), "GHOST ON");
+    r.Tap("Canvas/Timer");
+    r.Tap("Canvas/Ghost");
+    EXPECT_EQ(r.TextOf("Canvas/Timer/Label"), "TIMER OFF");
+    EXPECT_EQ(r.TextOf("Canvas/Ghost/Label"), "GHOST OFF");
+    EXPECT_EQ(r.scene().settings().GetInt(game::keys::hideTimer), 1) << "stored at once";
+    EXPECT_EQ(r.scene().settings().GetInt(game::keys::hideGhost), 1);
+    ASSERT_TRUE(r.Load("1-1"));
+    r.Frames(60);
+    EXPECT_EQ(r.TextOf("Canvas/Timer"), "") << "hidden";
+    EXPECT_NEAR(AttemptOf(r).time, 60 * kFrame, kFrame / 2) << "and timed all the same";
+    ASSERT_TRUE(r.Load("Settings"));
+    r.Frames(1);
+    r.Tap("Canvas/Timer");
+    EXPECT_EQ(r.TextOf("Canvas/Timer/Label"), "TIMER ON");
+    EXPECT_EQ(r.scene().settings().GetInt(game::keys::hideTimer), 0);
+}
+
 TEST(LevelTimer, StandsStillWhilePausedAndOnTheIntroCard) {
     MenuRunner r;
     r.WriteRecord(kFresh);
