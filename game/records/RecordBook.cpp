@@ -21,6 +21,10 @@ std::pair<int32_t, int32_t> Spot(engine::Vector2 at) {
 RecordBook::RecordBook(engine::Scene& scene)
     : scene_(scene), path_(scene.engine().dataDir() / "records.json") {}
 
+RecordBook::~RecordBook() {
+    if (loaded_ && records_.runActive) Write();
+}
+
 RecordBook& RecordBook::Of(engine::Scene& scene) {
     RecordBook* book = scene.System<RecordBook>();
     if (!book) book = &scene.AddSystem(std::make_unique<RecordBook>(scene));

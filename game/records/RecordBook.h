@@ -55,12 +55,16 @@ struct Attempt {
 ///
 /// records.json is written whole, atomically and flushed, as the save file is: at a level's
 /// first reaching, at each clear, at a death while a game runs towards the outro, at a new
-/// game and at the outro. A file that cannot be read is kept aside (records.json.bad, .bad.2,
+/// game, at the outro and when the game quits during a run. A file that cannot be read is kept aside
+/// (records.json.bad, .bad.2,
 /// ...) with a line in the log and the game goes on with empty records; the save file is
 /// never touched. A write the disk refuses is tried again at the next write and scene load.
 class RecordBook : public engine::SceneSystem {
 public:
     explicit RecordBook(engine::Scene& scene);
+    /// The game quits: a run towards the outro keeps its time so far, so a continued game
+    /// carries it on.
+    ~RecordBook() override;
     static RecordBook& Of(engine::Scene& scene);
 
     const std::filesystem::path& path() const { return path_; }

@@ -178,4 +178,32 @@ TEST(RecordBook, ANewGamesRunEndsAtTheOutroWithTheWholeGamesTime) {
               "GAME TIME " + game::FormatTime(*after.bestGameTime));
 }
 
+TEST(RecordBook, TheRunGoesOnThroughADeathAndAGameContinuedAfterQuitting) {
+    testing_support::TempFolder data;
+    {
+        MenuRunner r(data.path());
+        ASSERT_TRUE(r.Load("Entry"));
+        r.Seconds(3);
+        r.Tap("Canvas/New Game");
+        ASSERT_LT(r.RunUntilScene("1-1", 4), 4.0f);
+        r.Frames(60);
+        PlayerController::vitalityCount = 0;  // a death, and a second of dying
+        r.Frames(60);
+    }  // the player quits: the run's time is written as the game ends
+    const double atQuit = RecordsOnDisk(data.path()).runTime;
+    EXPECT_TRUE(RecordsOnDisk(data.path()).runActive);
+    EXPECT_NEAR(atQuit, 120 * kFrame, 1.5 * kFrame) << "the dying second too";
+    MenuRunner r(data.path());
+    ASSERT_TRUE(r.Load("Entry"));
+    r.Seconds(3);
+    r.Tap("Canvas/Continue");
+    ASSERT_LT(r.RunUntilScene("1-1", 4), 4.0f);
+    r.Frames(90);
+    ASSERT_TRUE(r.Load("Outro"));
+    r.Frames(1);
+    ASSERT_TRUE(RecordsOnDisk(data.path()).bestGameTime);
+    EXPECT_NEAR(*RecordsOnDisk(data.path()).bestGameTime, atQuit + 90 * kFrame, 2 * kFrame)
+        << "the time before the quit and the time after";
+}
+
 }  // namespace
