@@ -1,5 +1,6 @@
 #include "game/records/GhostTrack.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -26,8 +27,13 @@ void Put32(std::vector<uint8_t>& out, int32_t v) {
     for (int i = 0; i < 4; ++i) out.push_back(uint8_t(u >> (8 * i)));
 }
 
+/// Places are kept within ±2^30 steps (16 million units, far beyond any level), so no sum of
+/// a place and a step can overflow.
+constexpr int64_t kMaxSteps = int64_t(1) << 30;
+
 int32_t Quantize(float v) {
-    return int32_t(std::lround(double(v) / double(kUnitsPerStep)));
+    double steps = std::isfinite(v) ? std::round(double(v) / double(kUnitsPerStep)) : 0;
+    return int32_t(std::clamp(steps, -double(kMaxSteps), double(kMaxSteps)));
 }
 
 }  // namespace
@@ -121,7 +127,7 @@ std::optional<GhostTrack> DecodeGhost(const std::vector<uint8_t>& bytes, std::st
         return std::nullopt;
     }
     track.frames.reserve(size_t(count));
-    int32_t qx = 0, qy = 0;
+    int64_t qx = 0, qy = 0;
     int16_t look = -1;
     for (int32_t f = 0; f < count; ++f) {
         if (!need(1)) return std::nullopt;
@@ -146,6 +152,10 @@ std::optional<GhostTrack> DecodeGhost(const std::vector<uint8_t>& bytes, std::st
             }
             qx += int8_t(bytes[at++]);
             qy += int8_t(bytes[at++]);
+        }
+        if (qx < -kMaxSteps || qx > kMaxSteps || qy < -kMaxSteps || qy > kMaxSteps) {
+            error = "frame " + std::to_string(f) + " stands beyond any level";
+            return std::nullopt;
         }
         GhostFrame frame;
         frame.position = {float(qx) * kUnitsPerStep, float(qy) * kUnitsPerStep};

@@ -32,14 +32,16 @@ bool ReadInt(const nlohmann::json& object, const char* key, int64_t lo, int64_t 
     return true;
 }
 
-/// A time in seconds when present: above 0 (a best time), or from 0 with `fromZero` (a run just begun).
+/// A time in seconds when present: a millisecond or more (a best time), or from 0 with
+/// `fromZero` (a run just begun).
 bool ReadTime(const nlohmann::json& object, const char* key, std::optional<double>& out,
               const std::string& where, std::string& error, bool fromZero = false) {
     auto it = object.find(key);
     if (it == object.end()) return true;
     double t = it->is_number() ? it->get<double>() : -1;
-    if (!std::isfinite(t) || t < 0 || (t == 0 && !fromZero) || t > 1e7) {
-        error = where + "." + key + " is not a time in seconds" + (fromZero ? "" : " above 0");
+    // Times are written to the millisecond, so a best time is one at least: it reads back as itself.
+    if (!std::isfinite(t) || t < (fromZero ? 0 : 0.001) || t > 1e7) {
+        error = where + "." + key + " is not a time in seconds" + (fromZero ? "" : " of 0.001 or more");
         return false;
     }
     out = it->get<double>();

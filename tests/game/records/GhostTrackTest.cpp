@@ -87,6 +87,11 @@ TEST(GhostTrack, BytesThatAreNoGhostAreRefused) {
     std::vector<uint8_t> foreign = good;
     foreign[0] = 'X';
     EXPECT_FALSE(game::DecodeGhost(foreign, error));
+    // Found by fuzzing: a place at the edge of 32 bits and a step past it (no overflow, refused).
+    const std::vector<uint8_t> pastTheEdge = {'F',  'R',  'G',  '1',  0,    3,    0,    0,
+                                              0,    0x0f, 0xed, 0xff, 0xff, 0xff, 0xff, 0xff,
+                                              0xff, 0x7f, 0x26, 0x0f, 0,    3,    0,    0x0f};
+    EXPECT_FALSE(game::DecodeGhost(pastTheEdge, error));
     std::vector<uint8_t> badLook = good;
     badLook[4] = 0;  // no sprite names, yet the frames name one
     EXPECT_FALSE(game::DecodeGhost(badLook, error));

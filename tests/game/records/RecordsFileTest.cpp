@@ -41,6 +41,9 @@ TEST(RecordsFile, AFileThatIsNotRecordsIsRefusedNamingThePlace) {
          "levels.1-1.bestTime"},
         {"{\"format\": 1, \"levels\": {\"1-1\": {\"reached\": true, \"bestTime\": 0}}}",
          "levels.1-1.bestTime"},
+        // Under a millisecond: it would be written as 0.
+        {"{\"format\": 1, \"levels\": {\"1-1\": {\"reached\": true, \"bestTime\": 0.0004}}}",
+         "levels.1-1.bestTime"},
         {"{\"format\": 1, \"levels\": {\"1-1\": {\"reached\": true, \"fruit\": 2.5}}}", "levels.1-1.fruit"},
         {"{\"format\": 1, \"levels\": {\"1-1\": {\"reached\": true, \"enemies\": -1}}}",
          "levels.1-1.enemies"},
