@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Key.h"
+#include "game/scenes/Entry.h"
 #include "game/scenes/RecordsPage.h"
 #include "tests/game/records/RecordsFixture.h"
 
@@ -62,6 +63,19 @@ TEST_F(RecordsScreen, AReplayWritesWhatAShortcutWritesAfterTheWarning) {
     // As Load14 writes its own level: lives 2, stage, level, checkpoint; score, pot, weapon, rings kept.
     const GameData replay{1, 2, 2, 40000, 0, 1, 2, 1};
     EXPECT_EQ(r.Record(), replay);
+    {
+        testing_support::TempFolder other;
+        MenuRunner shortcut(other.path());
+        shortcut.WriteRecord(save);
+        ASSERT_TRUE(shortcut.Load("Entry"));
+        shortcut.Frames(1);
+        shortcut.Find("Menu")->GetComponent<game::Entry>()->Load14();
+        GameData written = *shortcut.Record();
+        EXPECT_EQ(written.levelNo, 4);
+        written.levelNo = replay.levelNo;  // the shortcut's level and checkpoint are its own
+        written.checkPoint = replay.checkPoint;
+        EXPECT_EQ(written, replay) << "every other field as the shortcut writes it";
+    }
     EXPECT_FALSE(records_tests::RecordsOnDisk(data.path()).runActive) << "no longer one run from a new game";
     EXPECT_LT(r.RunUntilScene("SceneLoader", 1), 1.0f);
     EXPECT_LT(r.RunUntilScene("1-2", 3), 3.0f);
