@@ -37,9 +37,15 @@ bool SdlRenderBackend::MakeScreen(int width, int height) {
     }
     screenWidth_ = width;
     screenHeight_ = height;
-    SDL_SetTextureScaleMode(screen_, SDL_ScaleModeNearest);
+    SDL_SetTextureScaleMode(screen_, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     SDL_RenderSetLogicalSize(renderer_, width, height);
     return true;
+}
+
+void SdlRenderBackend::SetSmooth(bool smooth) {
+    smooth_ = smooth;
+    SDL_RenderSetIntegerScale(renderer_, smooth ? SDL_FALSE : SDL_TRUE);
+    if (screen_) SDL_SetTextureScaleMode(screen_, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
 }
 
 SdlRenderBackend::~SdlRenderBackend() {

@@ -23,6 +23,7 @@
 #include "game/progress/SaveManager.h"
 #include "game/progress/SettingsKeys.h"
 #include "game/records/RecordBook.h"
+#include "game/scenes/SceneFade.h"
 
 namespace game {
 
@@ -223,6 +224,7 @@ engine::Routine Boss::Death() {
     PlayerController::levelCleared = true;
     if (engine::GameObject* music = scene().Find("BossThemeManager")) scene().Destroy(*music);
     if (engine::AudioSource* s = source.Get(); s && levelClearedClip) s->PlayOneShot(levelClearedClip);
+    SceneFade::Ahead(scene(), 7);
     co_await engine::Wait(7);
     scene().engine().LoadSceneAsync(isFinalBoss ? "Outro" : "EndScene");
 }

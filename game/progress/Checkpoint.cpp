@@ -17,6 +17,7 @@
 #include "game/progress/SaveManager.h"
 #include "game/progress/SettingsKeys.h"
 #include "game/records/RecordBook.h"
+#include "game/scenes/SceneFade.h"
 
 namespace game {
 
@@ -74,6 +75,7 @@ void Checkpoint::ClearLevel() {
 }
 
 engine::Routine Checkpoint::LoadScene() {
+    SceneFade::Ahead(scene(), 4);
     co_await engine::Wait(4);
     scene().engine().LoadSceneAsync("EndScene");
 }
