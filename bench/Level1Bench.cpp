@@ -21,7 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kAssets = FRUITRUN_SOURCE_DIR "/assets";
-constexpr const char* kLevels[] = {"1-1", "1-2", "1-3", "1-4"};
+// Stage 1's levels, and stage 3's as they come.
+constexpr const char* kLevels[] = {"1-1", "1-2", "1-3", "1-4", "3-1", "3-2", "3-3", "3-4"};
 
 fs::path BotOf(const std::string& level) {
     return fs::path(kAssets) / "levels" / (level + ".input");
