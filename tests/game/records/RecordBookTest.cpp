@@ -159,14 +159,19 @@ TEST(RecordBook, ARefusedWriteKeepsTheRecordsInMemoryAndTheFileCatchesUpAtAScene
     EXPECT_TRUE(RecordsOnDisk(data.path()).levels["1-1"].bestTime) << "written at the next scene load";
 }
 
+/// The title, its `button` once the menu is up, and on into 1-1.
+void FromTitle(MenuRunner& r, const char* button) {
+    ASSERT_TRUE(r.Load("Entry"));
+    r.Seconds(3);
+    r.Tap(button);
+    ASSERT_LT(r.RunUntilScene("1-1", 4), 4.0f);
+}
+
 TEST(RecordBook, ANewGamesRunEndsAtTheOutroWithTheWholeGamesTime) {
     testing_support::TempFolder data;
     MenuRunner r(data.path());
-    ASSERT_TRUE(r.Load("Entry"));
-    r.Seconds(3);
-    r.Tap("Canvas/New Game");
+    FromTitle(r, "Canvas/New Game");
     EXPECT_TRUE(RecordsOnDisk(data.path()).runActive);
-    ASSERT_LT(r.RunUntilScene("1-1", 4), 4.0f);
     r.Frames(120);
     ASSERT_TRUE(r.Load("Outro"));  // as the final boss would
     r.Frames(1);
@@ -182,10 +187,7 @@ TEST(RecordBook, TheRunGoesOnThroughADeathAndAGameContinuedAfterQuitting) {
     testing_support::TempFolder data;
     {
         MenuRunner r(data.path());
-        ASSERT_TRUE(r.Load("Entry"));
-        r.Seconds(3);
-        r.Tap("Canvas/New Game");
-        ASSERT_LT(r.RunUntilScene("1-1", 4), 4.0f);
+        FromTitle(r, "Canvas/New Game");
         r.Frames(60);
         PlayerController::vitalityCount = 0;  // a death, and a second of dying
         r.Frames(60);
@@ -194,10 +196,7 @@ TEST(RecordBook, TheRunGoesOnThroughADeathAndAGameContinuedAfterQuitting) {
     EXPECT_TRUE(RecordsOnDisk(data.path()).runActive);
     EXPECT_NEAR(atQuit, 120 * kFrame, 1.5 * kFrame) << "the dying second too";
     MenuRunner r(data.path());
-    ASSERT_TRUE(r.Load("Entry"));
-    r.Seconds(3);
-    r.Tap("Canvas/Continue");
-    ASSERT_LT(r.RunUntilScene("1-1", 4), 4.0f);
+    FromTitle(r, "Canvas/Continue");
     r.Frames(90);
     ASSERT_TRUE(r.Load("Outro"));
     r.Frames(1);
