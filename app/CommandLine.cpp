@@ -21,6 +21,7 @@ const char* Usage() {
            "                                      2 unreadable)\n"
            "       fruitrun --level-guide [--assets DIR]   (the custom properties of every template and "
            "class)\n"
+           "       fruitrun --records [--data-dir DIR]   (the best times, scores and fruit as JSON)\n"
            "       fruitrun --version | --help\n"
            "S is a scene name or a path to a scene file (.json); see docs/scripted-input.md for\n"
            "the input and trace files.\n"
@@ -69,6 +70,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
             if (!value(cl.dataDir)) return std::nullopt;
         } else if (arg == "--assets") {
             if (!value(cl.assetsDir)) return std::nullopt;
+        } else if (arg == "--records") {
+            cl.records = true;
         } else if (arg == "--level-guide") {
             cl.levelGuide = true;
         } else if (arg == "--check-level") {

@@ -27,6 +27,7 @@
 #include "engine/runtime/PlatformModule.h"
 #include "game/Register.h"
 #include "game/level/LevelCheck.h"
+#include "game/records/Records.h"
 
 namespace {
 
@@ -295,6 +296,23 @@ int CheckLevel(const app::CommandLine& cl) {
 
 }  // namespace
 
+// --records: the records of the data folder as JSON on standard output (the records.json
+// format, docs/records.md); nothing on the disk changes, not even for a damaged file.
+int PrintRecords(const app::CommandLine& cl) {
+    std::filesystem::path dataDir =
+        cl.dataDir.empty() ? app::UserDataFolder() : std::filesystem::path(cl.dataDir);
+    std::filesystem::path file = dataDir / "records.json";
+    std::string error;
+    std::optional<game::Records> records = game::ReadRecordsFile(file, error);
+    if (!records) {
+        std::fprintf(stderr, "fruitrun: records file %s is damaged: %s\n", file.string().c_str(),
+                     error.c_str());
+        return 1;
+    }
+    std::printf("%s", game::EncodeRecords(*records).c_str());
+    return 0;
+}
+
 int main(int argc, char** argv) {
     gStart = Clock::now();
     std::string error;
@@ -313,6 +331,7 @@ int main(int argc, char** argv) {
     }
     if (!cl->listClasses.empty()) return ListClasses(*cl, argv[0]);
     if (!cl->checkLevel.empty()) return CheckLevel(*cl);
+    if (cl->records) return PrintRecords(*cl);
     if (cl->levelGuide) {
         std::filesystem::path assets = app::AssetsOrComplain(*cl, argv[0]);
         if (assets.empty()) return 1;

@@ -11,8 +11,10 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/items/Fruits.h"
 #include "game/items/Ring.h"
 #include "game/player/PlayerController.h"
+#include "game/records/RecordBook.h"
 
 namespace game {
 
@@ -34,6 +36,7 @@ std::vector<engine::GameObject*>& PlatformScratch() {
 }  // namespace
 
 void Egg::Start() {
+    startedAt_ = transform().position().xy();
     Begin();
 }
 
@@ -136,8 +139,11 @@ const engine::Template* Egg::Content(bool shot) const {
 }
 
 void Egg::Open(bool shot) {
-    if (const engine::Template* content = Content(shot))
-        scene().Instantiate(*content, transform().position());
+    RecordBook::Of(scene()).NoteEgg(startedAt_);
+    if (const engine::Template* content = Content(shot)) {
+        engine::GameObject& made = scene().Instantiate(*content, transform().position());
+        if (auto* fruit = made.GetComponent<Fruits>()) fruit->fromEgg = true;
+    }
     scene().Destroy(gameObject());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Bounds.h"
 
@@ -83,6 +84,8 @@ private:
     void Shot(engine::GameObject& shot);
     void Open(bool shot);
     engine::Routine EnableCollider();
+    /// Where it stood when the level began: the records count each egg once by it.
+    engine::Vector2 startedAt_;
 };
 
 }  // namespace game
