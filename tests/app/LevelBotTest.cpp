@@ -174,7 +174,9 @@ TEST_P(LevelBot, ClearsItsLevelWithoutDyingAndTheRecordNamesWhatComesNext) {
     const int timedFrames = play.clearedAt - (boss ? 120 : 0);
     ASSERT_TRUE(level["bestTime"].is_number()) << printed.output;
     EXPECT_NEAR(level["bestTime"].get<double>(), timedFrames / 60.0, 1 / 60.0 + 1e-3);
-    if (!boss) EXPECT_EQ(play.clearedAt, clears) << "the trace and the bot's own count agree";
+    if (!boss) {
+        EXPECT_EQ(play.clearedAt, clears) << "the trace and the bot's own count agree";
+    }
 }
 
 TEST_P(LevelBot, HoldingRunAndJumpingAtRandomDoesNotClearIt) {
