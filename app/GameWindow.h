@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/RenderConfig.h"
 
@@ -22,8 +23,10 @@ namespace app {
 /// it. F11 and Alt+Enter switch between a window and the full screen.
 class GameWindow {
 public:
-    /// Opens the window; null with `error` when there is no display to open it on.
-    static std::unique_ptr<GameWindow> Open(engine::Engine& engine, std::string& error);
+    /// Opens the window (`width` × `height` pixels, or the project's size when 0); null with
+    /// `error` when there is no display to open it on.
+    static std::unique_ptr<GameWindow> Open(engine::Engine& engine, std::string& error, int width = 0,
+                                            int height = 0);
     /// False (with the reason) when there is plainly no display to open a window on; checked
     /// before anything else starts, so the player reads one line and not the sound system's.
     static bool DisplayPossible(std::string& error);
@@ -49,6 +52,8 @@ public:
     /// Starts the gamepads (SDL's scan for them takes a while): the app does it after the
     /// first frame. Pads already plugged in arrive as events in the next frames.
     void StartGamepads();
+    /// The window's pixels as last shown, bars included: R, G, B, A bytes, rows from the top.
+    bool ReadPicture(std::vector<uint8_t>& pixels, int& width, int& height) const;
     /// SDL's name of the renderer drawing into the window ("opengl", "software").
     const std::string& rendererName() const { return rendererName_; }
 
@@ -78,6 +83,7 @@ private:
     bool vsyncCapable_ = false;  // the renderer waits for the display itself
     std::string rendererName_;
     int displayHz_ = 60;
+    int width_ = 0, height_ = 0;  // the size asked for at opening, 0 for the project's
 };
 
 }  // namespace app

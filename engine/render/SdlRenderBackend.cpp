@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/PixelSnap.h"
+#include "engine/render/SoftwareRasterizer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
@@ -16,8 +18,19 @@ uint8_t ToByte(float v) {
 
 }  // namespace
 
-SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, const RenderConfig& config)
-    : renderer_(renderer), config_(config) {
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, const RenderConfig& config, bool rasterize)
+    : renderer_(renderer), config_(config), rasterize_(rasterize) {
+    if (rasterize_) {
+        raster_ = std::make_unique<SoftwareRasterizer>();
+        // The picture is kept in the window's own format, so the copy to the window is a
+        // plain stretch with no conversion of each pixel.
+        SDL_Window* window = SDL_RenderGetWindow(renderer_);
+        uint32_t format = window ? SDL_GetWindowPixelFormat(window) : uint32_t(SDL_PIXELFORMAT_UNKNOWN);
+        screenFormat_ = SDL_PIXELFORMAT_ABGR8888;
+        if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888 ||
+            format == SDL_PIXELFORMAT_BGR888)
+            screenFormat_ = format;
+    }
     if (!MakeScreen(config_.width, config_.height)) return;
     SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
     white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
@@ -30,7 +43,9 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, const RenderConfig& c
 
 bool SdlRenderBackend::MakeScreen(int width, int height) {
     if (screen_) SDL_DestroyTexture(screen_);
-    screen_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    screen_ =
+        SDL_CreateTexture(renderer_, screenFormat_,
+                          rasterize_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_TARGET, width, height);
     if (!screen_) {
         error_ = std::string("cannot make the screen texture: ") + SDL_GetError();
         return false;
@@ -38,6 +53,7 @@ bool SdlRenderBackend::MakeScreen(int width, int height) {
     screenWidth_ = width;
     screenHeight_ = height;
     SDL_SetTextureScaleMode(screen_, SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(screen_, SDL_BLENDMODE_NONE);
     SDL_RenderSetLogicalSize(renderer_, width, height);
     return true;
 }
@@ -88,9 +104,15 @@ void SdlRenderBackend::Append(const DrawList& list, bool world, const Space& spa
         float fy = q.size.y < 0 ? 1 - q.pivot.y : q.pivot.y;
         float left = px - fx * w, bottom = py + fy * h;
         if (q.rotation == 0) {
-            // As the software rasteriser does: upright quads start on whole pixels.
-            left = std::floor(left + 0.5f);
-            bottom = std::ceil(bottom - 0.5f);
+            // As the software rasteriser does: upright quads cover whole pixels edge by edge,
+            // so neighbours meet without a seam (SDL's software renderer would also cut a
+            // fractional width down to whole pixels, opening a gap after every tile).
+            PixelBox box = PixelBox::Snap(left, left + w, bottom - h, bottom);
+            left = float(box.left);
+            bottom = float(box.bottom);
+            w = float(box.right - box.left);
+            h = float(box.bottom - box.top);
+            if (w <= 0 || h <= 0) continue;
         }
         SDL_FRect dst{left, bottom - h, w, h};
         SDL_FPoint pivot{px - dst.x, py - dst.y};
@@ -108,6 +130,40 @@ void SdlRenderBackend::Present(const DrawList& list) {
     if ((list.width != screenWidth_ || list.height != screenHeight_) && !MakeScreen(list.width, list.height))
         return;
     if (!screen_) return;
+    if (rasterize_) {
+        Rasterize(list);
+    } else {
+        DrawQuads(list);
+    }
+    const Color& lb = config_.letterbox;
+    SDL_SetRenderDrawColor(renderer_, ToByte(lb.r), ToByte(lb.g), ToByte(lb.b), 255);
+    SDL_RenderClear(renderer_);
+    SDL_Rect whole{0, 0, screenWidth_, screenHeight_};
+    SDL_RenderCopy(renderer_, screen_, nullptr, &whole);
+    SDL_RenderPresent(renderer_);
+}
+
+void SdlRenderBackend::Rasterize(const DrawList& list) {
+    raster_->Render(list);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(screen_, nullptr, &pixels, &pitch) != 0) return;
+    // R, G, B bytes into the window's 32-bit order (SDL's general converter costs several
+    // times this plain loop).
+    const uint8_t* in = raster_->pixels().data();
+    const bool redHigh = screenFormat_ == SDL_PIXELFORMAT_RGB888 || screenFormat_ == SDL_PIXELFORMAT_ARGB8888;
+    const int shiftR = redHigh ? 16 : 0, shiftB = redHigh ? 0 : 16;
+    for (int y = 0; y < list.height; ++y) {
+        uint32_t* out =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + size_t(y) * size_t(pitch));
+        for (int x = 0; x < list.width; ++x, in += 4)
+            out[x] =
+                uint32_t(in[0]) << shiftR | uint32_t(in[1]) << 8 | uint32_t(in[2]) << shiftB | 0xff000000u;
+    }
+    SDL_UnlockTexture(screen_);
+}
+
+void SdlRenderBackend::DrawQuads(const DrawList& list) {
     SDL_SetRenderTarget(renderer_, screen_);
     const DrawView& view = list.view;
     const Color& out = view.hasCamera ? view.outside : view.background;
@@ -131,14 +187,7 @@ void SdlRenderBackend::Present(const DrawList& list) {
         SDL_RenderSetClipRect(renderer_, nullptr);
     }
     Append(list, false, {1, 0, h});
-
     SDL_SetRenderTarget(renderer_, nullptr);
-    const Color& lb = config_.letterbox;
-    SDL_SetRenderDrawColor(renderer_, ToByte(lb.r), ToByte(lb.g), ToByte(lb.b), 255);
-    SDL_RenderClear(renderer_);
-    SDL_Rect whole{0, 0, screenWidth_, screenHeight_};
-    SDL_RenderCopy(renderer_, screen_, nullptr, &whole);
-    SDL_RenderPresent(renderer_);
 }
 
 }  // namespace engine

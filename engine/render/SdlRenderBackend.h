@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -11,16 +12,25 @@ namespace engine {
 
 class DrawList;
 class Texture;
+class SoftwareRasterizer;
 
 /// Draws the frame's draw list with an SDL_Renderer: into a target texture of the logical
 /// screen's size, which is then scaled up by a whole number into the window with bars
 /// around it (SDL's logical size with integer scaling), so pixels stay square and sharp at
 /// any window size. Each quad is one SDL_RenderCopyEx (SDL batches them), which every SDL
 /// renderer, the software one included, draws texel-exact.
+///
+/// On SDL's software renderer (a machine without a graphics card) the frame is drawn by the
+/// SoftwareRasterizer instead and the finished picture copied to the window once: SDL's
+/// software renderer makes and blends each quad through temporary surfaces and converts
+/// every texel between pixel formats, which costs several times the frame's own work,
+/// while the rasteriser draws straight into one image. The window then shows exactly the
+/// headless picture, at every window size.
 class SdlRenderBackend {
 public:
-    /// Takes an existing renderer (the app owns the window and the renderer).
-    SdlRenderBackend(SDL_Renderer* renderer, const RenderConfig& config);
+    /// Takes an existing renderer (the app owns the window and the renderer); `rasterize`
+    /// draws with the SoftwareRasterizer and only copies the picture through the renderer.
+    SdlRenderBackend(SDL_Renderer* renderer, const RenderConfig& config, bool rasterize = false);
     ~SdlRenderBackend();
     SdlRenderBackend(const SdlRenderBackend&) = delete;
     SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
@@ -40,9 +50,16 @@ private:
     /// (Re)makes the target texture for a logical screen of this size.
     bool MakeScreen(int width, int height);
     void Append(const DrawList& list, bool world, const Space& space);
+    /// Draws the frame quad by quad through the renderer into the screen texture.
+    void DrawQuads(const DrawList& list);
+    /// Draws the frame with the rasteriser into the screen texture.
+    void Rasterize(const DrawList& list);
 
     SDL_Renderer* renderer_;
     RenderConfig config_;
+    bool rasterize_ = false;
+    std::unique_ptr<SoftwareRasterizer> raster_;
+    uint32_t screenFormat_ = SDL_PIXELFORMAT_RGBA32;
     SDL_Texture* screen_ = nullptr;
     int screenWidth_ = 0;
     int screenHeight_ = 0;

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/PixelSnap.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
@@ -77,13 +78,17 @@ void SoftwareRasterizer::DrawQuadIn(const DrawQuad& q, const Space& space, const
     float px = q.position.x * space.scale + space.offsetX, py = space.offsetY - q.position.y * space.scale;
     float ox = px - q.pivot.x * ux - q.pivot.y * vx, oy = py - q.pivot.x * uy - q.pivot.y * vy;
     if (q.rotation == 0) {
-        // Upright pixel art starts on a whole pixel, so each texel covers whole screen pixels
-        // (a centred pivot on an odd-sized sprite would otherwise split every texel in two).
-        // Its left and bottom edges snap, half way rounding right and up on screen (image
-        // rows count downwards).
-        float left = std::min(ox, ox + ux), bottom = std::max(oy, oy + vy);
-        ox += std::floor(left + 0.5f) - left;
-        oy += std::ceil(bottom - 0.5f) - bottom;
+        // Upright pixel art lands on whole pixels, edge by edge (PixelBox), so each texel
+        // covers whole screen pixels at whole multiples (a centred pivot on an odd-sized
+        // sprite would otherwise split every texel in two) and neighbours meet without a
+        // seam at any scale.
+        PixelBox box = PixelBox::Snap(ox, ox + ux, oy, oy + vy);
+        float w = float(box.right - box.left), h = float(box.bottom - box.top);
+        ux = ux < 0 ? -w : w;
+        vy = vy < 0 ? -h : h;
+        ox = float(ux < 0 ? box.right : box.left);
+        oy = float(vy < 0 ? box.bottom : box.top);
+        if (w <= 0 || h <= 0) return;
     }
 
     float minX = std::min({ox, ox + ux, ox + vx, ox + ux + vx}),
@@ -116,6 +121,50 @@ void SoftwareRasterizer::DrawQuadIn(const DrawQuad& q, const Space& space, const
     int cb = int(std::lround(math::Clamp01(q.color.b) * 256)),
         ca = int(std::lround(math::Clamp01(q.color.a) * 256));
 
+    if (q.rotation == 0) {
+        // Upright: every row samples the same texel columns, and every pixel of a row the
+        // same texel row, so both are worked out once (in the same arithmetic as below, so
+        // the picture does not change) and the inner loop only fetches and blends.
+        const bool plain = cr == 256 && cg == 256 && cb == 256 && ca == 256;
+        columns_.resize(size_t(x1 - x0 + 1));
+        float s = (float(x0) + 0.5f - ox) * is_x;
+        for (int x = x0; x <= x1; ++x, s += is_x) {
+            int& column = columns_[size_t(x - x0)];
+            column = -1;
+            if (s < 0 || s >= 1) continue;
+            column = texels ? std::min(int(srcX + s * srcW), sprite->rect.x + sprite->rect.w - 1) : 0;
+        }
+        for (int y = y0; y <= y1; ++y) {
+            float t = (float(y) + 0.5f - oy) * it_y;
+            if (t < 0 || t >= 1) continue;
+            const uint8_t* row =
+                texels ? &texels[size_t(std::max(int(srcY - t * srcH - 1e-4f), sprite->rect.y)) *
+                                 size_t(texW) * 4]
+                       : nullptr;
+            uint8_t* out = &pixels_[(size_t(y) * size_t(width_) + size_t(x0)) * 4];
+            const int n = x1 - x0 + 1;
+            if (row && plain) {
+                // Most of the screen: untinted pixel art, whose texels are opaque or empty.
+                for (int i = 0; i < n; ++i, out += 4) {
+                    int column = columns_[size_t(i)];
+                    if (column < 0) continue;
+                    const uint8_t* texel = row + size_t(column) * 4;
+                    if (texel[3] == 255)
+                        std::memcpy(out, texel, 4);
+                    else
+                        BlendTexel(texel, cr, cg, cb, ca, out);
+                }
+                continue;
+            }
+            for (int i = 0; i < n; ++i, out += 4) {
+                int column = columns_[size_t(i)];
+                if (column < 0) continue;
+                BlendTexel(row ? row + size_t(column) * 4 : nullptr, cr, cg, cb, ca, out);
+            }
+        }
+        return;
+    }
+
     for (int y = y0; y <= y1; ++y) {
         float dy = float(y) + 0.5f - oy;
         float dx0 = float(x0) + 0.5f - ox;
@@ -123,28 +172,38 @@ void SoftwareRasterizer::DrawQuadIn(const DrawQuad& q, const Space& space, const
         uint8_t* out = &pixels_[(size_t(y) * size_t(width_) + size_t(x0)) * 4];
         for (int x = x0; x <= x1; ++x, s += is_x, t += it_x, out += 4) {
             if (s < 0 || s >= 1 || t < 0 || t >= 1) continue;
-            int r, g, b, a;
             if (texels) {
                 int tx = std::min(int(srcX + s * srcW), sprite->rect.x + sprite->rect.w - 1);
                 int ty = std::max(int(srcY - t * srcH - 1e-4f), sprite->rect.y);
-                const uint8_t* texel = &texels[(size_t(ty) * size_t(texW) + size_t(tx)) * 4];
-                if (texel[3] == 0) continue;
-                r = (texel[0] * cr) >> 8, g = (texel[1] * cg) >> 8, b = (texel[2] * cb) >> 8;
-                a = (texel[3] * ca) >> 8;
+                BlendTexel(&texels[(size_t(ty) * size_t(texW) + size_t(tx)) * 4], cr, cg, cb, ca, out);
             } else {
-                r = std::min(cr, 255), g = std::min(cg, 255), b = std::min(cb, 255), a = std::min(ca, 255);
+                BlendTexel(nullptr, cr, cg, cb, ca, out);
             }
-            if (a >= 255) {
-                out[0] = uint8_t(r), out[1] = uint8_t(g), out[2] = uint8_t(b), out[3] = 255;
-                continue;
-            }
-            int inv = 255 - a;
-            out[0] = uint8_t((r * a + out[0] * inv + 127) / 255);
-            out[1] = uint8_t((g * a + out[1] * inv + 127) / 255);
-            out[2] = uint8_t((b * a + out[2] * inv + 127) / 255);
-            out[3] = uint8_t(a + (out[3] * inv + 127) / 255);
         }
     }
+}
+
+// Tints the texel (none: a solid colour) by the quad's colour, in 256ths, and lays it over
+// the pixel by its alpha.
+inline void SoftwareRasterizer::BlendTexel(const uint8_t* texel, int cr, int cg, int cb, int ca,
+                                           uint8_t* out) {
+    int r, g, b, a;
+    if (texel) {
+        if (texel[3] == 0) return;
+        r = (texel[0] * cr) >> 8, g = (texel[1] * cg) >> 8, b = (texel[2] * cb) >> 8;
+        a = (texel[3] * ca) >> 8;
+    } else {
+        r = std::min(cr, 255), g = std::min(cg, 255), b = std::min(cb, 255), a = std::min(ca, 255);
+    }
+    if (a >= 255) {
+        out[0] = uint8_t(r), out[1] = uint8_t(g), out[2] = uint8_t(b), out[3] = 255;
+        return;
+    }
+    int inv = 255 - a;
+    out[0] = uint8_t((r * a + out[0] * inv + 127) / 255);
+    out[1] = uint8_t((g * a + out[1] * inv + 127) / 255);
+    out[2] = uint8_t((b * a + out[2] * inv + 127) / 255);
+    out[3] = uint8_t(a + (out[3] * inv + 127) / 255);
 }
 
 bool SoftwareRasterizer::SavePng(const std::filesystem::path& file, std::string& error, int scale) const {

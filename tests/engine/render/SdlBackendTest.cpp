@@ -66,3 +66,47 @@ TEST(SdlRenderBackend, DrawsAViewOfFixedShapeOnAWideScreenLikeTheSoftwareRasteri
 }
 
 }  // namespace
+
+// Tiles side by side at a scale between whole multiples (18.5 pixels a unit) meet without a
+// pixel of background between them, in both backends: each edge lands on a whole pixel,
+// the same pixel for the two tiles that share it.
+TEST(SdlRenderBackend, TilesMeetWithoutSeamsBetweenWholeScales) {
+    engine::DrawList list;
+    list.width = 111;
+    list.height = 37;
+    list.view.hasCamera = true;
+    list.view.viewport = {0, 0, 111, 37};
+    list.view.halfHeight = 1;
+    list.view.center = {0.013f, 0.007f};
+    list.view.background = {0, 0, 0, 1};
+    for (int i = -3; i < 3; ++i) {
+        engine::DrawQuad tile = engine::DrawQuad::Solid({float(i), -1}, {1, 2}, {1, 1, 1, 1});
+        list.AddWorld(tile);
+    }
+    engine::SoftwareRasterizer raster;
+    raster.Render(list);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, list.width, list.height, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface, nullptr) << SDL_GetError();
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    {
+        engine::SdlRenderBackend backend(renderer, engine::RenderConfig{});
+        ASSERT_TRUE(backend.ok()) << backend.error();
+        backend.Present(list);
+    }
+    int rasterGaps = 0, sdlGaps = 0;
+    SDL_LockSurface(surface);
+    for (int y = 0; y < list.height; ++y) {
+        const uint8_t* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < list.width; ++x) {
+            rasterGaps += (raster.Pixel(x, y) & 0xffffff) != 0xffffff;
+            sdlGaps += row[x * 4] != 255;
+        }
+    }
+    SDL_UnlockSurface(surface);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    EXPECT_EQ(rasterGaps, 0);
+    EXPECT_EQ(sdlGaps, 0);
+}

@@ -166,9 +166,11 @@ TEST(EntryTest, AShortcutWhoseLevelIsGoneLeavesTheTitleAndTheSaveAlone) {
     r.Frames(1);
     EXPECT_EQ(r.SceneName(), "Entry");
     EXPECT_EQ(*r.Record(), kSavedGame);
-    for (const auto& c : kShortcuts)
-        if (std::string(c.level) != "1-4")
+    for (const auto& c : kShortcuts) {
+        if (std::string(c.level) != "1-4") {
             EXPECT_EQ(r.Shown(c.button), r.engine().HasScene(c.level)) << c.button;
+        }
+    }
 }
 
 TEST(EntryTest, ComingBackFromAPausedLevelRunsAtFullSpeedWithSound) {
