@@ -31,6 +31,7 @@ struct CommandLine {
     std::string record;  // the window's input written as a script
     bool help = false;
     bool timing = false;      // print how long the first frame took to show
+    bool frameStats = false;  // print the frames' work times when a window run ends
     std::string checkLevel;   // a level scene or map to check without running it
     bool levelGuide = false;  // print the generated tables of docs/level-design.md
     /// Print every component class with its fields and stop: "markdown" or "json"; empty runs the game.

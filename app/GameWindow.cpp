@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <thread>
@@ -225,6 +226,22 @@ bool GameWindow::ReadPicture(std::vector<uint8_t>& pixels, int& width, int& heig
     return ok;
 }
 
+std::string GameWindow::FrameStats() const {
+    if (frameWork_.empty()) return "frames: none run";
+    std::vector<float> sorted = frameWork_;
+    std::sort(sorted.begin(), sorted.end());
+    auto at = [&](double fraction) {
+        return sorted[std::min(sorted.size() - 1, size_t(fraction * double(sorted.size())))];
+    };
+    size_t missed = size_t(sorted.end() - std::upper_bound(sorted.begin(), sorted.end(), 1.0f / 60.0f));
+    char line[200];
+    std::snprintf(
+        line, sizeof line,
+        "frames: %zu, work median %.2f ms, 99th percentile %.2f ms, worst %.2f ms; %zu missed 1/60 s",
+        sorted.size(), at(0.5) * 1000.0, at(0.99) * 1000.0, double(sorted.back()) * 1000.0, missed);
+    return line;
+}
+
 int GameWindow::Run(int frames, const FrameHooks& hooks) {
     auto* rs = engine_.scene().System<engine::RenderSystem>();
     const uint64_t freq = SDL_GetPerformanceFrequency();
@@ -243,6 +260,9 @@ int GameWindow::Run(int frames, const FrameHooks& hooks) {
         if (hooks.after) hooks.after(n);
         if (engine_.quitRequested()) break;
         backend_->Present(rs->drawList());
+        // Room is made in large steps, so keeping the figures costs next to nothing a frame.
+        if (frameWork_.size() == frameWork_.capacity()) frameWork_.reserve(frameWork_.size() * 2 + 4096);
+        frameWork_.push_back(float(double(SDL_GetPerformanceCounter() - frameStart) / double(freq)));
         if (n == 0 && hooks.afterFirstFrame) {
             hooks.afterFirstFrame();
             // What was put off until now is not the game's time: the next frame is not longer for it.

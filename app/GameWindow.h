@@ -49,6 +49,12 @@ public:
     /// Runs frames until the player closes the window or the game quits; `frames` ≥ 0 stops
     /// after that many. Returns the process's exit code.
     int Run(int frames, const FrameHooks& hooks);
+    /// The work of each frame run so far (events, the game's frame, drawing and showing it;
+    /// not the wait for the next frame), in seconds.
+    const std::vector<float>& frameWork() const { return frameWork_; }
+    /// One line on the frames' work: median, 99th percentile, worst, and how many frames
+    /// took longer than 1/60 s.
+    std::string FrameStats() const;
     /// Starts the gamepads (SDL's scan for them takes a while): the app does it after the
     /// first frame. Pads already plugged in arrive as events in the next frames.
     void StartGamepads();
@@ -83,6 +89,7 @@ private:
     bool vsyncCapable_ = false;  // the renderer waits for the display itself
     std::string rendererName_;
     int displayHz_ = 60;
+    std::vector<float> frameWork_;
     int width_ = 0, height_ = 0;  // the size asked for at opening, 0 for the project's
 };
 

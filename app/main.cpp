@@ -239,6 +239,7 @@ int RunWindow(engine::Engine& engine, const app::CommandLine& cl, RunFiles& file
                 window->rendererName().c_str());
     };
     int rc = window->Run(cl.frames, hooks);
+    if (cl.frameStats) std::printf("fruitrun: %s\n", window->FrameStats().c_str());
     if (int closed = files.Close(); rc == 0) rc = closed;
     if (rc == 0 && !cl.screenshot.empty()) rc = WriteScreenshot(engine, cl.screenshot);
     return rc;
