@@ -96,6 +96,13 @@ TEST_P(WindowPicture, EqualsTheHeadlessPicture) {
     ASSERT_NE(headless, nullptr);
 
     // The same frames in a window of that size, each 1/60 s of game time.
+    // The display is the test's own; later tests and the programs they start see the old one.
+    struct DisplayVariable {
+        const char* old = std::getenv("DISPLAY");
+        std::string saved = old ? old : "";
+        bool had = old != nullptr;
+        ~DisplayVariable() { had ? setenv("DISPLAY", saved.c_str(), 1) : unsetenv("DISPLAY"); }
+    } restore;
     setenv("DISPLAY", display_->display.c_str(), 1);
     std::vector<uint8_t> pixels;
     int width = 0, height = 0;
