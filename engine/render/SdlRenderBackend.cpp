@@ -1,6 +1,8 @@
 #include "engine/render/SdlRenderBackend.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/PixelSnap.h"
@@ -62,6 +64,7 @@ SdlRenderBackend::~SdlRenderBackend() {
     for (auto& [serial, texture] : textures_) SDL_DestroyTexture(texture);
     if (white_) SDL_DestroyTexture(white_);
     if (screen_) SDL_DestroyTexture(screen_);
+    if (picture_) SDL_DestroyTexture(picture_);
 }
 
 SDL_Texture* SdlRenderBackend::Upload(const Texture& texture) {
@@ -131,10 +134,10 @@ void SdlRenderBackend::Present(const DrawList& list) {
         return;
     if (!screen_) return;
     if (rasterize_) {
-        Rasterize(list);
-    } else {
-        DrawQuads(list);
+        PresentRasterized(list);
+        return;
     }
+    DrawQuads(list);
     const Color& lb = config_.letterbox;
     SDL_SetRenderDrawColor(renderer_, ToByte(lb.r), ToByte(lb.g), ToByte(lb.b), 255);
     SDL_RenderClear(renderer_);
@@ -143,24 +146,58 @@ void SdlRenderBackend::Present(const DrawList& list) {
     SDL_RenderPresent(renderer_);
 }
 
-void SdlRenderBackend::Rasterize(const DrawList& list) {
+void SdlRenderBackend::PresentRasterized(const DrawList& list) {
     raster_->Render(list);
+    // The picture is made at the window's whole scale, so SDL copies it into the window
+    // row by row instead of stretching it pixel by pixel.
+    int outW = 0, outH = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &outW, &outH) != 0) return;
+    int scale = std::max(1, std::min(outW / list.width, outH / list.height));
+    if (!picture_ || scale != pictureScale_ || list.width * scale != pictureWidth_ ||
+        list.height * scale != pictureHeight_) {
+        if (picture_) SDL_DestroyTexture(picture_);
+        picture_ = SDL_CreateTexture(renderer_, screenFormat_, SDL_TEXTUREACCESS_STREAMING,
+                                     list.width * scale, list.height * scale);
+        if (!picture_) return;
+        SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);
+        pictureScale_ = scale;
+        pictureWidth_ = list.width * scale;
+        pictureHeight_ = list.height * scale;
+    }
+    if (outW != clearedW_ || outH != clearedH_) {
+        // The bars only change when the window does: SDL's software renderer keeps the
+        // window's pixels from frame to frame, so they are painted once, not every frame.
+        const Color& lb = config_.letterbox;
+        SDL_SetRenderDrawColor(renderer_, ToByte(lb.r), ToByte(lb.g), ToByte(lb.b), 255);
+        SDL_RenderClear(renderer_);
+        clearedW_ = outW;
+        clearedH_ = outH;
+    }
     void* pixels = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(screen_, nullptr, &pixels, &pitch) != 0) return;
-    // R, G, B bytes into the window's 32-bit order (SDL's general converter costs several
-    // times this plain loop).
+    if (SDL_LockTexture(picture_, nullptr, &pixels, &pitch) != 0) return;
+    // R, G, B bytes into the window's 32-bit order, each pixel `scale` times across, each row
+    // `scale` times down (SDL's general converter and stretch cost several times this loop).
     const uint8_t* in = raster_->pixels().data();
     const bool redHigh = screenFormat_ == SDL_PIXELFORMAT_RGB888 || screenFormat_ == SDL_PIXELFORMAT_ARGB8888;
     const int shiftR = redHigh ? 16 : 0, shiftB = redHigh ? 0 : 16;
+    auto* base = static_cast<uint8_t*>(pixels);
     for (int y = 0; y < list.height; ++y) {
-        uint32_t* out =
-            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + size_t(y) * size_t(pitch));
-        for (int x = 0; x < list.width; ++x, in += 4)
-            out[x] =
+        auto* out = reinterpret_cast<uint32_t*>(base + size_t(y) * size_t(scale) * size_t(pitch));
+        for (int x = 0; x < list.width; ++x, in += 4) {
+            uint32_t p =
                 uint32_t(in[0]) << shiftR | uint32_t(in[1]) << 8 | uint32_t(in[2]) << shiftB | 0xff000000u;
+            for (int k = 0; k < scale; ++k) *out++ = p;
+        }
+        const uint8_t* first = base + size_t(y) * size_t(scale) * size_t(pitch);
+        for (int k = 1; k < scale; ++k)
+            std::memcpy(base + (size_t(y) * size_t(scale) + size_t(k)) * size_t(pitch), first,
+                        size_t(pictureWidth_) * 4);
     }
-    SDL_UnlockTexture(screen_);
+    SDL_UnlockTexture(picture_);
+    SDL_Rect whole{0, 0, list.width, list.height};
+    SDL_RenderCopy(renderer_, picture_, nullptr, &whole);
+    SDL_RenderPresent(renderer_);
 }
 
 void SdlRenderBackend::DrawQuads(const DrawList& list) {

@@ -52,8 +52,8 @@ private:
     void Append(const DrawList& list, bool world, const Space& space);
     /// Draws the frame quad by quad through the renderer into the screen texture.
     void DrawQuads(const DrawList& list);
-    /// Draws the frame with the rasteriser into the screen texture.
-    void Rasterize(const DrawList& list);
+    /// Draws the frame with the rasteriser and shows it.
+    void PresentRasterized(const DrawList& list);
 
     SDL_Renderer* renderer_;
     RenderConfig config_;
@@ -61,6 +61,11 @@ private:
     std::unique_ptr<SoftwareRasterizer> raster_;
     uint32_t screenFormat_ = SDL_PIXELFORMAT_RGBA32;
     SDL_Texture* screen_ = nullptr;
+    // The rasteriser's picture at the window's whole scale, and the window size whose bars
+    // have been painted.
+    SDL_Texture* picture_ = nullptr;
+    int pictureScale_ = 0, pictureWidth_ = 0, pictureHeight_ = 0;
+    int clearedW_ = 0, clearedH_ = 0;
     int screenWidth_ = 0;
     int screenHeight_ = 0;
     SDL_Texture* white_ = nullptr;  // a 1x1 white texel: solid rectangles use the same path as sprites
