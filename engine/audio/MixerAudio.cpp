@@ -52,11 +52,15 @@ void MixerAudio::Open() {
         std::string error;
         if (!Decode(*clip, error)) log.Error("sound: " + error);
     }
-    if (held_) Mix_Pause(-1);
+    if (held_) {
+        Mix_Pause(-1);
+        Mix_PauseMusic();
+    }
 }
 
 MixerAudio::~MixerAudio() {
     if (!open_) return;
+    Mix_HaltMusic();
     Mix_HaltChannel(-1);
     Mix_CloseAudio();
     Mix_Quit();
@@ -73,7 +77,23 @@ bool MixerAudio::Prepare(AudioClip& clip, std::string& error) {
     return Decode(clip, error);
 }
 
+bool MixerAudio::Streams(const AudioClip& clip) {
+    return clip.file.extension() == ".ogg";
+}
+
 bool MixerAudio::Decode(AudioClip& clip, std::string& error) {
+    if (Streams(clip)) {
+        // Music is read from its file as it plays, a little ahead of the speaker, so a
+        // level holds a few kilobytes of each song rather than every song decoded whole.
+        Mix_Music* music = Mix_LoadMUS(clip.file.string().c_str());
+        if (!music) {
+            error = clip.file.string() + ": the mixer cannot read it (" + Mix_GetError() + ")";
+            return false;
+        }
+        clip.native = std::shared_ptr<void>(
+            music, [keep = shared_from_this()](void* m) { Mix_FreeMusic(static_cast<Mix_Music*>(m)); });
+        return true;
+    }
     Mix_Chunk* chunk = Mix_LoadWAV(clip.file.string().c_str());
     if (!chunk) {
         error = clip.file.string() + ": the mixer cannot decode it (" + Mix_GetError() + ")";
@@ -86,26 +106,50 @@ bool MixerAudio::Decode(AudioClip& clip, std::string& error) {
 
 void MixerAudio::Start(int channel, const AudioClip& clip, float volume, bool loop) {
     if (!open_ || !clip.native) return;
+    if (Streams(clip)) {
+        // The mixer has one music stream: the newest song takes it over (levels hand the
+        // music from intro to theme, to a fairy's tune or to the boss theme, one at a time).
+        musicChannel_ = channel;
+        Mix_VolumeMusic(MixerVolume(volume));
+        Mix_PlayMusic(static_cast<Mix_Music*>(clip.native.get()), loop ? -1 : 1);
+        if (held_) Mix_PauseMusic();
+        return;
+    }
+    if (channel == musicChannel_) StopMusic();
     Mix_Volume(channel, MixerVolume(volume));
     Mix_PlayChannel(channel, static_cast<Mix_Chunk*>(clip.native.get()), loop ? -1 : 0);
     if (held_) Mix_Pause(channel);
 }
 
+void MixerAudio::StopMusic() {
+    musicChannel_ = -1;
+    Mix_HaltMusic();
+}
+
 void MixerAudio::Stop(int channel) {
-    if (open_) Mix_HaltChannel(channel);
+    if (!open_) return;
+    if (channel == musicChannel_) StopMusic();
+    Mix_HaltChannel(channel);
 }
 
 void MixerAudio::SetVolume(int channel, float volume) {
-    if (open_) Mix_Volume(channel, MixerVolume(volume));
+    if (!open_) return;
+    if (channel == musicChannel_)
+        Mix_VolumeMusic(MixerVolume(volume));
+    else
+        Mix_Volume(channel, MixerVolume(volume));
 }
 
 void MixerAudio::SetHeld(bool held) {
     held_ = held;
     if (!open_) return;
-    if (held)
+    if (held) {
         Mix_Pause(-1);
-    else
+        Mix_PauseMusic();
+    } else {
         Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
 }
 
 }  // namespace engine
