@@ -189,9 +189,16 @@ int RunHeadless(engine::Engine& engine, const app::CommandLine& cl, RunFiles& fi
         rs->SetScreenSize(screen.width, screen.height);
         scale = screen.scale;
     }
+    // Nobody sees a headless frame: only the one a screenshot writes, the last, is drawn.
+    // With --until-scene the last frame is not known beforehand, so each one is drawn.
+    const bool drawEach = !cl.screenshot.empty() && !cl.untilScene.empty();
+    if (rs) rs->SetDrawing(drawEach);
     if (int rc = StartScene(engine, cl)) return rc;
     int frames = cl.frames < 0 ? 60 : cl.frames;
-    for (int frame = 0; frame < frames && !engine.quitRequested(); ++frame) {
+    const Clock::time_point loopStart = Clock::now();
+    int run = 0;
+    for (int frame = 0; frame < frames && !engine.quitRequested(); ++frame, ++run) {
+        if (rs && !cl.screenshot.empty() && frame == frames - 1) rs->SetDrawing(true);
         files.Before(engine, frame);
         // --press counts frames from 1.
         for (const auto& [at, key] : presses)
@@ -201,7 +208,15 @@ int RunHeadless(engine::Engine& engine, const app::CommandLine& cl, RunFiles& fi
         files.After(engine, frame);
         if (frame == 0 && cl.timing)
             std::printf("fruitrun: first frame %.1f ms after start (headless)\n", MsSinceStart());
-        if (!cl.untilScene.empty() && engine.activeSceneName() == cl.untilScene) break;
+        if (!cl.untilScene.empty() && engine.activeSceneName() == cl.untilScene) {
+            ++run;
+            break;
+        }
+    }
+    if (cl.timing && run > 0) {
+        double ms = std::chrono::duration<double, std::milli>(Clock::now() - loopStart).count();
+        std::printf("fruitrun: %d frames in %.1f ms, %.0f frames a second (headless)\n", run, ms,
+                    ms > 0 ? run * 1000.0 / ms : 0.0);
     }
     int rc = files.Close();
     if (!cl.screenshot.empty() && WriteScreenshot(engine, cl.screenshot, scale) != 0) rc = 1;

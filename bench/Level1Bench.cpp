@@ -1,15 +1,18 @@
-// The levels of stage 1 as the game ships them: from disk to the first frame, and the frames
-// while each level's bot (assets/levels/<level>.input) plays it from the start to the exit.
-// Every stage-1 level with a bot is measured; a level not made yet is left out.
+// The levels as the game ships them: from disk to the first frame, and the frames while each
+// level's bot (assets/levels/<level>.input) plays it from the start to the exit, as a headless
+// run plays it (no picture drawn). Every level with a scene and a clearing bot is measured.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/InputScript.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Modules.h"
 #include "game/Register.h"
@@ -21,7 +24,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kAssets = FRUITRUN_SOURCE_DIR "/assets";
-constexpr const char* kLevels[] = {"1-1", "1-2", "1-3", "1-4"};
 
 fs::path BotOf(const std::string& level) {
     return fs::path(kAssets) / "levels" / (level + ".input");
@@ -59,6 +61,8 @@ void BotPlay(benchmark::State& state, const std::string& level, int clears) {
         engine::Engine& engine = *running;
         engine::InstallEngineModules(engine, engine::Backend::Headless);
         game::RegisterGame(engine);
+        // A headless run draws no picture nobody sees (fruitrun --headless without --screenshot).
+        if (auto* rs = engine.scene().System<engine::RenderSystem>()) rs->SetDrawing(false);
         engine.LoadScene(level);
         std::string error;
         auto script =
@@ -86,8 +90,11 @@ void BotPlay(benchmark::State& state, const std::string& level, int clears) {
 
 // One pair of benchmarks per level that has its scene and its bot.
 const bool kRegistered = [] {
-    for (const char* level : kLevels) {
-        const std::string name = level;
+    std::vector<std::string> levels;
+    for (const auto& entry : fs::directory_iterator(fs::path(kAssets) / "levels"))
+        if (entry.path().extension() == ".input") levels.push_back(entry.path().stem().string());
+    std::sort(levels.begin(), levels.end());
+    for (const std::string& name : levels) {
         const int clears = testing_support::BotClearingFrame(BotOf(name));
         if (clears < 0 || !fs::exists(fs::path(kAssets) / "scenes" / (name + ".json"))) continue;
         benchmark::RegisterBenchmark(("BM_LevelLoadToFirstFrame/" + name).c_str(), LoadToFirstFrame, name)

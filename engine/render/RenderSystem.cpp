@@ -107,7 +107,7 @@ void RenderSystem::OnRender() {
         view.viewport = cam->pixelRect();
         view.outside = config_.letterbox;
         view.hasCamera = true;
-        DrawRenderers();
+        if (drawing_) DrawRenderers();
     } else {
         view = DrawView{};
         view.viewport = {0, 0, drawList_.width, drawList_.height};
@@ -165,7 +165,7 @@ void RenderSystem::DrawLayers(float left, float right) {
 }
 
 void RenderSystem::OnEndOfFrame() {
-    drawList_.Sort();
+    if (drawing_) drawList_.Sort();
 }
 
 }  // namespace engine

@@ -29,6 +29,10 @@ public:
     DrawList& drawList() { return drawList_; }
     const DrawList& drawList() const { return drawList_; }
     const RenderConfig& config() const { return config_; }
+    /// False: frames set the view but put no pictures in the draw list (a headless run that
+    /// writes no picture draws nothing nobody sees). True by default.
+    void SetDrawing(bool drawing) { drawing_ = drawing; }
+    bool drawing() const { return drawing_; }
     /// The logical screen in pixels; screen points of the camera, the pointer and the
     /// canvas are in these pixels, (0, 0) at the bottom-left.
     int screenWidth() const { return drawList_.width; }
@@ -65,6 +69,7 @@ private:
 
     Scene& scene_;
     RenderConfig config_;
+    bool drawing_ = true;
     DrawList drawList_;
     std::vector<SpriteRenderer*> renderers_;  // in enabling order; removed entries are null until compacted
     std::vector<CameraRig*> rigs_;

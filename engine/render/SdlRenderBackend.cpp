@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "engine/render/DrawList.h"
 #include "engine/render/PixelSnap.h"
@@ -148,11 +151,44 @@ void SdlRenderBackend::Present(const DrawList& list) {
 
 void SdlRenderBackend::PresentRasterized(const DrawList& list) {
     raster_->Render(list);
-    // The picture is made at the window's whole scale, so SDL copies it into the window
-    // row by row instead of stretching it pixel by pixel.
     int outW = 0, outH = 0;
     if (SDL_GetRendererOutputSize(renderer_, &outW, &outH) != 0) return;
-    int scale = std::max(1, std::min(outW / list.width, outH / list.height));
+    // The largest whole scale that fits, centred: the viewport SDL's integer logical size
+    // gives, so the pointer lands where the picture shows.
+    const int scale = std::max(1, std::min(outW / list.width, outH / list.height));
+    const int left = std::max(0, (outW - list.width * scale) / 2),
+              top = std::max(0, (outH - list.height * scale) / 2);
+    // Where it can, the picture goes straight into the window's own pixels: SDL's software
+    // renderer draws into them too and shows them as they are, so a copy through a texture
+    // would only move every pixel once more.
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
+    if (surface && surface->w == outW && surface->h == outH && surface->format->BytesPerPixel == 4 &&
+        RedShift(surface->format->format) >= 0) {
+        if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+        bool whole = false;
+        if (surface->pixels != paintedPixels_ || outW != clearedW_ || outH != clearedH_ ||
+            scale != pictureScale_) {
+            // The bars only change with the window (or when SDL makes its pixels anew):
+            // they are painted then, not every frame.
+            const Color& lb = config_.letterbox;
+            SDL_FillRect(surface, nullptr,
+                         SDL_MapRGB(surface->format, ToByte(lb.r), ToByte(lb.g), ToByte(lb.b)));
+            paintedPixels_ = surface->pixels;
+            clearedW_ = outW;
+            clearedH_ = outH;
+            pictureScale_ = scale;
+            whole = true;
+        }
+        auto* base =
+            static_cast<uint8_t*>(surface->pixels) + size_t(top) * size_t(surface->pitch) + size_t(left) * 4;
+        WritePicture(base, surface->pitch, scale, RedShift(surface->format->format), whole);
+        if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+        SDL_RenderPresent(renderer_);
+        return;
+    }
+    // Otherwise the picture is made at the window's whole scale in a texture, which SDL then
+    // copies into the window row by row instead of stretching it pixel by pixel.
     if (!picture_ || scale != pictureScale_ || list.width * scale != pictureWidth_ ||
         list.height * scale != pictureHeight_) {
         if (picture_) SDL_DestroyTexture(picture_);
@@ -165,8 +201,8 @@ void SdlRenderBackend::PresentRasterized(const DrawList& list) {
         pictureHeight_ = list.height * scale;
     }
     if (outW != clearedW_ || outH != clearedH_) {
-        // The bars only change when the window does: SDL's software renderer keeps the
-        // window's pixels from frame to frame, so they are painted once, not every frame.
+        // SDL's software renderer keeps the window's pixels from frame to frame, so the bars
+        // are painted once, not every frame.
         const Color& lb = config_.letterbox;
         SDL_SetRenderDrawColor(renderer_, ToByte(lb.r), ToByte(lb.g), ToByte(lb.b), 255);
         SDL_RenderClear(renderer_);
@@ -176,28 +212,102 @@ void SdlRenderBackend::PresentRasterized(const DrawList& list) {
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(picture_, nullptr, &pixels, &pitch) != 0) return;
-    // R, G, B bytes into the window's 32-bit order, each pixel `scale` times across, each row
-    // `scale` times down (SDL's general converter and stretch cost several times this loop).
-    const uint8_t* in = raster_->pixels().data();
-    const bool redHigh = screenFormat_ == SDL_PIXELFORMAT_RGB888 || screenFormat_ == SDL_PIXELFORMAT_ARGB8888;
-    const int shiftR = redHigh ? 16 : 0, shiftB = redHigh ? 0 : 16;
-    auto* base = static_cast<uint8_t*>(pixels);
-    for (int y = 0; y < list.height; ++y) {
-        auto* out = reinterpret_cast<uint32_t*>(base + size_t(y) * size_t(scale) * size_t(pitch));
-        for (int x = 0; x < list.width; ++x, in += 4) {
-            uint32_t p =
-                uint32_t(in[0]) << shiftR | uint32_t(in[1]) << 8 | uint32_t(in[2]) << shiftB | 0xff000000u;
-            for (int k = 0; k < scale; ++k) *out++ = p;
-        }
-        const uint8_t* first = base + size_t(y) * size_t(scale) * size_t(pitch);
-        for (int k = 1; k < scale; ++k)
-            std::memcpy(base + (size_t(y) * size_t(scale) + size_t(k)) * size_t(pitch), first,
-                        size_t(pictureWidth_) * 4);
-    }
+    // A locked texture's pixels are not kept from the last frame: all of them are written.
+    WritePicture(static_cast<uint8_t*>(pixels), pitch, scale, RedShift(screenFormat_), true);
     SDL_UnlockTexture(picture_);
     SDL_Rect whole{0, 0, list.width, list.height};
     SDL_RenderCopy(renderer_, picture_, nullptr, &whole);
     SDL_RenderPresent(renderer_);
+}
+
+int SdlRenderBackend::RedShift(uint32_t format) {
+    if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) return 16;
+    if (format == SDL_PIXELFORMAT_BGR888 || format == SDL_PIXELFORMAT_ABGR8888) return 0;
+    return -1;
+}
+
+namespace {
+
+// One row of the rasteriser's R, G, B, A bytes as 32-bit pixels with red at `shift` (16 or
+// 0), each `scale` times across. Fixed scales let the compiler unroll the copies.
+template <int kScale>
+void ExpandRow(const uint8_t* in, int width, int shift, uint32_t* out, int scale) {
+    const int n = kScale > 0 ? kScale : scale;
+    for (int x = 0; x < width; ++x, in += 4) {
+        uint32_t v;
+        std::memcpy(&v, in, 4);
+#if SDL_BYTEORDER == SDL_BIG_ENDIAN
+        v = SDL_Swap32(v);  // red in the low byte, as on a little-endian machine
+#endif
+        uint32_t p = shift ? ((v & 0xffu) << 16) | (v & 0xff00u) | ((v >> 16) & 0xffu) : v;
+        p |= 0xff000000u;
+        for (int k = 0; k < n; ++k) *out++ = p;
+    }
+}
+
+// Copies a finished row into the window. The window's pixels are only written, never read
+// back here, and a frame of them is larger than the caches: stores that go straight to
+// memory spare reading each line in before it is overwritten.
+void StoreRow(uint8_t* to, const uint32_t* from, size_t bytes) {
+#ifdef __SSE2__
+    if ((reinterpret_cast<uintptr_t>(to) & 15) == 0 && bytes % 16 == 0) {
+        auto* out = reinterpret_cast<__m128i*>(to);
+        const auto* in = reinterpret_cast<const __m128i*>(from);
+        for (size_t i = 0; i < bytes / 16; ++i) _mm_stream_si128(out + i, _mm_load_si128(in + i));
+        return;
+    }
+#endif
+    std::memcpy(to, from, bytes);
+}
+
+}  // namespace
+
+void SdlRenderBackend::WritePicture(uint8_t* base, int pitch, int scale, int redShift, bool whole) {
+    const int width = raster_->width(), height = raster_->height();
+    const uint8_t* in = raster_->pixels().data();
+    const size_t rowBytes = size_t(width) * 4, size = rowBytes * size_t(height);
+    // What the window shows already, as the rasteriser drew it: runs of a row that are the
+    // same this frame (the sky while the view scrolls sideways, the HUD, a still view) are
+    // left as they are, and the window's pixels written only where the picture changed.
+    if (shown_.size() != size) {
+        shown_.assign(size, 0);
+        whole = true;
+    }
+    constexpr int kRun = 32;  // pixels of the rasteriser's row compared at once
+    if (row_.size() < size_t(kRun * scale) + 4) row_.resize(size_t(kRun * scale) + 4);
+    uint32_t* row = row_.data();  // 16-byte aligned within row_
+    while (reinterpret_cast<uintptr_t>(row) & 15) ++row;
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* src = in + size_t(y) * rowBytes;
+        uint8_t* seen = shown_.data() + size_t(y) * rowBytes;
+        for (int x = 0; x < width; x += kRun) {
+            const int n = std::min(kRun, width - x);
+            const size_t bytes = size_t(n) * 4, at = size_t(x) * 4;
+            if (!whole && std::memcmp(src + at, seen + at, bytes) == 0) continue;
+            std::memcpy(seen + at, src + at, bytes);
+            switch (scale) {
+                case 1:
+                    ExpandRow<1>(src + at, n, redShift, row, 1);
+                    break;
+                case 2:
+                    ExpandRow<2>(src + at, n, redShift, row, 2);
+                    break;
+                case 3:
+                    ExpandRow<3>(src + at, n, redShift, row, 3);
+                    break;
+                default:
+                    ExpandRow<0>(src + at, n, redShift, row, scale);
+                    break;
+            }
+            // The run `scale` times down.
+            uint8_t* to = base + size_t(y) * size_t(scale) * size_t(pitch) + at * size_t(scale);
+            for (int k = 0; k < scale; ++k)
+                StoreRow(to + size_t(k) * size_t(pitch), row, bytes * size_t(scale));
+        }
+    }
+#ifdef __SSE2__
+    _mm_sfence();  // the stores above are seen before the window is shown
+#endif
 }
 
 void SdlRenderBackend::DrawQuads(const DrawList& list) {

@@ -1,5 +1,6 @@
 // The window shows the picture a headless run writes at the same size, pixel for pixel, also
-// at window sizes between whole multiples of the logical screen (where tiles once parted).
+// at window sizes between whole multiples of the logical screen (where tiles once parted),
+// and after the bot has run the hero along (the window then rewrites only what changed).
 // The window opens on a virtual display (Xvfb) this test starts itself; without one it is
 // skipped with a message.
 #include <SDL.h>
@@ -11,9 +12,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "app/GameWindow.h"
+#include "app/InputScript.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/render/RenderSystem.h"
 #include "tests/support/SceneRunner.h"
 #include "tests/support/TestEnv.h"
 
@@ -62,6 +68,8 @@ private:
 
 struct Size {
     int width, height;
+    int frames = 30;
+    bool played = false;  // the level's bot plays, so the view scrolls and the picture changes in part
 };
 
 class WindowPicture : public testing::TestWithParam<Size> {
@@ -75,19 +83,19 @@ protected:
 };
 VirtualDisplay* WindowPicture::display_ = nullptr;
 
-constexpr int kFrames = 30;
-
 TEST_P(WindowPicture, EqualsTheHeadlessPicture) {
     if (display_->display.empty()) GTEST_SKIP() << "no virtual display could be started (is Xvfb installed?)";
     const Size size = GetParam();
     const std::string name = std::to_string(size.width) + "x" + std::to_string(size.height);
+    const std::filesystem::path bot = testing_support::SourceDir() / "assets" / "levels" / "1-1.input";
     testing_support::TempFolder temp;
 
     // The headless picture at that size, as the program writes it.
     std::filesystem::path shot = temp.path() / (name + ".png");
     std::string command = std::string(FRUITRUN_APP) + " --headless --scene 1-1 --frames " +
-                          std::to_string(kFrames) + " --window " + name + " --data-dir " +
-                          temp.path().string() + " --screenshot " + shot.string() + " > /dev/null 2>&1";
+                          std::to_string(size.frames) + " --window " + name + " --data-dir " +
+                          temp.path().string() + " --screenshot " + shot.string() +
+                          (size.played ? " --input " + bot.string() : "") + " > /dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     SDL_Surface* loaded = IMG_Load(shot.string().c_str());
     ASSERT_NE(loaded, nullptr) << IMG_GetError();
@@ -112,9 +120,19 @@ TEST_P(WindowPicture, EqualsTheHeadlessPicture) {
         auto window = app::GameWindow::Open(runner.engine(), error, size.width, size.height);
         ASSERT_NE(window, nullptr) << error;
         ASSERT_TRUE(runner.Load("1-1"));
+        std::optional<app::InputScript> script;
+        if (size.played) {
+            script = app::InputScript::Load(bot, error);
+            ASSERT_TRUE(script) << error;
+        }
         app::GameWindow::FrameHooks hooks;
         hooks.fixedFrames = true;
-        window->Run(kFrames, hooks);
+        hooks.before = [&](int frame) {
+            auto* input = runner.scene().System<engine::Input>();
+            auto* rs = runner.scene().System<engine::RenderSystem>();
+            if (script && input && rs) script->Apply(frame, input->device(), float(rs->screenHeight()));
+        };
+        window->Run(size.frames, hooks);
         ASSERT_TRUE(window->ReadPicture(pixels, width, height)) << SDL_GetError();
     }
     ASSERT_EQ(width, size.width);
@@ -148,10 +166,11 @@ TEST_P(WindowPicture, EqualsTheHeadlessPicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowPicture,
-                         testing::Values(Size{1100, 500}, Size{1000, 563}, Size{1366, 768}),
+                         testing::Values(Size{1100, 500}, Size{1000, 563}, Size{1366, 768},
+                                         Size{960, 540, 240, true}),
                          [](const testing::TestParamInfo<Size>& info) {
                              return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
+                                    std::to_string(info.param.height) + (info.param.played ? "_played" : "");
                          });
 
 }  // namespace

@@ -171,6 +171,20 @@ TEST_F(RasterizerTest, SpritesOutOfViewAreNotDrawnAtAll) {
     EXPECT_EQ(List().world().size(), 1u);
 }
 
+TEST_F(RasterizerTest, AFrameLeftUndrawnListsNothingAndTheNextDrawnOneShowsAll) {
+    Place("quad", {0, 0, 0});
+    auto* rs = runner.scene().System<engine::RenderSystem>();
+    rs->SetDrawing(false);  // as a headless run does for the frames it writes no picture of
+    runner.Frames(2);
+    EXPECT_TRUE(List().world().empty());
+    EXPECT_TRUE(List().screen().empty());
+    EXPECT_TRUE(List().view.hasCamera) << "the view is still set: the pointer and the canvas use it";
+    rs->SetDrawing(true);
+    Draw();
+    EXPECT_EQ(List().world().size(), 1u);
+    EXPECT_EQ(raster.Pixel(16, 4), kRed);
+}
+
 TEST_F(RasterizerTest, ScreenQuadsDrawOverTheWorldInLogicalPixels) {
     Place("quad", {-16, -8, 0});  // the world's bottom-left corner
     runner.Frames(1);
