@@ -21,6 +21,7 @@ const char* Usage() {
            "                                      2 unreadable)\n"
            "       fruitrun --level-guide [--assets DIR]   (the custom properties of every template and "
            "class)\n"
+           "       fruitrun --version | --help\n"
            "S is a scene name or a path to a scene file (.json); see docs/scripted-input.md for\n"
            "the input and trace files.\n"
            "  --window   the window size a headless run pretends to fill, as in 2400x1080; the\n"
@@ -32,7 +33,11 @@ const char* Usage() {
            "             percentile, worst) and how many frames missed their 1/60 s\n"
            "  --ads      offline (the default): no advert is ever ready and consent is not required;\n"
            "             simulated: placeholder adverts and a consent form drawn by the game\n"
-           "  --ad-reward  what a simulated rewarded advert grants (3 unless given)\n";
+           "  --ad-reward  what a simulated rewarded advert grants (3 unless given)\n"
+           "  --data-dir the folder of the save and the settings (~/.local/share/fruitrun unless given)\n"
+           "  --assets   the game's data folder (unless given: share/games/fruitrun beside the\n"
+           "             installed program, or the source tree's assets/ for a program in its build "
+           "folder)\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& error) {
@@ -59,6 +64,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
             cl.listClasses = "json";
         } else if (arg == "--help" || arg == "-h") {
             cl.help = true;
+        } else if (arg == "--version") {
+            cl.version = true;
         } else if (arg == "--scene") {
             if (!value(cl.scene)) return std::nullopt;
         } else if (arg == "--until-scene") {

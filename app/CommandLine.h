@@ -30,6 +30,7 @@ struct CommandLine {
     std::string trace;   // one JSON line per frame, written after the frame
     std::string record;  // the window's input written as a script
     bool help = false;
+    bool version = false;     // print the program's name and version and stop
     bool timing = false;      // print how long the first frame took to show
     bool frameStats = false;  // print the frames' work times when a window run ends
     std::string checkLevel;   // a level scene or map to check without running it

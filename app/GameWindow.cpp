@@ -1,5 +1,7 @@
 #include "app/GameWindow.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -97,6 +99,12 @@ bool GameWindow::Create(std::string& error) {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, config_.width, config_.height);
+    // The hero of the desktop entry's icon (drawn by the art pipeline); a missing icon only
+    // leaves the system's default one.
+    if (SDL_Surface* icon = IMG_Load((engine_.assetsDir() / "icons" / "fruitrun-64.png").c_str())) {
+        SDL_SetWindowIcon(window_, icon);
+        SDL_FreeSurface(icon);
+    }
     Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
                    (config_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     if (!NoGpuForGl()) renderer_ = SDL_CreateRenderer(window_, -1, flags);

@@ -11,6 +11,7 @@
 #include "app/GameWindow.h"
 #include "app/InputRecorder.h"
 #include "app/InputScript.h"
+#include "app/InstallPaths.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Scene.h"
 #include "engine/data/ClassList.h"
@@ -40,18 +41,6 @@ double MsSinceStart() {
 
 // Milestones on the way to the first frame, for --timing.
 double gEngineReady = 0, gWindowReady = 0, gSceneReady = 0;
-
-std::filesystem::path FindAssets(const app::CommandLine& cl, const char* argv0) {
-    if (!cl.assetsDir.empty()) return cl.assetsDir;
-    std::error_code ec;
-    std::filesystem::path exe = std::filesystem::weakly_canonical(argv0, ec);
-    // Installed next to the program, or run from the build tree of the sources.
-    for (std::filesystem::path dir = exe.parent_path(); !dir.empty() && dir != dir.root_path();
-         dir = dir.parent_path()) {
-        if (std::filesystem::is_regular_file(dir / "assets" / "project.json", ec)) return dir / "assets";
-    }
-    return std::filesystem::path(FRUITRUN_SOURCE_DIR) / "assets";
-}
 
 std::string FirstScene(engine::Engine& engine) {
     const auto& project = engine.project();
@@ -277,7 +266,9 @@ bool InstallAll(engine::Engine& engine, engine::Backend backend) {
 
 // Prints every component class with its fields, as docs/classes.md holds them.
 int ListClasses(const app::CommandLine& cl, const char* argv0) {
-    engine::Engine engine({FindAssets(cl, argv0), {}, false});
+    std::filesystem::path assets = app::AssetsOrComplain(cl, argv0);
+    if (assets.empty()) return 1;
+    engine::Engine engine({assets, {}, false});
     if (!InstallAll(engine, engine::Backend::Headless)) return 1;
     if (cl.listClasses == "json")
         std::printf("%s\n", engine::ClassListJson(engine.registry(), engine.layers()).dump(2).c_str());
@@ -332,10 +323,16 @@ int main(int argc, char** argv) {
         std::printf("%s", app::Usage());
         return 0;
     }
+    if (cl->version) {
+        std::printf("fruitrun %s\n", FRUITRUN_VERSION);
+        return 0;
+    }
     if (!cl->listClasses.empty()) return ListClasses(*cl, argv[0]);
     if (!cl->checkLevel.empty()) return CheckLevel(*cl);
     if (cl->levelGuide) {
-        engine::Engine engine({FindAssets(*cl, argv[0]), {}, false});
+        std::filesystem::path assets = app::AssetsOrComplain(*cl, argv[0]);
+        if (assets.empty()) return 1;
+        engine::Engine engine({assets, {}, false});
         if (!InstallAll(engine, engine::Backend::Headless)) return 1;
         std::printf("%s", engine::LevelGuideTables(engine.registry(), engine.templates()).c_str());
         return 0;
@@ -350,13 +347,15 @@ int main(int argc, char** argv) {
     RunFiles files;
     if (int rc = files.Open(*cl)) return rc;
     std::filesystem::path dataDir = cl->dataDir;
-    if (dataDir.empty()) dataDir = engine::PreferenceFolder("fruitrun", "fruitrun");
+    if (dataDir.empty()) dataDir = app::UserDataFolder();
     if (dataDir.empty() || !engine::EnsureFolder(dataDir)) {
         std::fprintf(stderr, "fruitrun: no app data folder (%s); use --data-dir DIR\n",
                      dataDir.string().c_str());
         return 1;
     }
-    engine::Engine engine({FindAssets(*cl, argv[0]), dataDir, true});
+    std::filesystem::path assets = app::AssetsOrComplain(*cl, argv[0]);
+    if (assets.empty()) return 1;
+    engine::Engine engine({assets, dataDir, true});
     if (!InstallAll(engine, cl->headless ? engine::Backend::Headless : engine::Backend::Window)) return 1;
     engine::AdsMode ads = engine::AdsMode::Offline;
     if (engine::ParseAdsMode(cl->ads, ads) && ads == engine::AdsMode::Simulated)

@@ -11,34 +11,34 @@
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Modules.h"
 #include "game/Register.h"
+#include "game/enemies/EnemyController.h"
 #include "game/player/PlayerController.h"
 
 namespace {
 
+// The enemy tests' field scene, played with the project's own templates.
 std::unique_ptr<engine::Engine> MakeField() {
-    auto engine = std::make_unique<engine::Engine>(
-        engine::Engine::Options{FRUITRUN_SOURCE_DIR "/tests/fixtures/enemies", {}, false});
+    auto engine =
+        std::make_unique<engine::Engine>(engine::Engine::Options{FRUITRUN_SOURCE_DIR "/assets", {}, false});
     engine::InstallEngineModules(*engine, engine::Backend::Headless);
     game::RegisterGame(*engine);
-    engine->LoadScene("Field");
+    engine->LoadSceneFile(FRUITRUN_SOURCE_DIR "/tests/fixtures/enemies/scenes/Field.json");
     engine->RunFrames(1);
     // The hero far away, so that no enemy reaches him.
     engine->scene().Find("Hero")->transform().SetPosition({-90, 0.13f, 0});
     return engine;
 }
 
-/// 50 awake enemies, 0.4 units apart as a level spaces them: walkers, hoppers, flyers,
-/// jumpers, bouncers, skulls and snakes. The view stands at their right end, so all are awake.
+/// 50 awake enemies, 0.4 units apart as a level spaces them, of every enemy template in turn
+/// (walkers, hoppers, flyers, jumpers, bouncers, skulls, snakes, spiders: whatever templates
+/// there are), each on the ground. The view stands at their right end, so all are awake.
 std::vector<engine::Component*> AddEnemies(engine::Engine& engine) {
-    const char* kinds[] = {"Pig",     "Snail",     "Bat",   "Crow",  "Frog",
-                           "Octopus", "Swordfish", "Skull", "Snake", "Pig"};
+    std::vector<std::string> kinds = engine.templates().NamesWithRootOf(typeid(game::EnemyController));
     std::vector<engine::Component*> enemies;
-    for (int i = 0; i < 50; ++i) {
-        const engine::Template* t = engine.templates().Load(kinds[i % 10]);
-        float x = 0.5f + 0.4f * float(i);
-        float y = i % 10 == 2 || i % 10 == 3 ? 1.2f : 0.01f;
-        engine::GameObject& o = engine.scene().Instantiate(*t, {x, y, 0});
-        enemies.push_back(o.components().back().get());
+    for (size_t i = 0; i < 50; ++i) {
+        const engine::Template* t = engine.templates().Load(kinds[i % kinds.size()]);
+        engine::GameObject& o = engine.scene().Instantiate(*t, {0.5f + 0.4f * float(i), 0.01f, 0});
+        enemies.push_back(o.GetComponent<game::EnemyController>());
     }
     engine::GameObject* camera = engine.scene().FindWithTag("MainCamera");
     camera->transform().SetPosition({18, 0.9f, -10});

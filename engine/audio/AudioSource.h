@@ -14,8 +14,6 @@ class AudioSystem;
 /// `playOnEnable` switching it on starts its clip, which is how music changes are made.
 class AudioSource final : public Component {
 public:
-    AudioSource() { receivesUpdates_ = false; }
-
     /// The clip Play starts; null plays nothing.
     const AudioClip* clip = nullptr;
     /// Play repeats the clip until stopped; taken when Play starts it.
@@ -25,6 +23,9 @@ public:
     /// Play when switched on ("play on awake"): each time the source becomes enabled and
     /// active, including when its scene loads, it starts its clip.
     bool playOnEnable = false;
+    /// This source plays music: the music gain applies to it, and the effects gain to all
+    /// other sources (AudioSystem::SetMusicVolume, SetEffectsVolume).
+    bool music = false;
 
     /// Starts `clip` from its beginning (restarting it when it already plays). A source
     /// that is switched off plays nothing (said once in the log).

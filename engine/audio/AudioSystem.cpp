@@ -30,6 +30,16 @@ void AudioSystem::SetVolume(float volume) {
     Sync();
 }
 
+void AudioSystem::SetMusicVolume(float volume) {
+    musicVolume_ = math::Clamp01(std::isnan(volume) ? 0.0f : volume);
+    Sync();
+}
+
+void AudioSystem::SetEffectsVolume(float volume) {
+    effectsVolume_ = math::Clamp01(std::isnan(volume) ? 0.0f : volume);
+    Sync();
+}
+
 // Callers may say the same every frame (the pause control does); only a change needs the
 // channels brought in line now, the end of the frame syncs the rest.
 void AudioSystem::SetPaused(bool paused) {
@@ -45,7 +55,8 @@ int AudioSystem::playingCount() const {
 }
 
 float AudioSystem::Loudness(const Voice& v) const {
-    return math::Clamp01(v.owner->volume * v.scale) * volume_;
+    float gain = v.owner->music ? musicVolume_ : effectsVolume_;
+    return math::Clamp01(v.owner->volume * v.scale) * gain * volume_;
 }
 
 int AudioSystem::Start(AudioSource& source, const AudioClip& clip, float volumeScale, bool main) {

@@ -30,6 +30,13 @@ public:
     float volume() const { return volume_; }
     /// Clamped to 0 to 1; reaches the mixer at once.
     void SetVolume(float volume);
+    /// The player's own loudness of music and of effects, 0 to 1, beside the global volume
+    /// (which a mute sets to 0 or 1 and leaves these alone): a music source sounds at
+    /// its volume × the music gain × the global volume, any other at the effects gain.
+    float musicVolume() const { return musicVolume_; }
+    float effectsVolume() const { return effectsVolume_; }
+    void SetMusicVolume(float volume);
+    void SetEffectsVolume(float volume);
     /// While paused no sound advances or is heard; sounds started meanwhile wait too.
     bool paused() const { return paused_; }
     void SetPaused(bool paused);
@@ -75,6 +82,8 @@ private:
     std::shared_ptr<AudioBackend> backend_;
     std::array<Voice, AudioBackend::kChannels> voices_{};
     float volume_ = 1;
+    float musicVolume_ = 1;
+    float effectsVolume_ = 1;
     bool paused_ = false;
     bool held_ = false;
     bool warnedFull_ = false;

@@ -1,7 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -15,6 +18,21 @@ class Scene;
 class Collider2D;
 struct Collision2D;
 struct ClassInfo;
+class Component;
+
+/// Whether class T, or one of its bases below Component, has an Update or a LateUpdate of its
+/// own. Only such components are visited by the frame's update phases: a class that writes an
+/// Update is always updated, whatever its bases do, and one that has none costs the frame
+/// nothing.
+template <class T>
+inline constexpr bool kHasOwnUpdate = !std::is_same_v<decltype(&T::Update), void (Component::*)()> ||
+                                      !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+
+/// Makes a component of class T, marked for the update phases when T has an Update (or a
+/// LateUpdate) of its own. Every engine path that makes components (AddComponent, the registry's factories)
+/// comes through here.
+template <class T, class... Args>
+std::unique_ptr<T> MakeComponent(Args&&... args);
 
 /// A part of a scene object. The engine calls its hooks at fixed moments of the frame:
 /// Awake when the object is created (or first activated), Start before its first Update,
@@ -66,12 +84,9 @@ public:
     virtual void OnCollisionEnter2D(const Collision2D&) {}
     virtual void OnCollisionExit2D(const Collision2D&) {}
 
-protected:
-    /// Engine parts that need no per-frame call (colliders, renderers) switch this off in
-    /// their constructor, so the frame loop never visits them.
-    bool receivesUpdates_ = true;
-
 private:
+    template <class T, class... Args>
+    friend std::unique_ptr<T> MakeComponent(Args&&... args);
     friend class GameObject;
     friend class Scene;
     friend class RoutineScheduler;
@@ -83,9 +98,20 @@ private:
     bool started_ = false;
     bool awoken_ = false;
     bool destroyed_ = false;
+    // Set by MakeComponent from the class; a component made some other way is updated, so
+    // that an Update is never skipped without a word.
+    bool receivesUpdates_ = true;
     bool enabledCalled_ = false;  // OnEnable delivered and not yet matched by OnDisable
     bool startQueued_ = false;    // waiting in the scene's start list
     std::vector<struct RoutineState*> routines_;
 };
+
+template <class T, class... Args>
+std::unique_ptr<T> MakeComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto made = std::make_unique<T>(std::forward<Args>(args)...);
+    made->receivesUpdates_ = kHasOwnUpdate<T>;
+    return made;
+}
 
 }  // namespace engine

@@ -48,7 +48,7 @@ public:
     /// Adds a component of class T; it is awake at once when the object is active.
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
-        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        auto owned = MakeComponent<T>(std::forward<Args>(args)...);
         T& ref = *owned;
         Attach(std::move(owned), true);
         return ref;

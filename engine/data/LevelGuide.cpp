@@ -75,11 +75,7 @@ void ChildList(std::ostringstream& out, const ObjectDesc& node, const std::strin
 
 std::string LevelGuideTables(const Registry& registry, TemplateLibrary& templates) {
     std::ostringstream out;
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(templates.folder(), ec))
-        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
-    std::sort(names.begin(), names.end());
+    std::vector<std::string> names = templates.Names();
 
     out << "### Templates\n\nA map object whose type is a template's name places that template; its custom "
            "properties set the fields of the components on the template's root, and, named "

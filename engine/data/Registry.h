@@ -183,7 +183,7 @@ ClassInfo& Registry::Add(std::string name, bool abstract) {
     auto info = std::make_unique<ClassInfo>();
     info->name = name;
     if constexpr (!std::is_abstract_v<C>)
-        if (!abstract) info->create = [] { return std::unique_ptr<Component>(std::make_unique<C>()); };
+        if (!abstract) info->create = [] { return std::unique_ptr<Component>(MakeComponent<C>()); };
     info->isInstance = [](const Component& c) { return dynamic_cast<const C*>(&c) != nullptr; };
     info->types.push_back(std::type_index(typeid(C)));
     ClassInfo& ref = *info;

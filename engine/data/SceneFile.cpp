@@ -336,14 +336,18 @@ bool SceneFile::ReadSceneJson(const json& doc, const std::string& file, SceneDes
         std::filesystem::path mapFile = assetsDir / m->get<std::string>();
         out.map = mapFile.string();
         TiledMap map;
-        if (!TiledMap::Load(mapFile, map, error)) return false;
+        // A refusal names the scene first, then the map and what is wrong with it.
+        if (!TiledMap::Load(mapFile, map, error)) {
+            error = file + ": map " + error;
+            return false;
+        }
         TiledLevel level(registry_, layers_, assets_, templates_, assetsDir);
         level.Build(map, reader, mapRoots);
         out.warnings = level.warnings();
         out.places = level.places();
         if (!level.errors().empty()) {
             if (!keepGoing) {
-                error = level.errors()[0];
+                error = file + ": map " + level.errors()[0];
                 for (size_t i = 1; i < level.errors().size(); ++i) error += "\n" + level.errors()[i];
                 return false;
             }

@@ -1,5 +1,7 @@
 #include "engine/data/TemplateLibrary.h"
 
+#include <algorithm>
+
 #include "engine/core/AssetStore.h"
 #include "engine/data/Registry.h"
 #include "engine/data/SceneFile.h"
@@ -9,6 +11,32 @@ namespace engine {
 TemplateLibrary::TemplateLibrary(std::filesystem::path folder, Registry& registry, const LayerTable& layers,
                                  AssetStore& assets)
     : folder_(std::move(folder)), registry_(registry), layers_(layers), assets_(assets) {}
+
+std::vector<std::string> TemplateLibrary::Names() const {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_, ec))
+        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+namespace {
+
+bool RootIsA(const ObjectDesc& root, std::type_index type) {
+    for (const auto& c : root.components)
+        if (c.cls && c.cls->IsA(type)) return true;
+    return root.instanceOf && RootIsA(root.instanceOf->root, type);
+}
+
+}  // namespace
+
+std::vector<std::string> TemplateLibrary::NamesWithRootOf(std::type_index type) {
+    std::vector<std::string> out;
+    for (const auto& name : Names())
+        if (const Template* t = Load(name); t && RootIsA(t->root, type)) out.push_back(name);
+    return out;
+}
 
 const Template* TemplateLibrary::Load(const std::string& name, std::string* error) {
     if (auto it = templates_.find(name); it != templates_.end()) return it->second.get();

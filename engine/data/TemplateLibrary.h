@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "engine/data/ObjectDesc.h"
@@ -23,6 +24,12 @@ public:
     /// The template `name`, read on first use; null with `error` set when it is missing or broken.
     const Template* Load(const std::string& name, std::string* error = nullptr);
     const std::filesystem::path& folder() const { return folder_; }
+    /// The name of every template file in the folder, sorted: what exists, for the lists that
+    /// tools and tests make from it.
+    std::vector<std::string> Names() const;
+    /// The templates whose root carries a component of a class that is (or derives from) C++
+    /// type `type`, through template instances too; sorted, unreadable ones left out.
+    std::vector<std::string> NamesWithRootOf(std::type_index type);
 
 private:
     std::filesystem::path folder_;

@@ -1,4 +1,6 @@
 // Tile layers and image layers of a Tiled map: ground shapes, drawn tiles, pictures.
+#include <unistd.h>
+
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -6,6 +8,7 @@
 #include <tuple>
 
 #include "engine/core/LayerTable.h"
+#include "engine/core/TextFile.h"
 #include "engine/data/Registry.h"
 #include "engine/data/TiledLevel.h"
 
@@ -50,9 +53,13 @@ bool PropBool(const TiledProperties& props, const char* name, bool fallback) {
 
 /// Width and height of a PNG from its header, or false.
 bool PngSize(const std::filesystem::path& file, int& w, int& h) {
-    std::ifstream in(file, std::ios::binary);
+    std::string error;
+    int fd = OpenRegularFile(file, error);
+    if (fd < 0) return false;
     unsigned char b[24];
-    if (!in.read(reinterpret_cast<char*>(b), 24)) return false;
+    ssize_t n = ::read(fd, b, sizeof b);
+    ::close(fd);
+    if (n != ssize_t(sizeof b)) return false;
     if (b[0] != 0x89 || b[1] != 'P' || b[2] != 'N' || b[3] != 'G') return false;
     w = int(uint32_t(b[16]) << 24 | uint32_t(b[17]) << 16 | uint32_t(b[18]) << 8 | b[19]);
     h = int(uint32_t(b[20]) << 24 | uint32_t(b[21]) << 16 | uint32_t(b[22]) << 8 | b[23]);
@@ -120,7 +127,8 @@ void TiledLevel::TileLayer(const TiledLayer& layer, Vector2 offset, int order,
 
     const int W = layer.width, H = layer.height, tw = map.tileWidth, th = map.tileHeight;
     std::vector<Cell> cells(size_t(W) * size_t(H));
-    std::map<std::pair<const TiledTileset*, int>, int> missingShape;  // first cell of each
+    // The first cell (column, row) of each: columns go past a million, so no packed int key.
+    std::map<std::pair<const TiledTileset*, int>, std::pair<int, int>> missingShape;
     for (int r = 0; r < H; ++r)
         for (int c = 0; c < W; ++c) {
             uint32_t gid = layer.gids[size_t(r) * size_t(W) + size_t(c)];
@@ -138,7 +146,7 @@ void TiledLevel::TileLayer(const TiledLayer& layer, Vector2 offset, int order,
             cell.kind = CellKind::Decoration;
             if (!collision || (cell.tile && PropBool(cell.tile->properties, "decoration", false))) continue;
             if (!cell.tile || cell.tile->shapes.empty()) {
-                missingShape.emplace(std::make_pair(ts, local), c * 100000 + r);
+                missingShape.emplace(std::make_pair(ts, local), std::make_pair(c, r));
                 continue;
             }
             bool platform = cell.tile->type == "Platform" || PropBool(cell.tile->properties, "oneWay", false);
@@ -150,13 +158,15 @@ void TiledLevel::TileLayer(const TiledLayer& layer, Vector2 offset, int order,
         }
     for (const auto& [tile, at] : missingShape)
         Warn(where + ": tile " + std::to_string(tile.second) + " of tileset \"" + tile.first->name +
-             "\" (first at column " + std::to_string(at / 100000) + ", row " + std::to_string(at % 100000) +
+             "\" (first at column " + std::to_string(at.first) + ", row " + std::to_string(at.second) +
              ") has no collision shape; draw one in Tiled's collision editor or give the tile the property "
              "\"decoration\"");
 
     const float u = kUnitsPerPixel;
     // Bottom-left corner of a cell, in the layer root's space.
-    auto corner = [&](int c, int r) { return Vector2(float(c * tw) * u, float((H - r - 1) * th) * u); };
+    auto corner = [&](int c, int r) {
+        return Vector2(float(int64_t(c) * tw) * u, float(int64_t(H - r - 1) * th) * u);
+    };
     int shapeNo = 0;
     auto child = [&](int key) -> ObjectDesc& {
         ObjectDesc& d = root.children.emplace_back();
@@ -343,31 +353,34 @@ void TiledLevel::ImageLayer(const TiledLayer& layer, Vector2 offset, int order,
     int sortingOrder = so && so->value.is_number_integer() ? so->value.get<int>() : order;
     json color = {1, 1, 1, std::clamp(layer.opacity, 0.0, 1.0)};
     bool repeatX = PropBool(layer.properties, "repeatX", false);
-    if (layer.parallaxX == 1 && layer.parallaxY == 1 && !repeatX) {
+    // Text properties "x, y" (world units): "origin", and "drift" in units a second.
+    auto pair = [&](const char* name) -> json {
+        std::string text = PropText(layer.properties, name);
+        if (text.empty()) return {0, 0};
+        float x = 0, y = 0;
+        char comma = 0;
+        std::istringstream in(text);
+        if (in >> x >> comma >> y && comma == ',') return {x, y};
+        Error(where + ": property \"" + name + "\" must be two numbers \"x, y\", not \"" + text + "\"");
+        return {0, 0};
+    };
+    json drift = pair("drift");
+    bool drifts = drift[0].get<float>() != 0 || drift[1].get<float>() != 0;
+    if (layer.parallaxX == 1 && layer.parallaxY == 1 && !repeatX && !drifts) {
         AddComponent(d, "SpriteRenderer",
                      json{{"sprite", sprite}, {"sortingOrder", sortingOrder}, {"color", color}});
         return;
     }
-    // A layer that scrolls slower than the view (Tiled's parallax factors), or repeats
-    // sideways, is a parallax background: it stands at its place while the main camera is at
-    // the layer's "origin" (text "x, y", world units; default 0, 0).
-    json origin = {0, 0};
-    std::string originText = PropText(layer.properties, "origin");
-    if (!originText.empty()) {
-        float ox = 0, oy = 0;
-        char comma = 0;
-        std::istringstream in(originText);
-        if (in >> ox >> comma >> oy && comma == ',')
-            origin = {ox, oy};
-        else
-            Error(where + ": property \"origin\" must be two numbers \"x, y\", not \"" + originText + "\"");
-    }
+    // A layer that scrolls slower than the view (Tiled's parallax factors), repeats sideways
+    // or drifts is a parallax background: it stands at its place while the main camera is at
+    // the layer's "origin" (default 0, 0).
     AddComponent(d, "ParallaxLayer",
                  json{{"sprite", sprite},
                       {"factorX", layer.parallaxX},
                       {"factorY", layer.parallaxY},
-                      {"origin", origin},
+                      {"origin", pair("origin")},
                       {"repeatX", repeatX},
+                      {"drift", drift},
                       {"sortingOrder", sortingOrder},
                       {"color", color}});
 }

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <fstream>
 
+#include "engine/core/TextFile.h"
+
 namespace engine {
 
 using nlohmann::json;
@@ -37,6 +39,9 @@ namespace {
 
 // Bounds that keep a damaged file from asking for more memory than any level needs.
 constexpr long kMaxCells = 1 << 20;  // 60,000 × 17 tiles; a four-minute level has 25,000
+// All tile layers together: four layers of the largest size. Past this a map would take
+// seconds and gigabytes to load, whatever each layer holds.
+constexpr long kMaxTotalCells = 4 * kMaxCells;
 constexpr int kMaxDepth = 16;
 
 /// A whole number from 0 to 2³² − 1: a tile id with its flip bits.
@@ -160,6 +165,10 @@ public:
             return Fail(where, "a tile layer of another size than its map");
         long cells = long(l.width) * long(l.height);
         if (cells > kMaxCells) return Fail(where, "more tiles than a level can hold");
+        if (cells > tilesLeft_)
+            return Fail(where, "the tile layers hold more than " + std::to_string(kMaxTotalCells) +
+                                   " tiles in all, more than a level can hold; merge or remove layers");
+        tilesLeft_ -= cells;
         std::string encoding = "csv", compression;
         if (!Text(j, "encoding", encoding, where) || !Text(j, "compression", compression, where))
             return false;
@@ -336,15 +345,13 @@ public:
 private:
     std::filesystem::path file_;
     std::string& error_;
+    long tilesLeft_ = kMaxTotalCells;
 };
 
 bool ReadJsonFile(const std::filesystem::path& path, json& doc, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path.string() + ": cannot be opened";
-        return false;
-    }
-    doc = json::parse(in, nullptr, false);
+    std::string text;
+    if (!ReadTextFile(path, text, error)) return false;
+    doc = json::parse(text, nullptr, false);
     if (doc.is_discarded()) {
         error = path.string() + ": not valid JSON";
         return false;

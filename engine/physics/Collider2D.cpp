@@ -10,7 +10,6 @@
 namespace engine {
 
 Collider2D::Collider2D() {
-    receivesUpdates_ = false;
     pairs_.reserve(4);
 }
 

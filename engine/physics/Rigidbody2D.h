@@ -18,7 +18,6 @@ class Registry;
 /// place is written into the transform; a transform written by game code moves the body.
 class Rigidbody2D : public Component {
 public:
-    Rigidbody2D() { receivesUpdates_ = false; }
     ~Rigidbody2D() override;
 
     BodyType bodyType() const { return bodyType_; }

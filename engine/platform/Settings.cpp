@@ -1,10 +1,12 @@
 #include "engine/platform/Settings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/TextFile.h"
 #include "engine/platform/AtomicFile.h"
 
 namespace engine {
@@ -29,16 +31,20 @@ Settings::Settings(std::filesystem::path file, Log& log) : file_(std::move(file)
 }
 
 Settings::~Settings() {
-    Flush();
+    Flush(true);
 }
 
 void Settings::Read() {
     std::error_code ec;
     if (file_.empty() || !std::filesystem::exists(file_, ec)) return;
-    auto bytes = ReadWholeFile(file_, 1u << 20);
+    // Only a regular file is read, and never waited on: a pipe at the name is refused at once.
+    std::string text, why;
+    std::optional<std::string> bytes;
+    if (ReadRegularFile(file_, text, why, 1u << 20)) bytes = std::move(text);
     std::string problem;
     if (!bytes) {
-        problem = "cannot be read or is too large";
+        std::string reason = why.substr(std::min(why.size(), file_.string().size() + 2));
+        problem = "cannot be read: " + reason;
     } else {
         json doc = json::parse(bytes->begin(), bytes->end(), nullptr, false);
         if (doc.is_discarded() || !doc.is_object()) {
@@ -99,6 +105,7 @@ std::string Settings::GetString(std::string_view key) const {
 void Settings::SetInt(std::string_view key, int32_t value) {
     values_.insert_or_assign(std::string(key), value);
     dirty_ = true;
+    changedSinceFailure_ = true;
 }
 
 void Settings::SetFloat(std::string_view key, float value) {
@@ -111,11 +118,13 @@ void Settings::SetFloat(std::string_view key, float value) {
     }
     values_.insert_or_assign(std::string(key), value);
     dirty_ = true;
+    changedSinceFailure_ = true;
 }
 
 void Settings::SetString(std::string_view key, std::string value) {
     values_.insert_or_assign(std::string(key), std::move(value));
     dirty_ = true;
+    changedSinceFailure_ = true;
 }
 
 bool Settings::HasKey(std::string_view key) const {
@@ -127,10 +136,13 @@ void Settings::DeleteKey(std::string_view key) {
     if (it == values_.end()) return;
     values_.erase(it);
     dirty_ = true;
+    changedSinceFailure_ = true;
 }
 
-void Settings::Flush() {
+void Settings::Flush(bool retry) {
     if (!dirty_ || file_.empty()) return;
+    if (writeFailing_ && !changedSinceFailure_ && !retry) return;
+    changedSinceFailure_ = false;
     json doc = {{"int", json::object()}, {"float", json::object()}, {"text", json::object()}};
     for (const auto& [key, v] : values_) {
         if (auto* i = std::get_if<int32_t>(&v))
@@ -145,8 +157,8 @@ void Settings::Flush() {
         dirty_ = false;
         writeFailing_ = false;
     } else if (!writeFailing_) {
-        // Kept dirty: the next frame tries again, and nothing set so far is lost in memory.
-        // Said once, not every frame, until a write succeeds again.
+        // Kept dirty: the next change, scene load or quit tries again, and nothing set so far
+        // is lost in memory. Said once, not every time, until a write succeeds again.
         writeFailing_ = true;
         log_.Error("stored settings not written: " + error);
     }

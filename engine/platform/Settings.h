@@ -16,8 +16,9 @@ class Log;
 /// replace at the end of the frame (or at Flush), so a crash never leaves half a file.
 class Settings {
 public:
-    /// Reads `file` now. A damaged file reads as empty, is kept aside as `file.bad` and is
-    /// reported once in `log` with its path.
+    /// Reads `file` now. A damaged file (or a pipe or device at its name, never waited on)
+    /// reads as empty, is kept aside as `file.bad` (`file.bad.2`, ... when that is taken) and
+    /// is reported once in `log` with its path.
     Settings(std::filesystem::path file, Log& log);
     ~Settings();
 
@@ -30,8 +31,10 @@ public:
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
 
-    /// Writes pending changes; the engine calls this at the end of every frame.
-    void Flush();
+    /// Writes pending changes; the engine calls this at the end of every frame. After a write
+    /// the disk refused, those calls wait for the next change before trying again, so a full
+    /// disk costs no file operations per frame; `retry` (a scene load, the quit) tries anyway.
+    void Flush(bool retry = false);
     bool dirty() const { return dirty_; }
     const std::filesystem::path& file() const { return file_; }
 
@@ -43,6 +46,8 @@ private:
     std::map<std::string, Value, std::less<>> values_;
     bool dirty_ = false;
     bool writeFailing_ = false;
+    /// A value changed since the last write failed.
+    bool changedSinceFailure_ = false;
 };
 
 }  // namespace engine

@@ -21,8 +21,6 @@ class SpriteRenderer;
 /// no frame changes and no transition is taken; flags and triggers set meanwhile wait.
 class Animator : public Component {
 public:
-    Animator() { receivesUpdates_ = false; }
-
     /// The state machine; null leaves the sprite alone. Setting another one at run time
     /// starts it afresh in its default state with its initial values.
     const AnimatorController* controller = nullptr;

@@ -19,8 +19,6 @@ class Scene;
 /// front of the camera, so z = nearClipPlane gives world points on the near plane.
 class Camera : public Component {
 public:
-    Camera() { receivesUpdates_ = false; }
-
     /// Half the view's height, world units.
     float orthographicSize = 1.35f;
     /// Distance in front of the camera where the view begins, world units.

@@ -13,8 +13,6 @@ class RenderSystem;
 /// scaled time (so it stands still while the game is paused).
 class CameraRig : public Component {
 public:
-    CameraRig() { receivesUpdates_ = false; }
-
     /// The object followed; without one the rig stays where it is.
     ObjectRef target;
     /// Added to the target's position, world units; z keeps the camera in front of the world.

@@ -119,7 +119,7 @@ void RenderSystem::DrawRenderers() {
     float halfW = view.halfHeight * float(view.viewport.width) / float(std::max(1, view.viewport.height));
     float left = view.center.x - halfW, right = view.center.x + halfW;
     float bottom = view.center.y - view.halfHeight, top = view.center.y + view.halfHeight;
-    DrawLayers(left, right);
+    DrawLayers(left, right, bottom, top);
     for (SpriteRenderer* r : renderers_) {
         if (!r || !r->sprite || r->color.a <= 0) continue;
         const Transform& t = r->transform();
@@ -139,7 +139,7 @@ void RenderSystem::DrawRenderers() {
     }
 }
 
-void RenderSystem::DrawLayers(float left, float right) {
+void RenderSystem::DrawLayers(float left, float right, float bottom, float top) {
     Compact(layers_, layersDirty_);
     const Vector2 camera = drawList_.view.center;
     for (ParallaxLayer* layer : layers_) {
@@ -148,19 +148,28 @@ void RenderSystem::DrawLayers(float left, float right) {
         DrawQuad q = DrawQuad::ForSprite(*layer->sprite, layer->DrawnPosition(camera), {scale.x, scale.y});
         q.color = layer->color;
         q.order = layer->sortingOrder;
-        float width = std::fabs(q.size.x);
-        if (!layer->repeatX || width <= 0) {
+        float width = std::fabs(q.size.x), height = std::fabs(q.size.y);
+        // An axis repeats when asked (repeatX) or when the picture drifts along it.
+        bool acrossX = (layer->repeatX || layer->drift.x != 0) && width > 0;
+        bool acrossY = layer->drift.y != 0 && height > 0;
+        if (!acrossX && !acrossY) {
             drawList_.AddWorld(q);
             continue;
         }
-        // Copies every `width` units: from the one that covers the view's left edge onwards.
-        float leftEdge = q.position.x - layer->sprite->pivot.x * width;
-        float first = std::floor((left - leftEdge) / width);
-        q.position.x += first * width;
-        for (float x = leftEdge + first * width; x < right; x += width) {
-            drawList_.AddWorld(q);
-            q.position.x += width;
-        }
+        // Copies every `width` (and `height`) units: from the one that covers the view's left
+        // (bottom) edge to the one that covers its right (top) edge.
+        const Vector2 base = q.position;
+        float leftEdge = base.x - layer->sprite->pivot.x * width;
+        float bottomEdge = base.y - layer->sprite->pivot.y * height;
+        float firstX = acrossX ? std::floor((left - leftEdge) / width) : 0;
+        float firstY = acrossY ? std::floor((bottom - bottomEdge) / height) : 0;
+        int countX = acrossX ? int(std::ceil((right - leftEdge) / width - firstX)) : 1;
+        int countY = acrossY ? int(std::ceil((top - bottomEdge) / height - firstY)) : 1;
+        for (int iy = 0; iy < countY; ++iy)
+            for (int ix = 0; ix < countX; ++ix) {
+                q.position = {base.x + (firstX + float(ix)) * width, base.y + (firstY + float(iy)) * height};
+                drawList_.AddWorld(q);
+            }
     }
 }
 

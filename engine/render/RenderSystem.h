@@ -65,7 +65,7 @@ private:
     template <class T>
     static void Compact(std::vector<T*>& list, bool& dirty);
     void DrawRenderers();
-    void DrawLayers(float left, float right);
+    void DrawLayers(float left, float right, float bottom, float top);
 
     Scene& scene_;
     RenderConfig config_;

@@ -2,10 +2,15 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/PixelSnap.h"
@@ -18,6 +23,55 @@ namespace {
 
 uint8_t ToByte(float v) {
     return uint8_t(std::lround(math::Clamp01(v) * 255.0f));
+}
+
+// The PNG is made in memory first, so that writing it is one checked step: a full disk or a
+// device that takes nothing is an error, never a file cut short reported as written.
+size_t AppendBytes(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+    auto* out = static_cast<std::vector<uint8_t>*>(rw->hidden.unknown.data1);
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    out->insert(out->end(), bytes, bytes + size * count);
+    return count;
+}
+Sint64 MemorySize(SDL_RWops* rw) {
+    return Sint64(static_cast<std::vector<uint8_t>*>(rw->hidden.unknown.data1)->size());
+}
+Sint64 NoSeek(SDL_RWops*, Sint64, int) {
+    return -1;
+}
+size_t NoRead(SDL_RWops*, void*, size_t, size_t) {
+    return 0;
+}
+int CloseMemory(SDL_RWops* rw) {
+    SDL_FreeRW(rw);
+    return 0;
+}
+
+bool WriteWhole(const std::filesystem::path& file, const std::vector<uint8_t>& bytes, std::string& error) {
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = file.string() + ": cannot be created (" + std::strerror(errno) + ")";
+        return false;
+    }
+    size_t done = 0;
+    int code = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            code = n < 0 ? errno : ENOSPC;
+            break;
+        }
+        done += size_t(n);
+    }
+    struct stat st {};
+    bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (code == 0 && regular && ::fsync(fd) != 0) code = errno;
+    if (::close(fd) != 0 && code == 0) code = errno;
+    if (code == 0) return true;
+    if (regular) ::unlink(file.c_str());  // no picture cut short is left behind
+    error = file.string() + ": cannot write the PNG (" + std::strerror(code) + ")";
+    return false;
 }
 
 }  // namespace
@@ -230,13 +284,27 @@ bool SoftwareRasterizer::SavePng(const std::filesystem::path& file, std::string&
         error = file.string() + ": " + SDL_GetError();
         return false;
     }
-    int rc = IMG_SavePNG(surface, file.string().c_str());
-    SDL_FreeSurface(surface);
-    if (rc != 0) {
-        error = file.string() + ": cannot write the PNG (" + IMG_GetError() + ")";
+    std::vector<uint8_t> png;
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) {
+        SDL_FreeSurface(surface);
+        error = file.string() + ": " + SDL_GetError();
         return false;
     }
-    return true;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &png;
+    rw->size = MemorySize;
+    rw->seek = NoSeek;
+    rw->read = NoRead;
+    rw->write = AppendBytes;
+    rw->close = CloseMemory;
+    int rc = IMG_SavePNG_RW(surface, rw, 1);
+    SDL_FreeSurface(surface);
+    if (rc != 0 || png.empty()) {
+        error = file.string() + ": cannot make the PNG (" + IMG_GetError() + ")";
+        return false;
+    }
+    return WriteWhole(file, png, error);
 }
 
 }  // namespace engine

@@ -14,8 +14,6 @@ class RenderSystem;
 /// Switched off (or on an inactive object) it draws nothing.
 class SpriteRenderer : public Component {
 public:
-    SpriteRenderer() { receivesUpdates_ = false; }
-
     /// The picture; null draws nothing.
     const Sprite* sprite = nullptr;
     /// Multiplies the sprite's colours; alpha 0 is invisible, 1 opaque.

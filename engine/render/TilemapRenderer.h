@@ -16,8 +16,6 @@ class TilemapSystem;
 /// docs/level-design.md.
 class TilemapRenderer : public Component {
 public:
-    TilemapRenderer() { receivesUpdates_ = false; }
-
     /// The whole tileset picture (a sheet's name alone, "tiles").
     const Sprite* sheet = nullptr;
     /// Size of a tile in the picture, pixels; margin and spacing around and between tiles.

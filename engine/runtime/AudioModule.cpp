@@ -59,6 +59,7 @@ void InstallAudio(Engine& engine, Backend backend) {
         .Field("volume", &AudioSource::volume, "loudness, 0 to 1")
         .Field("playOnEnable", &AudioSource::playOnEnable,
                "starts the clip each time the source is switched on (also when its scene loads)")
+        .Field("music", &AudioSource::music, "music: the music gain applies, else the effects gain")
         .Method("Play", &AudioSource::Play)
         .Method("Stop", &AudioSource::Stop);
 

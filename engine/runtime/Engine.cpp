@@ -33,21 +33,29 @@ Engine::Engine(Options options)
 
 Engine::~Engine() {
     scene_.reset();
-    if (settings_) settings_->Flush();
+    if (settings_) settings_->Flush(true);
 }
 
 void Engine::ReadProject() {
     std::filesystem::path file = options_.assetsDir / "project.json";
     std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return;
+    if (!std::filesystem::exists(file, ec)) {
+        // Said only if a scene then fails on it (a folder of test scenes needs none).
+        projectProblem_ = file.string() + " is missing";
+        return;
+    }
     std::string text, why;
     if (!ReadTextFile(file, text, why)) {
         log_.Error(why + "; using the default layers");
+        projectProblem_ = why;
+        projectNamed_ = true;
         return;
     }
     nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         log_.Error(file.string() + ": not a JSON object; using the default layers");
+        projectProblem_ = file.string() + ": not a JSON object";
+        projectNamed_ = true;
         return;
     }
     *project_ = doc;
@@ -113,13 +121,29 @@ bool Engine::LoadScene(const std::string& name) {
     SceneDesc desc;
     std::string error;
     if (!ReadScene(name, desc, error)) {
+        NameProjectProblem();
         log_.Error("scene \"" + name + "\" refused: " + error);
+        lastRefusal_ = {name, error};
         return false;
     }
-    for (const auto& w : desc.warnings) log_.Error(w);
+    if (!desc.warnings.empty()) NameProjectProblem();
+    // A scene with thousands of faults (every object on a layer the project lacks) says the
+    // first ones and how many more: the cause is among the first.
+    constexpr size_t kWarningLines = 20;
+    for (size_t i = 0; i < desc.warnings.size() && i < kWarningLines; ++i) log_.Error(desc.warnings[i]);
+    if (desc.warnings.size() > kWarningLines)
+        log_.Error("scene \"" + name + "\": " + std::to_string(desc.warnings.size() - kWarningLines) +
+                   " more problems like these");
     ReplaceScene(name, desc);
     log_.Info("scene \"" + name + "\" loaded");
     return true;
+}
+
+void Engine::NameProjectProblem() {
+    if (projectProblem_.empty() || projectNamed_) return;
+    projectNamed_ = true;
+    log_.Error(projectProblem_ +
+               ": scenes get only the default layers, so names of other layers are unknown");
 }
 
 bool Engine::LoadSceneFile(const std::filesystem::path& file) {
@@ -142,6 +166,8 @@ bool Engine::LoadSceneFile(const std::filesystem::path& file) {
 }
 
 void Engine::ReplaceScene(const std::string& name, const SceneDesc& desc) {
+    // A scene change is where writes the disk refused are tried again.
+    settings_->Flush(true);
     scene_->Clear();
     for (auto& s : scene_->systems()) s->OnSceneLoad();
     scene_->SetName(name);

@@ -75,6 +75,12 @@ public:
     std::vector<std::string> SceneNames() const;
     const std::string& activeSceneName() const;
     const std::string& pendingScene() const { return pendingScene_; }
+    /// The last scene LoadScene refused and why (empty names when none was).
+    struct Refusal {
+        std::string scene;
+        std::string error;
+    };
+    const Refusal& lastRefusal() const { return lastRefusal_; }
 
     // --- Frame. ---
     /// Runs one frame of `seconds` of real time through every phase.
@@ -88,6 +94,8 @@ public:
 
 private:
     void ReadProject();
+    /// Says once what is wrong with project.json, when a scene has problems it may explain.
+    void NameProjectProblem();
     Options options_;
     Log log_;
     Time time_;
@@ -101,6 +109,9 @@ private:
     double fixedAccumulator_ = 0;
     std::string pendingScene_;
     bool quitRequested_ = false;
+    Refusal lastRefusal_;
+    std::string projectProblem_;
+    bool projectNamed_ = false;
 };
 
 }  // namespace engine

@@ -82,6 +82,9 @@ void RegisterClasses(Registry& registry) {
         .Field("origin", &ParallaxLayer::origin,
                "camera position at which the picture stands where it is placed")
         .Field("repeatX", &ParallaxLayer::repeatX, "repeat the picture sideways to fill the view")
+        .Field("drift", &ParallaxLayer::drift,
+               "units a second the picture moves by itself (snow, ash, fireflies); it repeats along a "
+               "drifting axis")
         .Field("sortingOrder", &ParallaxLayer::sortingOrder, "draw order; backgrounds use low orders");
     registry.Register<TilemapRenderer>("TilemapRenderer")
         .Field("sheet", &TilemapRenderer::sheet, "the whole tileset picture, a sheet's name")

@@ -64,7 +64,9 @@ void InstallUi(Engine& engine, Backend backend) {
         .Field("alignment", &Text::alignment,
                "where the lines sit: 0-2 upper left/centre/right, 3-5 middle, 6-8 lower")
         .Field("lineSpacing", &Text::lineSpacing, "multiplies the distance between lines")
-        .Field("font", &Text::font, "null: the engine's pixel font");
+        .Field("font", &Text::font, "null: the engine's pixel font")
+        .Field("outlineColor", &Text::outlineColor,
+               "colour of a one-font-pixel ring round the glyphs; alpha 0 draws none");
     r.Register<Selectable>("Selectable")
         .Field("interactable", &Selectable::interactable,
                "false ignores pointers and shows the disabled state")

@@ -26,8 +26,6 @@ public:
         FitReference = 2,
     };
 
-    Canvas() { receivesUpdates_ = false; }
-
     ScaleMode scaleMode = ScaleMode::ScaleWithScreenSize;
     /// The screen the layout was made for, in pixels.
     Vector2 referenceResolution{480, 270};

@@ -151,13 +151,16 @@ void FocusNavigator::Draw(DrawList& list) const {
     if (!frame || !root || !root->navigation) return;
     Vector2 lo = frame->ScreenMin(), hi = frame->ScreenMax();
     float w = std::max(1.0f, std::round(kFrameWidth * std::fabs(frame->scale.y)));
-    lo = {lo.x - w, lo.y - w};
-    hi = {hi.x + w, hi.y + w};
     int32_t order = root->sortingOrder;
-    list.AddScreen(DrawQuad::Solid(lo, {hi.x - lo.x, w}, kFrameColor, order));
-    list.AddScreen(DrawQuad::Solid({lo.x, hi.y - w}, {hi.x - lo.x, w}, kFrameColor, order));
-    list.AddScreen(DrawQuad::Solid({lo.x, lo.y + w}, {w, hi.y - lo.y - 2 * w}, kFrameColor, order));
-    list.AddScreen(DrawQuad::Solid({hi.x - w, lo.y + w}, {w, hi.y - lo.y - 2 * w}, kFrameColor, order));
+    // The dark ring hugs the widget, the bright one lies round it.
+    auto ring = [&](Vector2 a, Vector2 b, Color color) {
+        list.AddScreen(DrawQuad::Solid(a, {b.x - a.x, w}, color, order));
+        list.AddScreen(DrawQuad::Solid({a.x, b.y - w}, {b.x - a.x, w}, color, order));
+        list.AddScreen(DrawQuad::Solid({a.x, a.y + w}, {w, b.y - a.y - 2 * w}, color, order));
+        list.AddScreen(DrawQuad::Solid({b.x - w, a.y + w}, {w, b.y - a.y - 2 * w}, color, order));
+    };
+    ring({lo.x - w, lo.y - w}, {hi.x + w, hi.y + w}, kFrameInnerColor);
+    ring({lo.x - 2 * w, lo.y - 2 * w}, {hi.x + 2 * w, hi.y + 2 * w}, kFrameColor);
 }
 
 }  // namespace engine

@@ -39,8 +39,12 @@ public:
     /// The frame around the focused widget, when it shows.
     void Draw(DrawList& list) const;
 
-    /// Colour and width (screen pixels per canvas unit) of the focus frame.
+    /// Colours and width (screen pixels per canvas unit, each ring) of the focus frame: a
+    /// bright ring outside a dark one, so whatever the colour of the widget, one of the two
+    /// stands out from it by at least 3 : 1 (the dark ring on a yellow button, the yellow
+    /// one on a dark button).
     static constexpr Color kFrameColor{1.0f, 0.85f, 0.2f, 1.0f};
+    static constexpr Color kFrameInnerColor{0.06f, 0.05f, 0.09f, 1.0f};
     static constexpr float kFrameWidth = 2.0f;
 
 private:

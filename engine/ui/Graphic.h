@@ -14,8 +14,6 @@ struct RectFrame;
 /// catches pointers for the widgets up its hierarchy.
 class Graphic : public Component {
 public:
-    Graphic() { receivesUpdates_ = false; }
-
     /// Multiplies the picture; alpha 0 is invisible (but still catches pointers), 1 opaque.
     Color color;
     bool raycastTarget = true;

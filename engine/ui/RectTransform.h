@@ -23,8 +23,6 @@ namespace engine {
 /// (later siblings draw on top); its position is not used on a canvas.
 class RectTransform final : public Component {
 public:
-    RectTransform() { receivesUpdates_ = false; }
-
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};

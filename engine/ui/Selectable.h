@@ -38,8 +38,6 @@ public:
         Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
     };
 
-    Selectable() { receivesUpdates_ = false; }
-
     /// False: the widget ignores pointers and shows its disabled state.
     bool interactable = true;
     Transition transition = Transition::ColorTint;

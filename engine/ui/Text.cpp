@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -65,28 +66,42 @@ void Text::Draw(DrawList& list, const RectFrame& frame, int32_t order) const {
 
     const Color tinted = DrawColor();
     const Vector2 pixel{px * frame.scale.x, px * frame.scale.y};  // one font pixel on the screen
-    ForEachLine(text, [&](int index, std::string_view line) {
-        float width = f->Width(line) * px;
-        float x = column == 0 ? lo.x : column == 1 ? (lo.x + hi.x - width) * 0.5f : hi.x - width;
-        float bottom = blockTop - index * lineStep - kBoxHeight * px;
-        // Whole screen pixels, so the glyphs keep their shape.
-        Vector2 at = frame.ToScreen({x, bottom});
-        at = {std::round(at.x), std::round(at.y)};
-        for (char c : line) {
-            const Sprite& glyph = f->Glyph(c);
-            if (c != ' ' && glyph.rect.w > 0) {
-                DrawQuad q;
-                q.sprite = &glyph;
-                q.position = at;
-                q.size = {glyph.rect.w * pixel.x, glyph.rect.h * pixel.y};
-                q.pivot = {0, 0};
-                q.color = tinted;
-                q.order = order;
-                list.AddScreen(q);
+    auto glyphs = [&](Color color, Vector2 offset) {
+        ForEachLine(text, [&](int index, std::string_view line) {
+            float width = f->Width(line) * px;
+            float x = column == 0 ? lo.x : column == 1 ? (lo.x + hi.x - width) * 0.5f : hi.x - width;
+            float bottom = blockTop - index * lineStep - kBoxHeight * px;
+            // Whole screen pixels, so the glyphs keep their shape.
+            Vector2 at = frame.ToScreen({x, bottom});
+            at = {std::round(at.x) + offset.x, std::round(at.y) + offset.y};
+            for (char c : line) {
+                const Sprite& glyph = f->Glyph(c);
+                if (c != ' ' && glyph.rect.w > 0) {
+                    DrawQuad q;
+                    q.sprite = &glyph;
+                    q.position = at;
+                    q.size = {glyph.rect.w * pixel.x, glyph.rect.h * pixel.y};
+                    q.pivot = {0, 0};
+                    q.color = color;
+                    q.order = order;
+                    list.AddScreen(q);
+                }
+                at.x += f->Advance(c) * pixel.x;
             }
-            at.x += f->Advance(c) * pixel.x;
-        }
-    });
+        });
+    };
+    if (outlineColor.a > 0) {
+        // The glyphs in the outline colour shifted one font pixel each way, all of them
+        // under the glyphs themselves, so no ring covers a neighbouring letter.
+        const Color ring{outlineColor.r * tint.r, outlineColor.g * tint.g, outlineColor.b * tint.b,
+                         outlineColor.a * tint.a * color.a};
+        const float sx = std::max(1.0f, std::round(std::fabs(pixel.x)));
+        const float sy = std::max(1.0f, std::round(std::fabs(pixel.y)));
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (dx != 0 || dy != 0) glyphs(ring, {dx * sx, dy * sy});
+    }
+    glyphs(tinted, {0, 0});
 }
 
 }  // namespace engine

@@ -34,6 +34,10 @@ public:
     float lineSpacing = 1;
     /// Null: the engine's pixel font.
     const PixelFont* font = nullptr;
+    /// A ring one font pixel wide round every glyph, in this colour, so the text stays
+    /// readable on any backdrop; alpha 0 (the default) draws none. The text's tint and
+    /// alpha apply to it as to the glyphs.
+    Color outlineColor{0, 0, 0, 0};
 
     /// Width and height the text needs, in canvas units.
     Vector2 PreferredSize() const;

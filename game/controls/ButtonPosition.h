@@ -25,7 +25,6 @@ public:
     engine::Ref<engine::RectTransform> rectTransform;
     engine::Ref<engine::Image> image;
 
-    ButtonPosition() { receivesUpdates_ = false; }
     void Start() override;
 
     /// The default layout, canvas units from each button's anchor: left and right anchored

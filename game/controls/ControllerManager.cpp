@@ -22,6 +22,7 @@ namespace game {
 
 void ControllerManager::Start() {
     restartLevel = false;
+    deathSaved_ = false;
     save_ = gameObject().GetComponent<SaveManager>();
     if (!save_)
         scene().log().Error("ControllerManager on \"" + gameObject().name() +
@@ -61,11 +62,14 @@ void ControllerManager::Update() {
         tut->anchoredPosition = shoot->anchoredPosition;
 
     if (PlayerController::isDead) {
-        if (SaveManager* record = save_.Get()) {
+        // The death's record is written when it changes (once, as the hero dies): the
+        // record in memory then costs the life even when the disk refuses it.
+        if (SaveManager* record = save_.Get();
+            record &&
+            (record->projectileNo != 0 || record->lifeCount != PlayerController::lifeCount || !deathSaved_)) {
             record->projectileNo = 0;
             record->lifeCount = PlayerController::lifeCount;
-            // Every frame while dead, with the same values: the save cache skips the
-            // writes that would put the same record on the disk again.
+            deathSaved_ = true;
             SaveData::SaveGame(*record);
         }
         if (!restartLevel) {
@@ -98,12 +102,35 @@ void ControllerManager::ShowHud() {
     }
 }
 
+namespace {
+
+// Keys a pad feeds as well (its A, B and X, Start, stick and d-pad): they tell nothing of
+// which of the two the player holds.
+bool PadAlsoFeeds(engine::Key key) {
+    using engine::Key;
+    return key == Key::Space || key == Key::F || key == Key::Escape || key == Key::Left ||
+           key == Key::Right || key == Key::Up || key == Key::Down || key == Key::GamepadA ||
+           key == Key::GamepadB;
+}
+
+bool KeyboardOnlyKeyDown(const engine::Input& input) {
+    for (int k = 1; k < engine::kKeyCount; ++k)
+        if (!PadAlsoFeeds(engine::Key(k)) && input.GetKeyDown(engine::Key(k))) return true;
+    return false;
+}
+
+}  // namespace
+
 void ControllerManager::NoteInputDevice() {
     auto* input = scene().System<engine::Input>();
     if (!input) return;
     if (input->anyKeyDown()) {
         if (!keysInUse) Controls::ReleaseHeld();
         keysInUse = true;
+        if (input->GetKeyDown(engine::Key::GamepadA) || input->GetKeyDown(engine::Key::GamepadB))
+            padInUse = true;
+        else if (KeyboardOnlyKeyDown(*input))
+            padInUse = false;
     }
     for (const engine::PointerChange& change : input->pointerChanges())
         if (change.type == engine::PointerChange::Type::Down) keysInUse = false;

@@ -44,7 +44,11 @@ public:
     /// The player last used keys (keyboard or pad) rather than the touch screen; kept
     /// across scenes, so a keyboard player's next level starts without the touch buttons.
     static inline bool keysInUse = false;
-    static void ResetShared() { keysInUse = false; }
+    /// Of the keys, the pad's were used last: its A or B was pressed, and no key that only a
+    /// keyboard has since. (The pad also feeds Space, F, Escape and the arrows, which leave
+    /// this as it was.)
+    static inline bool padInUse = false;
+    static void ResetShared() { keysInUse = padInUse = false; }
 
     static constexpr float kRestartDelay = 4.0f;
     static constexpr float kBonusControlsDelay = 1.7f;
@@ -69,6 +73,8 @@ private:
     int64_t shownScore_ = INT64_MIN;
     int64_t shownLives_ = INT64_MIN;
     bool buttonsShown_ = true;
+    /// The death's record has been handed to the save file.
+    bool deathSaved_ = false;
     /// `buttons` without the touch buttons.
     std::vector<engine::ObjectRef> otherButtons_;
 };

@@ -29,7 +29,6 @@ public:
     /// How long the hero keeps sprinting after the shoot button is let go, seconds.
     static constexpr float kSprintTail = 0.3f;
 
-    Controls() { receivesUpdates_ = false; }
     /// A level's controls start with nothing held, so a button held across a scene load
     /// does not carry over.
     void Start() override;

@@ -7,14 +7,17 @@
 #include "engine/input/Input.h"
 #include "engine/platform/AdvertService.h"
 #include "engine/runtime/Engine.h"
+#include "engine/ui/Canvas.h"
 #include "game/player/PlayerController.h"
 #include "game/scenes/AssistSpeed.h"
+#include "game/scenes/SoundVolumes.h"
 
 namespace game {
 
 void PlayPause::Start() {
     // Running means the assist speed the player chose, read once per level.
     runningTimeScale_ = AssistSpeed::StoredTimeScale(scene().settings());
+    SoundVolumes::Apply(scene());  // a level opened first (a shortcut of the tools) sounds as chosen too
     paused = false;
     ShowButtons(true);
     if (engine::GameObject* warning = mainMenuWarning.Get()) warning->SetActive(false);
@@ -30,10 +33,13 @@ void PlayPause::OnDisable() {
 
 void PlayPause::Update() {
     auto* input = scene().System<engine::Input>();
-    if (input && input->GetKeyDown(engine::Key::Escape) && !AdvertOnScreen()) {
+    bool back = input && paused && input->GetKeyDown(engine::Key::GamepadB);
+    if (input && (input->GetKeyDown(engine::Key::Escape) || back) && !AdvertOnScreen()) {
         if (!paused) {
             // The pause button is hidden once the hero is dead or the level is cleared.
             if (!PlayerController::isDead && !PlayerController::levelCleared) Pause();
+        } else if (engine::GameObject* page = controlsPage.Get(); page && page->activeSelf()) {
+            page->SetActive(false);
         } else if (WarningShown()) {
             MainMenuNo();
         } else {
@@ -44,9 +50,13 @@ void PlayPause::Update() {
 }
 
 void PlayPause::Apply() {
-    bool hold = paused || AdvertOnScreen();
+    bool advert = AdvertOnScreen();
+    bool hold = paused || advert;
     scene().time().timeScale = hold ? 0.0f : runningTimeScale_;
     engine::AudioListener::SetPaused(scene(), hold);
+    if (menuByKeys)
+        if (auto* canvas = gameObject().GetComponent<engine::Canvas>())
+            canvas->navigation = paused && !advert;
 }
 
 // The events come in the Input phase, before this frame's physics: applying the pause at
@@ -69,7 +79,14 @@ void PlayPause::Pause() {
 }
 
 void PlayPause::Resume() {
-    if (paused) paused = false;
+    if (!paused) return;
+    paused = false;
+    if (engine::GameObject* page = controlsPage.Get()) page->SetActive(false);
+    resumedOnFrame = scene().time().frameCount;
+}
+
+bool PlayPause::KeysForMenu(const engine::Scene& scene) {
+    return paused || (resumedOnFrame != 0 && resumedOnFrame == scene.time().frameCount);
 }
 
 void PlayPause::MainMenu() {
@@ -85,6 +102,10 @@ void PlayPause::MainMenuYes() {
 void PlayPause::MainMenuNo() {
     if (engine::GameObject* warning = mainMenuWarning.Get()) warning->SetActive(false);
     ShowButtons(true);
+}
+
+void PlayPause::ShowControls() {
+    if (engine::GameObject* page = controlsPage.Get()) page->SetActive(true);
 }
 
 void PlayPause::ShowButtons(bool shown) {
@@ -109,11 +130,16 @@ void PlayPause::Register(engine::Registry& registry) {
                "the pause screen's buttons, hidden while the confirmation shows")
         .Field("mainMenuWarning", &PlayPause::mainMenuWarning,
                "the confirmation before leaving for the title menu")
+        .Field("menuByKeys", &PlayPause::menuByKeys,
+               "the pause screen is worked by the arrows, Return and the pad while paused")
+        .Field("controlsPage", &PlayPause::controlsPage,
+               "the controls page the pause screen opens; Escape closes it first")
         .Method("Pause", &PlayPause::Pause)
         .Method("Resume", &PlayPause::Resume)
         .Method("MainMenu", &PlayPause::MainMenu)
         .Method("MainMenuYes", &PlayPause::MainMenuYes)
-        .Method("MainMenuNo", &PlayPause::MainMenuNo);
+        .Method("MainMenuNo", &PlayPause::MainMenuNo)
+        .Method("ShowControls", &PlayPause::ShowControls);
 }
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -7,7 +8,8 @@
 
 namespace engine {
 class Registry;
-}
+class Scene;
+}  // namespace engine
 
 namespace game {
 
@@ -23,12 +25,28 @@ public:
     /// screen shows and the focus the advert takes pauses nothing. The engine's advert
     /// service says so by itself while an advert is on the screen; this flag says it too.
     static inline bool advertShowing = false;
-    static void ResetShared() { paused = advertShowing = false; }
+    static void ResetShared() {
+        paused = advertShowing = false;
+        resumedOnFrame = 0;
+    }
+    /// The frame the game was resumed on (0: never). The key that pressed "resume" on the
+    /// pause screen is the menu's, not a jump or a throw of the hero.
+    static inline uint64_t resumedOnFrame = 0;
+    /// Whether this frame's keys belong to the pause screen: while paused, and on the frame
+    /// of the resume.
+    static bool KeysForMenu(const engine::Scene& scene);
 
     /// The pause screen's buttons, hidden while the main-menu confirmation shows.
     std::vector<engine::ObjectRef> buttons;
     /// The confirmation asking whether to leave for the title menu.
     engine::ObjectRef mainMenuWarning;
+    /// The pause screen is worked by the arrows, Return and the pad too: the canvas on this
+    /// object takes keyboard navigation while paused (and only then, so the keys of play
+    /// never press the touch buttons). The pad's B goes back as Escape does.
+    bool menuByKeys = false;
+    /// The controls page the pause screen opens; while it shows, Escape and the pad's B
+    /// close it and the game stays paused.
+    engine::ObjectRef controlsPage;
 
     void Start() override;
     void Update() override;
@@ -42,6 +60,8 @@ public:
     void MainMenu();
     void MainMenuYes();
     void MainMenuNo();
+    /// Opens the controls page over the pause screen.
+    void ShowControls();
 
     static void Register(engine::Registry& registry);
 

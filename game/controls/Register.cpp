@@ -4,7 +4,9 @@
 #include "game/controls/ButtonPosition.h"
 #include "game/controls/ControllerManager.h"
 #include "game/controls/Controls.h"
+#include "game/controls/ControlsPage.h"
 #include "game/controls/GameOverCard.h"
+#include "game/controls/InputHint.h"
 #include "game/controls/PlayPause.h"
 #include "game/controls/SoundButton.h"
 #include "game/controls/VitalityBar.h"
@@ -14,6 +16,8 @@ namespace game {
 void RegisterControls(engine::Engine& engine) {
     engine::Registry& registry = engine.registry();
     Controls::Register(registry);
+    ControlsPage::Register(registry);
+    InputHint::Register(registry);
     ButtonPosition::Register(registry);
     ControllerManager::Register(registry);
     VitalityBar::Register(registry);

@@ -32,7 +32,6 @@ void Boss::Awake() {
     isCreated = true;  // no walking or throwing before the fight
     moved = true;
     canStart = false;
-    writePending_ = false;
     engine::GameObject& self = gameObject();
     // The hero's side knows the body by this name: his hammers bounce off it.
     if (self.name() != "BossBody")
@@ -119,8 +118,6 @@ void Boss::Beaten() {
         SaveProgress();
         StartRoutine("Death", Death());
         deathPlayed = true;
-    } else if (writePending_ && save) {
-        writePending_ = !SaveData::SaveGame(*save);
     }
     if (exitScene) {
         float dt = scene().time().deltaTime;
@@ -144,7 +141,9 @@ void Boss::SaveProgress() {
     // The saved score carries the vitality bonus, which the tally counts out again.
     record->score = PlayerController::ScoreWith(int64_t(PlayerController::vitalityCount) *
                                                 (Pot::potCollected ? kBonusWithPot : kBonus));
-    writePending_ = !SaveData::SaveGame(*record);
+    // A disk that refuses the record does not hold the game: the next scenes read the record
+    // in memory, and it is written again at the next save or scene load.
+    (void)SaveData::SaveGame(*record);
 }
 
 void Boss::SetPlatformMoving(bool moving) {
@@ -220,8 +219,6 @@ engine::Routine Boss::Death() {
     if (engine::GameObject* music = scene().Find("BossThemeManager")) scene().Destroy(*music);
     if (engine::AudioSource* s = source.Get(); s && levelClearedClip) s->PlayOneShot(levelClearedClip);
     co_await engine::Wait(7);
-    // The next scene reads the record: leave only once it names the next stage.
-    while (writePending_) co_await engine::NextFrame();
     scene().engine().LoadSceneAsync(isFinalBoss ? "Outro" : "EndScene");
 }
 

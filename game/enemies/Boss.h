@@ -99,9 +99,6 @@ private:
     float distanceToTravel = kStep;
     bool deathPlayed = false;
     bool exitScene = false;
-    /// The defeat's record has not reached the disk yet: it is tried again every frame, and
-    /// the level is left only once it is there.
-    bool writePending_ = false;
     uint32_t lookLeftMask_ = 0;
     uint32_t groundMask_ = 0;
 };

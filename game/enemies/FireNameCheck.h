@@ -12,7 +12,6 @@ namespace game {
 /// like the boss's flames. Nothing else, and no per-frame step.
 class FireNameCheck : public engine::Component {
 public:
-    FireNameCheck() { receivesUpdates_ = false; }
     void Start() override;
 
     static void Register(engine::Registry& registry);

@@ -8,7 +8,6 @@ namespace game {
 /// It has no per-frame step at all: the frame loop never visits it.
 class Skull : public EnemyController {
 public:
-    Skull() { receivesUpdates_ = false; }
     void Start() override;
 
     static void Register(engine::Registry& registry);

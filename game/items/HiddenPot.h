@@ -23,7 +23,6 @@ public:
     /// The frog's landings counted so far.
     int32_t jumpCount = 0;
 
-    HiddenPot() { receivesUpdates_ = false; }
     void Start() override;
 
     static void Register(engine::Registry& registry);

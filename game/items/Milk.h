@@ -16,7 +16,6 @@ public:
     /// The pick-up sound.
     const engine::AudioClip* clip = nullptr;
 
-    Milk() { receivesUpdates_ = false; }
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
     /// The meter after a bottle, in vitality units.

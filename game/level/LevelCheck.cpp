@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TextFile.h"
 #include "engine/data/SceneFile.h"
 #include "engine/data/TiledMap.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -36,12 +37,9 @@ fs::path AssetsFolderOf(const fs::path& file) {
 namespace {
 
 bool ReadJson(const fs::path& file, json& doc, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = file.string() + ": cannot be opened";
-        return false;
-    }
-    doc = json::parse(in, nullptr, false);
+    std::string text;
+    if (!engine::ReadTextFile(file, text, error)) return false;
+    doc = json::parse(text, nullptr, false);
     if (doc.is_discarded()) {
         error = file.string() + ": not valid JSON";
         return false;

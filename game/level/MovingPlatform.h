@@ -68,7 +68,6 @@ public:
     /// This frame's passenger moves, in the order found.
     std::vector<PassengerMovement> passengerMovement;
 
-    MovingPlatform() { receivesUpdates_ = true; }
     void Start() override;
     void Update() override;
 

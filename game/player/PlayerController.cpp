@@ -12,7 +12,9 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/controls/ActionKeys.h"
 #include "game/controls/Controls.h"
+#include "game/controls/PlayPause.h"
 #include "game/items/Fairy.h"
 #include "game/items/Flower.h"
 #include "game/items/Key.h"
@@ -144,7 +146,9 @@ void PlayerController::MovementSettings(float dt) {
 }
 
 void PlayerController::Jump(engine::Input& keys, bool below) {
-    if (!keys.GetKeyDown(engine::Key::Space) && !Controls::jump) return;
+    // The key that works the pause screen (Space on "resume") is not a jump.
+    bool key = !PlayPause::KeysForMenu(scene()) && ActionKeys::Pressed(keys, ActionKeys::kJump);
+    if (!key && !Controls::jump) return;
     if (below) {
         if (anim) anim->SetBool("jumping", true);
         velocity.y = maxJumpVelocity;
@@ -189,7 +193,7 @@ void PlayerController::Speed(engine::Input& keys, bool below) {
         if (anim) anim->SetBool("slowSkating", slow);
         return;
     }
-    if (keys.GetKey(engine::Key::F) || Controls::sprinting) {
+    if (ActionKeys::Held(keys, ActionKeys::kThrow) || Controls::sprinting) {
         moveSpeed = 1.5f;
         if (anim) anim->speed = 2;
     } else if (below) {  // a sprint started on the ground lasts until landing

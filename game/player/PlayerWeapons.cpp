@@ -1,10 +1,12 @@
-// The hero's throw: a request from the F key or the touch shoot button becomes a hammer or
-// a fireball, at most two in flight, one throw per press.
+// The hero's throw: a request from a throw key (F, X, Shift) or the touch shoot button
+// becomes a hammer or a fireball, at most two in flight, one throw per press.
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "game/controls/ActionKeys.h"
 #include "game/controls/Controls.h"
+#include "game/controls/PlayPause.h"
 #include "game/player/PlayerController.h"
 
 namespace game {
@@ -16,7 +18,8 @@ constexpr float kThrowHeight = 0.05f;
 }  // namespace
 
 void PlayerController::ShootSettings() {
-    bool request = (keys_ && keys_->GetKeyDown(engine::Key::F)) || Controls::shoot;
+    bool key = keys_ && !PlayPause::KeysForMenu(scene()) && ActionKeys::Pressed(*keys_, ActionKeys::kThrow);
+    bool request = key || Controls::shoot;
     if (request) {
         if (projectileNo == 0) {
             Controls::shoot = false;  // nothing to throw: the request is dropped

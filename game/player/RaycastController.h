@@ -31,7 +31,6 @@ public:
     engine::Ref<engine::BoxCollider2D> collider;
     RaycastOrigins raycastOrigins;
 
-    RaycastController() { receivesUpdates_ = false; }
     void Start() override;
 
     /// Raises ray counts below 2 to 2 and spreads the rays over the shrunk bounds.

@@ -26,44 +26,33 @@ void Checkpoint::Start() {
 }
 
 void Checkpoint::Update() {
-    if (!save) return;
-    if (writePending_) {
-        // The record did not reach the disk: try again every frame, wherever the hero is
-        // now, until it does. Only then does an exit leave for the tally, so the tally and
-        // the next level never start from a file that still names this level.
-        if (!SaveData::SaveGame(*save)) return;
-        writePending_ = false;
-        if (exit) StartRoutine("LoadScene", LoadScene());
-        return;
-    }
-    if (checkPointSaved) return;
+    if (!save || checkPointSaved) return;
     auto* world = scene().System<engine::PhysicsWorld>();
     engine::Vector2 origin = transform().position().xy();
     auto hit = world->Raycast(origin, {0, 1}, kReach, scene().layers().GetMask("Player"));
     if (!hit) return;
 
+    // The whole record is made first and written once: a kill at any moment leaves the file
+    // with the record before this checkpoint or the one after it, never a part of each.
     SaveManager& record = *save;
     record.checkPoint = checkPointNo;
     record.projectileNo = PlayerController::projectileNo;
     record.lifeCount = PlayerController::lifeCount;
     record.ringCount = Ring::ringCount;
-    // The second write below carries all of the first one's fields, so it alone decides
-    // whether the checkpoint's record reached the disk.
-    (void)SaveData::SaveGame(record);
-
-    bool written = false;
     if (exit) {
-        written = ClearLevel();
+        ClearLevel();
     } else {
         record.score = PlayerController::score;
-        written = SaveData::SaveGame(record);
     }
-    writePending_ = !written;
+    // A disk that refuses the record does not hold the game: the record in memory is the
+    // one the next scenes read, and it is written again at the next save or scene load.
+    (void)SaveData::SaveGame(record);
+    if (exit) StartRoutine("LoadScene", LoadScene());
     if (disableSprite) StartRoutine("DisableSprite", DisableSprite(hit.collider->gameObject().ref()));
     checkPointSaved = true;
 }
 
-bool Checkpoint::ClearLevel() {
+void Checkpoint::ClearLevel() {
     SaveManager& record = *save;
     PlayerController::levelCleared = true;
     record.potCollected = 0;
@@ -78,9 +67,6 @@ bool Checkpoint::ClearLevel() {
             source->PlayOneShot(levelClearedClip);
         scene().Destroy(*music);
     }
-    if (!SaveData::SaveGame(record)) return false;
-    StartRoutine("LoadScene", LoadScene());
-    return true;
 }
 
 engine::Routine Checkpoint::LoadScene() {

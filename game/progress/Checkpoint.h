@@ -41,10 +41,9 @@ public:
     static constexpr int32_t kEggplantBonus = 5000;
 
 private:
-    /// True once the exit's record is on the disk (its wait for the tally then runs).
-    bool ClearLevel();
-    /// The last write of this checkpoint's record failed; it is tried again every frame.
-    bool writePending_ = false;
+    /// The exit's part of the record (next level, no pot, score with the bonus) and its
+    /// sound; the caller writes the record.
+    void ClearLevel();
     engine::Routine LoadScene();
     engine::Routine DisableSprite(engine::ObjectRef player);
 };

@@ -21,7 +21,6 @@ public:
     /// Height of `target` for each start position.
     std::vector<float> targetYPos;
 
-    CheckpointManager() { receivesUpdates_ = false; }
     void Start() override;
 
     /// The start position index for a saved checkpoint number, or -1 to stay where the scene

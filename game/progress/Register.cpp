@@ -4,6 +4,7 @@
 #include "game/progress/Checkpoint.h"
 #include "game/progress/CheckpointManager.h"
 #include "game/progress/SaveManager.h"
+#include "game/progress/SaveNotice.h"
 
 namespace game {
 
@@ -11,6 +12,7 @@ void RegisterProgress(engine::Engine& engine) {
     SaveManager::Register(engine.registry());
     Checkpoint::Register(engine.registry());
     CheckpointManager::Register(engine.registry());
+    SaveNotice::Register(engine.registry());
 }
 
 void ResetProgressShared() {}

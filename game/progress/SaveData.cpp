@@ -1,6 +1,5 @@
 #include "game/progress/SaveData.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "game/progress/SaveFileCache.h"
 #include "game/progress/SaveManager.h"
@@ -8,7 +7,7 @@
 namespace game {
 
 namespace {
-/// The scene's copy of the save file, made on the first save or load.
+/// The game's record and the save file behind it, made on the first save or load.
 SaveFileCache& CacheOf(engine::Scene& scene) {
     SaveFileCache* cache = scene.System<SaveFileCache>();
     if (!cache) cache = &scene.AddSystem(std::make_unique<SaveFileCache>(scene));
@@ -17,22 +16,7 @@ SaveFileCache& CacheOf(engine::Scene& scene) {
 }  // namespace
 
 bool SaveData::SaveGame(SaveManager& save) {
-    engine::Scene& scene = save.scene();
-    SaveFileCache& cache = CacheOf(scene);
-    GameData data = save.ToGameData();
-    // Some writers save every frame (the level flow while the hero is dead); a record equal
-    // to what the file already holds costs no disk flush.
-    const SaveFileContents& current = cache.Contents();
-    if (current.state == SaveFileState::Valid && current.record == data) return true;
-    std::string error;
-    if (WriteSaveFile(cache.path(), data, error)) {
-        if (cache.failing()) scene.log().Info("save file " + cache.path().string() + " written again");
-        cache.Written(data);
-        return true;
-    }
-    if (!cache.failing()) scene.log().Error(error + "; the game tries again at the next save");
-    cache.SetFailing(true);
-    return false;
+    return CacheOf(save.scene()).Save(save.ToGameData());
 }
 
 std::optional<GameData> SaveData::LoadGame(engine::Scene& scene) {
@@ -41,6 +25,14 @@ std::optional<GameData> SaveData::LoadGame(engine::Scene& scene) {
 
 bool SaveData::Exists(engine::Scene& scene) {
     return CacheOf(scene).Contents().state != SaveFileState::Missing;
+}
+
+bool SaveData::Failing(engine::Scene& scene) {
+    return CacheOf(scene).pending();
+}
+
+const std::string& SaveData::FailureReason(engine::Scene& scene) {
+    return CacheOf(scene).reason();
 }
 
 }  // namespace game

@@ -9,16 +9,15 @@
 namespace game {
 
 bool WriteSaveFile(const std::filesystem::path& path, const GameData& data, engine::Log& log) {
-    std::string error;
+    engine::WriteFailure error;
     if (WriteSaveFile(path, data, error)) return true;
-    log.Error(error);
+    log.Error(error.message);
     return false;
 }
 
-bool WriteSaveFile(const std::filesystem::path& path, const GameData& data, std::string& error) {
-    std::string why;
-    if (engine::WriteFileAtomically(path, EncodeGameData(data), &why)) return true;
-    error = "cannot write save file " + path.string() + ": " + why;
+bool WriteSaveFile(const std::filesystem::path& path, const GameData& data, engine::WriteFailure& error) {
+    if (engine::WriteFileAtomically(path, EncodeGameData(data), &error)) return true;
+    error.message = "cannot write save file " + path.string() + ": " + error.message;
     return false;
 }
 

@@ -17,7 +17,6 @@ namespace game {
 /// SaveData::SaveGame, which writes all eight.
 class SaveManager : public engine::Component, public GameData {
 public:
-    SaveManager() { receivesUpdates_ = false; }
     void Start() override;
 
     GameData ToGameData() const;

@@ -15,8 +15,6 @@ namespace game {
 /// (FRUITRUN_SIBLING_APP_1 and FRUITRUN_SIBLING_APP_2, game/BuildSettings.h).
 class AppAdd : public engine::Component {
 public:
-    AppAdd() { receivesUpdates_ = false; }
-
     /// Opens the first sibling app's store page.
     void OpenURL();
     /// Opens the second sibling app's store page.

@@ -9,6 +9,7 @@
 #include "game/controls/PlayPause.h"
 #include "game/progress/SaveData.h"
 #include "game/progress/SaveManager.h"
+#include "game/scenes/SoundVolumes.h"
 
 namespace game {
 
@@ -23,6 +24,7 @@ void Entry::Start() {
     PlayPause::paused = false;
     scene().time().timeScale = 1;
     engine::AudioListener::SetPaused(scene(), false);
+    SoundVolumes::Apply(scene());  // the player's music and effect loudness, for the process
 
     if (playerIcon) playerIcon->gameObject().transform().SetLocalScale({-1, 1, 1});
     for (const auto& button : mainButton) SetActive(button, false);

@@ -10,6 +10,7 @@
 #include "game/scenes/SceneLoader.h"
 #include "game/scenes/SettingsManager.h"
 #include "game/scenes/SlideIn.h"
+#include "game/scenes/VolumeSliders.h"
 
 namespace game {
 
@@ -24,6 +25,7 @@ void RegisterScenes(engine::Engine& engine) {
     SlideIn::Register(registry);
     OutroManager::Register(registry);
     AppAdd::Register(registry);
+    VolumeSliders::Register(registry);
 }
 
 void ResetScenesShared() {

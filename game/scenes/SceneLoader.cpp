@@ -46,6 +46,20 @@ void SceneLoader::Start() {
 engine::Routine SceneLoader::LoadLevel() {
     co_await engine::Wait(kShowSeconds);
     scene().engine().LoadSceneAsync(target_);
+    // A load that went through has cleared this card and its routines by the next frame.
+    co_await engine::NextFrame();
+    if (target_ != kTitleScene) StartRoutine("ShowRefusal", ShowRefusal());
+}
+
+engine::Routine SceneLoader::ShowRefusal() {
+    const engine::Engine::Refusal& refusal = scene().engine().lastRefusal();
+    SetActive(levelInfo, false);
+    SetActive(comingSoon, false);
+    SetActive(refused, true);
+    SetText(refusedText, WrapText(refusal.error, refusedColumns));
+    co_await engine::Wait(refusedSeconds);
+    target_ = kTitleScene;
+    scene().engine().LoadSceneAsync(target_);
 }
 
 void SceneLoader::Register(engine::Registry& registry) {
@@ -56,7 +70,12 @@ void SceneLoader::Register(engine::Registry& registry) {
         .Field("lifeTextDown", &SceneLoader::lifeTextDown, "shows the saved lives plus 1")
         .Field("scoreText", &SceneLoader::scoreText, "shows the saved score, \"00\" for 0")
         .Field("comingSoon", &SceneLoader::comingSoon, "shown when the level does not exist yet")
-        .Field("levelInfo", &SceneLoader::levelInfo, "hidden when the level does not exist yet");
+        .Field("levelInfo", &SceneLoader::levelInfo, "hidden when the level does not exist yet")
+        .Field("refused", &SceneLoader::refused, "shown when the level's files are refused as it loads")
+        .Field("refusedText", &SceneLoader::refusedText, "says why the level was refused")
+        .Field("refusedSeconds", &SceneLoader::refusedSeconds,
+               "seconds the refusal shows before the card returns to the title")
+        .Field("refusedColumns", &SceneLoader::refusedColumns, "characters per line of the refusal");
 }
 
 }  // namespace game

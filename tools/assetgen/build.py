@@ -8,7 +8,7 @@ import shutil
 import sys
 import tempfile
 
-from . import pixelart, gens, contact
+from . import pixelart, gens, contact, icons
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 ART = os.path.join(ROOT, "assets", "art")
@@ -103,6 +103,7 @@ def build(out_root):
     manifest = {"comment": "What tools/assetgen makes; do not edit.", "sheets": {},
                 "tilesets": [], "clips": {}}
     sheets, font = build_sprites(out_assets, manifest)
+    icons.build_icons(out_assets, sheets, manifest)
     build_sounds(out_assets, manifest)
     docs = os.path.join(out_root, "docs", "art")
     os.makedirs(docs, exist_ok=True)
@@ -146,6 +147,7 @@ def outputs(manifest):
         files.append(os.path.join("assets", "sounds", clip["file"]))
     from . import waveforms
     files += [os.path.join("docs", "art", n) for n in waveforms.pictures(manifest)]
+    files += icons.outputs(manifest)
     return files
 
 

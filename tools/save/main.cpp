@@ -1,6 +1,7 @@
 // fruitrun-save: reads and writes the game's save file, for testers.
 //   fruitrun-save dump FILE      prints the record's eight values in record order
 //   fruitrun-save write FILE stageNo levelNo lifeCount score checkPoint potCollected projectileNo ringCount
+//   fruitrun-save --help | --version
 #include <charconv>
 #include <cstdio>
 #include <optional>
@@ -17,15 +18,19 @@ constexpr int kExitWriteFailed = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitNoRecord = 3;
 
-int Usage() {
+// The usage, on stdout when asked for (exit 0), on stderr after a wrong command line (exit 2).
+int Usage(bool asked = false) {
     std::string fields;
     for (const auto& f : game::GameDataFields()) fields += std::string(" ") + f.name;
-    std::fprintf(stderr,
+    std::fprintf(asked ? stdout : stderr,
                  "usage: fruitrun-save dump FILE\n"
                  "       fruitrun-save write FILE%s\n"
-                 "dump prints the eight values of the record in this order, or \"no record\" (exit 3).\n",
+                 "       fruitrun-save --help | --version\n"
+                 "Reads and writes fruitrun's save file (save.sgd in ~/.local/share/fruitrun/).\n"
+                 "dump prints the eight values of the record in this order, or \"no record\" (exit 3).\n"
+                 "write writes a record as the game does (exit 1 when it cannot be written).\n",
                  fields.c_str());
-    return kExitUsage;
+    return asked ? 0 : kExitUsage;
 }
 
 std::optional<int32_t> ParseInt32(std::string_view text) {
@@ -70,6 +75,11 @@ int Write(const char* file, char** values, engine::Log& log) {
 int main(int argc, char** argv) {
     engine::Log log;
     std::string_view command = argc > 1 ? argv[1] : "";
+    if ((command == "--help" || command == "-h") && argc == 2) return Usage(true);
+    if (command == "--version" && argc == 2) {
+        std::printf("fruitrun-save %s\n", FRUITRUN_VERSION);
+        return 0;
+    }
     if (command == "dump" && argc == 3) return Dump(argv[2], log);
     if (command == "write" && argc == 3 + int(game::GameDataFields().size()))
         return Write(argv[2], argv + 3, log);

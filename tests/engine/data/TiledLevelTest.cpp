@@ -174,4 +174,33 @@ TEST_F(TiledLevelTest, AnImageLayerWithParallaxFactorsIsAParallaxBackground) {
     EXPECT_NEAR(sky.transform().position().y, 2.72f - 0.16f, 1e-4f);
 }
 
+TEST(TiledImageLayers, ADriftPropertyMakesALayerThatMovesByItself) {
+    SceneRunner runner{Assets()};
+    ASSERT_TRUE(runner.Load("Drift"));
+    struct Case {
+        const char* layer;
+        engine::Vector2 drift;
+        float factorX;
+        engine::Vector2 origin;
+    };
+    // Drifting at the world's scroll is a parallax layer too: only it repeats and moves.
+    for (Case c : {Case{"Snow", {0.2f, -0.5f}, 1, {0, 0}}, Case{"Ash", {-1, 0}, 0.5f, {1, 0}}}) {
+        SCOPED_TRACE(c.layer);
+        auto* layer = runner.Find(c.layer)->GetComponent<engine::ParallaxLayer>();
+        ASSERT_NE(layer, nullptr);
+        EXPECT_TRUE(layer->drift == c.drift);
+        EXPECT_FLOAT_EQ(layer->factorX, c.factorX);
+        EXPECT_TRUE(layer->origin == c.origin);
+    }
+    EXPECT_NE(runner.Find("Still")->GetComponent<engine::SpriteRenderer>(), nullptr);
+    // The snow picture is 0.64 × 0.32: after 2 s it is 0.4 across and 1.0 down, which is
+    // 0.04 down once whole pictures are taken off; after 4 s 0.8 across, 0.16 once wrapped.
+    auto* snow = runner.Find("Snow")->GetComponent<engine::ParallaxLayer>();
+    runner.Frames(120);
+    EXPECT_NEAR(snow->DriftOffset().x, 0.4f, 1e-4f);
+    EXPECT_NEAR(snow->DriftOffset().y, -1.0f + 3 * 0.32f, 1e-4f);
+    runner.Frames(120);
+    EXPECT_NEAR(snow->DriftOffset().x, 0.8f - 0.64f, 1e-4f);
+}
+
 }  // namespace

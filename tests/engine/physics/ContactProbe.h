@@ -27,8 +27,6 @@ public:
     /// Runs inside each handler, after the call is written down.
     std::function<void(ContactProbe&, const Call&)> onCall;
 
-    ContactProbe() { receivesUpdates_ = false; }
-
     int Count(const std::string& kind) const {
         int n = 0;
         for (const auto& c : calls) n += c.kind == kind;

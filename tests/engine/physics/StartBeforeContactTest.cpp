@@ -86,6 +86,8 @@ TEST_P(StartBeforeContact, TheFirstContactFindsItStartedWithItsReferences) {
     ASSERT_TRUE(watcher);
 
     StartWatcher* made = nullptr;
+    // Outlives the handlers below, which run in the frames after this block.
+    bool done = false;
     if (param.made == Made::WithLoadedScene) {
         // The watcher comes before the zone in the file: every object exists before any starts.
         ASSERT_TRUE(stage.runner.Load("WatcherInZone"));
@@ -96,7 +98,6 @@ TEST_P(StartBeforeContact, TheFirstContactFindsItStartedWithItsReferences) {
         engine::GameObject& tripwire = stage.Object("Tripwire", {0, 0});
         stage.Body(tripwire, engine::BodyType::Kinematic);
         stage.Box(tripwire, {0.5f, 0.5f});
-        bool done = false;
         if (param.made == Made::InUpdate) {
             tripwire.AddComponent<Spawner>().onUpdate = [&](Spawner& self) {
                 if (done || self.scene().time().frameCount < 3) return;

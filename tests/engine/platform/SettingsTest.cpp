@@ -73,7 +73,7 @@ TEST(Settings, ADamagedFileIsSurvivedKeptAsideAndReportedOnce) {
     }
 }
 
-TEST(Settings, AFailedWriteKeepsTheValuesAndTriesAgainSayingSoOnce) {
+TEST(Settings, AFailedWriteKeepsTheValuesAndTriesAgainAtTheNextSceneLoadSayingSoOnce) {
     TempFolder data;
     SceneRunner runner{Assets(), data.path()};
     auto& s = runner.engine().settings();
@@ -88,7 +88,9 @@ TEST(Settings, AFailedWriteKeepsTheValuesAndTriesAgainSayingSoOnce) {
     EXPECT_EQ(reports, 1);
     std::filesystem::remove(data.path() / "settings.json.tmp");
     runner.Frames(1);
-    EXPECT_FALSE(s.dirty());
+    EXPECT_TRUE(s.dirty()) << "a full disk costs no file operation per frame";
+    ASSERT_TRUE(runner.Load("Empty"));
+    EXPECT_FALSE(s.dirty()) << "the scene load tried again";
     SceneRunner again{Assets(), data.path()};
     EXPECT_EQ(again.engine().settings().GetInt("buttonDefault"), 1);
 }

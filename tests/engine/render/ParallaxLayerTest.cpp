@@ -1,7 +1,9 @@
-// Background layers scroll by their factor of the camera's movement and repeat to fill the view.
+// Background layers scroll by their factor of the camera's movement, repeat to fill the view and
+// drift by themselves.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -76,6 +78,64 @@ TEST_F(ParallaxLayerTest, ARepeatingLayerFillsTheViewWithoutGapsWhereverTheCamer
         float phase = std::fmod(quads.front().position.x - (0.5f + camX * 0.75f), 2.0f);
         EXPECT_NEAR(std::min(std::fabs(phase), 2 - std::fabs(phase)), 0, 1e-3f) << camX;
     }
+}
+
+// The snow layer (a 2 × 2 picture, pivot at its bottom-left corner, placed at (0.5, 0.5))
+// drifts 0.6 units a second right and 1.2 down, and so repeats across and up and down.
+TEST_F(ParallaxLayerTest, ADriftingLayerMovesByItselfOverFramesAndFillsTheViewOnBothAxes) {
+    auto* snow = runner.Find("Snow")->GetComponent<engine::ParallaxLayer>();
+    int frames = 0;
+    for (int step : {1, 29, 60, 510}) {  // after 1, 30, 90 and 600 frames
+        runner.Frames(step);
+        frames += step;
+        SCOPED_TRACE(frames);
+        float seconds = float(frames) / 60.0f;
+        auto quads = QuadsOfOrder(-70);
+        ASSERT_FALSE(quads.empty());
+        float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+        for (const DrawQuad& q : quads) {
+            // Every copy sits on the grid of the placed picture moved by drift × time.
+            for (float phase : {std::fmod(q.position.x - 0.5f - 0.6f * seconds, 2.0f),
+                                std::fmod(q.position.y - 0.5f + 1.2f * seconds, 2.0f)})
+                EXPECT_NEAR(std::min(std::fabs(phase), 2 - std::fabs(phase)), 0, 1e-3f);
+            minX = std::min(minX, q.position.x), maxX = std::max(maxX, q.position.x);
+            minY = std::min(minY, q.position.y), maxY = std::max(maxY, q.position.y);
+        }
+        // From the copy over the view's left (bottom) edge to the one over its right (top) one.
+        EXPECT_LE(minX, -16);
+        EXPECT_GT(minX + 2, -16);
+        EXPECT_GE(maxX + 2, 16);
+        EXPECT_LT(maxX, 16);
+        EXPECT_LE(minY, -8);
+        EXPECT_GT(minY + 2, -8);
+        EXPECT_GE(maxY + 2, 8);
+        EXPECT_LT(maxY, 8);
+        EXPECT_EQ(quads.size(),
+                  size_t(std::lround((maxX - minX) / 2 + 1) * std::lround((maxY - minY) / 2 + 1)));
+        // However long it drifts, it is never more than one picture from where it was placed.
+        EXPECT_LT(std::fabs(snow->DriftOffset().x), 2);
+        EXPECT_LT(std::fabs(snow->DriftOffset().y), 2);
+    }
+    EXPECT_NEAR(snow->DriftOffset().x, std::fmod(0.6f * 10, 2.0f), 1e-3f)
+        << "6 units, 3 pictures: back in place";
+    EXPECT_NEAR(snow->DriftOffset().y, std::fmod(-1.2f * 10, 2.0f), 1e-3f);
+}
+
+TEST_F(ParallaxLayerTest, ADriftWaitsWhileGameTimeStands) {
+    auto* snow = runner.Find("Snow")->GetComponent<engine::ParallaxLayer>();
+    runner.Frames(20);
+    engine::Vector2 before = snow->DriftOffset();
+    EXPECT_NEAR(before.x, 0.2f, 1e-4f);
+    runner.engine().time().timeScale = 0;
+    runner.Frames(30);
+    EXPECT_NEAR(snow->DriftOffset().x, before.x, 1e-6f);
+    EXPECT_NEAR(snow->DriftOffset().y, before.y, 1e-6f);
+    runner.engine().time().timeScale = 1;
+    runner.Frames(10);
+    EXPECT_NEAR(snow->DriftOffset().x, 0.3f, 1e-4f);
+    EXPECT_TRUE(runner.Find("Still")->GetComponent<engine::ParallaxLayer>()->DriftOffset() ==
+                engine::Vector2(0, 0))
+        << "a layer without a drift stays";
 }
 
 TEST_F(ParallaxLayerTest, ASwitchedOffLayerDrawsNothingAndSwitchedOnAgainDraws) {

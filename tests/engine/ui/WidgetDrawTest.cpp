@@ -2,6 +2,8 @@
 // order of the hierarchy, nothing for hidden widgets; texts aligned in their rectangle.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderSystem.h"
@@ -108,6 +110,28 @@ TEST_F(WidgetDrawTest, TextLinesStackDownwards) {
     EXPECT_EQ(quads[0].position.x, quads[1].position.x);
     EXPECT_EQ(quads[0].position.y - quads[1].position.y, engine::PixelFont::kLineHeight);
     EXPECT_EQ(text.PreferredSize(), (Vector2{5, 20}));
+}
+
+TEST_F(WidgetDrawTest, AnOutlinedTextDrawsItsGlyphsShiftedOnePixelEachWayUnderneathInTheOutlineColour) {
+    auto& text = Widget("Label", {10, 10}, {100, 20}).AddComponent<engine::Text>();
+    text.text = "AB";
+    text.fontSize = 20;  // one font pixel is two screen pixels
+    text.color = {1, 1, 1, 0.5f};
+    text.outlineColor = {0, 0, 0, 1};
+    const auto& quads = Drawn();
+    ASSERT_EQ(quads.size(), 18u) << "eight rings of two glyphs, then the two glyphs";
+    Vector2 glyph = quads[16].position;
+    std::vector<Vector2> offsets;
+    for (size_t i = 0; i < 16; i += 2) {
+        EXPECT_EQ(quads[i].color.r, 0);
+        EXPECT_EQ(quads[i].color.a, 0.5f) << "the text's alpha fades its outline too";
+        offsets.push_back(quads[i].position - glyph);
+    }
+    for (Vector2 o : offsets) EXPECT_TRUE(std::fabs(o.x) == 2 || std::fabs(o.y) == 2) << o.x << ", " << o.y;
+    EXPECT_EQ(quads[16].color.r, 1);
+    EXPECT_EQ(quads[17].color.r, 1);
+    text.outlineColor.a = 0;
+    EXPECT_EQ(Drawn().size(), 2u);
 }
 
 TEST(PixelFontTest, EveryPrintableCharacterHasAGlyphAndOthersDrawAsAQuestionMark) {

@@ -13,8 +13,9 @@
 
 namespace controls_tests {
 
-/// The controls fixtures (tests/fixtures/controls) with the game's own HUD template and its
-/// pictures copied beside them, so the tests play the HUD every level uses.
+/// The controls fixtures (tests/fixtures/controls) with the game's own HUD templates (the
+/// controls page and the save notice it holds among them) and their pictures copied beside them,
+/// so the tests play the HUD every level uses.
 class LevelAssets {
 public:
     LevelAssets() {
@@ -22,7 +23,8 @@ public:
         fs::path source = testing_support::SourceDir();
         fs::copy(source / "tests/fixtures/controls", dir(), fs::copy_options::recursive);
         fs::create_directories(dir() / "templates");
-        fs::copy_file(source / "assets/templates/LevelHud.json", dir() / "templates/LevelHud.json");
+        for (const char* file : {"LevelHud.json", "SaveNotice.json", "ControlsPage.json"})
+            fs::copy_file(source / "assets/templates" / file, dir() / "templates" / file);
         fs::create_directories(dir() / "sprites");
         for (const char* file : {"ui.png", "ui.json"})
             fs::copy_file(source / "assets/sprites" / file, dir() / "sprites" / file);

@@ -6,6 +6,7 @@
 #include "game/items/Ring.h"
 #include "game/level/MovingPlatform.h"
 #include "game/progress/SaveData.h"
+#include "game/progress/SaveFile.h"
 #include "game/progress/SaveManager.h"
 #include "tests/game/enemies/BossArena.h"
 
@@ -203,7 +204,7 @@ TEST_P(LeaveRows, NineSecondsAfterTheDefeatTheGameLeavesForTheTallyOrTheOutro) {
 INSTANTIATE_TEST_SUITE_P(Boss, LeaveRows,
                          ::testing::Values(LeaveCase{false, "EndScene"}, LeaveCase{true, "Outro"}));
 
-TEST_F(BossArena, WithTheRecordNotWrittenTheLevelIsLeftOnlyOnceItIs) {
+TEST_F(BossArena, WithTheRecordNotWrittenTheLevelIsLeftAllTheSameAndTheFileCatchesUp) {
     Load();
     head->life = 1;
     boss->throwDelay = 20;
@@ -216,11 +217,15 @@ TEST_F(BossArena, WithTheRecordNotWrittenTheLevelIsLeftOnlyOnceItIs) {
     ASSERT_TRUE(BossHead::isDead);
     size_t from = LogSize();
     Frames(60 * 10);
-    EXPECT_FALSE(SceneAskedFor("EndScene", from)) << "the tally would read the old level";
-    std::filesystem::remove(file);
-    Frames(2);
-    EXPECT_TRUE(SceneAskedFor("EndScene", from));
+    EXPECT_TRUE(SceneAskedFor("EndScene", from)) << "the tally reads the record in memory";
     EXPECT_EQ(game::SaveData::LoadGame(runner.scene())->stageNo, 2);
+    EXPECT_TRUE(game::SaveData::Failing(runner.scene()));
+    std::filesystem::remove(file);
+    Load();  // the next scene load writes it
+    engine::Log quiet;
+    quiet.SetEcho(false);
+    ASSERT_TRUE(game::ReadSaveFile(file, quiet).record);
+    EXPECT_EQ(game::ReadSaveFile(file, quiet).record->stageNo, 2);
 }
 
 TEST_F(BossArena, ABossOrZoneUnderAnotherNameOrWithoutASaveHolderIsReported) {

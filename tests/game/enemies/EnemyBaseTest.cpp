@@ -162,17 +162,23 @@ INSTANTIATE_TEST_SUITE_P(Base, DeathLookRows,
 
 TEST_F(EnemyTest, ItsPartsGoAtOnceTheEnemyThreeSecondsLater) {
     Load();
-    Pig& pig = Spawn<Pig>("PigWithParts", 1, 0.5f);
+    Pig& pig = Spawn<Pig>("Pig", 1, 0.5f);
+    // Two parts of its own, as a level's enemy may carry: a plain child and a trigger sensor.
+    runner.scene().CreateObject("Part", &pig.transform()).transform().SetLocalPosition({0, 0.1f, 0});
+    auto& sensor =
+        runner.scene().CreateObject("PartSensor", &pig.transform()).AddComponent<engine::BoxCollider2D>();
+    sensor.SetSize({0.1f, 0.1f});
+    sensor.SetTrigger(true);
     Frames(1);
-    ASSERT_NE(runner.Find("PigWithParts/Part"), nullptr);
+    ASSERT_NE(runner.Find("Pig/Part"), nullptr);
     Throw(pig.gameObject());
     EXPECT_TRUE(Gone("PartSensor"));
     EXPECT_TRUE(Gone("Part"));
-    EXPECT_FALSE(Gone("PigWithParts"));
+    EXPECT_FALSE(Gone("Pig"));
     Frames(int(2.9f * 60));
-    EXPECT_FALSE(Gone("PigWithParts")) << "it falls for 3 s";
+    EXPECT_FALSE(Gone("Pig")) << "it falls for 3 s";
     Frames(12);
-    EXPECT_TRUE(Gone("PigWithParts"));
+    EXPECT_TRUE(Gone("Pig"));
 }
 
 }  // namespace

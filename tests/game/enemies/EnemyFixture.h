@@ -1,7 +1,8 @@
 #pragma once
 // A headless level for the enemies: the fixture scene tests/fixtures/enemies/scenes/Field.json
-// (level ground, a slope, the real hero standing at x = 0, a camera without a rig), enemies
-// made from the fixture's templates, the hero's own thrown weapons for the hits.
+// (level ground, a slope, the real hero standing at x = 0, a camera without a rig) on the
+// project's own assets, enemies made from the real templates (the fixture folder adds only
+// test-only variants), the hero's own thrown weapons for the hits.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,13 +19,22 @@
 #include "game/enemies/ViewEdges.h"
 #include "game/player/PlayerController.h"
 #include "tests/game/HeroLevelTest.h"
+#include "tests/support/ProjectAssets.h"
 
 namespace enemy_test {
 
 using game::PlayerController;
 
-struct EnemyTest : testing_support::HeroLevelTest {
-    EnemyTest() : HeroLevelTest("tests/fixtures/enemies") {}
+/// The project's assets with the enemy fixtures beside them, made before the engine reads them.
+struct EnemyAssets {
+    testing_support::ProjectAssets assets{"tests/fixtures/enemies"};
+};
+
+struct EnemyTest : EnemyAssets, testing_support::HeroLevelTest {
+    EnemyTest() : HeroLevelTest(assets.path().string()) {
+        EXPECT_TRUE(assets.clashes().empty()) << "tests/fixtures/enemies holds copies of project files: "
+                                              << ::testing::PrintToString(assets.clashes());
+    }
     static constexpr float kFrame = 1.0f / 60.0f;
 
     void Load(const std::string& scene = "Field") { LoadLevel(scene, 1); }

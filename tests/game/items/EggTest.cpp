@@ -33,9 +33,9 @@ TEST_F(ItemsTest, AShotCracksAWholeEggAndTheSecondOpensIt) {
     Egg& egg = NewEgg(3);
     egg.theKey = true;
     Frames(30);
-    EXPECT_STREQ(SpriteName(egg), "itemart/egg");
+    EXPECT_STREQ(SpriteName(egg), "items/egg");
     Shoot(egg);
-    EXPECT_STREQ(SpriteName(egg), "itemart/egg_cracked");
+    EXPECT_STREQ(SpriteName(egg), "items/egg_cracked");
     EXPECT_EQ(Find("Shot"), nullptr) << "the shot is used up";
     EXPECT_NE(Find("TestEgg"), nullptr);
     NewShot();

@@ -1,6 +1,7 @@
 #pragma once
-// The items' level: the fixture scenes of tests/fixtures/items with the real hero, eggs made
-// from the fixture's Egg template, and a shot stand-in tagged "Projectile".
+// The items' level: the fixture scenes of tests/fixtures/items on the project's own assets,
+// with the real hero, eggs made from the real Egg template, and a shot stand-in tagged
+// "Projectile".
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,14 +17,23 @@
 #include "game/items/Egg.h"
 #include "game/player/PlayerController.h"
 #include "tests/game/HeroLevelTest.h"
+#include "tests/support/ProjectAssets.h"
 
 namespace items_test {
 
 using game::Egg;
 using game::PlayerController;
 
-struct ItemsTest : testing_support::HeroLevelTest {
-    ItemsTest() : HeroLevelTest("tests/fixtures/items") {}
+/// The project's assets with the item fixtures beside them, made before the engine reads them.
+struct ItemAssets {
+    testing_support::ProjectAssets assets{"tests/fixtures/items"};
+};
+
+struct ItemsTest : ItemAssets, testing_support::HeroLevelTest {
+    ItemsTest() : HeroLevelTest(assets.path().string()) {
+        EXPECT_TRUE(assets.clashes().empty()) << "tests/fixtures/items holds copies of project files: "
+                                              << ::testing::PrintToString(assets.clashes());
+    }
 
     /// Loads a scene as a new process would, and lets everything settle for a few frames.
     void Load(const std::string& scene = "Eggs", int settleFrames = 20) { LoadLevel(scene, settleFrames); }

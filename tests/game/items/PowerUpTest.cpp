@@ -129,13 +129,13 @@ TEST_F(PowerUpTest, AnEggplantAtTheExitGivesFiveThousandAndRisesWithItsLabel) {
     ASSERT_TRUE(PlayerController::levelCleared);
     EXPECT_EQ(PlayerController::score, 5100);
     Frames(1);
-    EXPECT_STREQ(plant.GetComponent<engine::SpriteRenderer>()->sprite->name.c_str(), "itemart/value_5000");
+    EXPECT_STREQ(plant.GetComponent<engine::SpriteRenderer>()->sprite->name.c_str(), "labels/5000");
     float y = plant.transform().position().y;
     float x = plant.transform().position().x;
     Seconds(1);
     EXPECT_NEAR(plant.transform().position().y - y, 1, 0.05f);
     EXPECT_NEAR(plant.transform().position().x, x, 1e-3f);
-    Seconds(5);
+    Seconds(2.5f);  // the exit loads the tally's scene 4 s after the clearing
     EXPECT_NE(Find("Eggplant"), nullptr) << "no removal is scheduled";
 }
 

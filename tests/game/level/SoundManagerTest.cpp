@@ -7,12 +7,15 @@
 #include "game/Register.h"
 #include "game/items/Fairy.h"
 #include "game/player/PlayerController.h"
+#include "tests/support/ProjectAssets.h"
 #include "tests/support/SceneRunner.h"
 
 namespace {
 
 struct MusicTest : ::testing::Test {
-    testing_support::SceneRunner runner{testing_support::SourceDir() / "tests/fixtures/items"};
+    // The items' fixture scene, on the project's own assets.
+    testing_support::ProjectAssets assets{"tests/fixtures/items"};
+    testing_support::SceneRunner runner{assets.path()};
     engine::AudioSource* intro = nullptr;
     engine::AudioSource* theme = nullptr;
     void Load() {

@@ -37,8 +37,9 @@ std::string Fingerprint(engine::Scene& scene) {
                 out << col->isTrigger() << ' ';
             }
             if (auto* map = dynamic_cast<engine::TilemapRenderer*>(c.get())) {
-                long sum = 0;
-                for (int32_t cell : map->cells) sum = sum * 31 + cell;
+                // Unsigned: the hash wraps by design, which a signed sum may not.
+                uint64_t sum = 0;
+                for (int32_t cell : map->cells) sum = sum * 31 + uint32_t(cell);
                 out << map->cells.size() << ':' << sum << ':' << map->sortingOrder << ' ';
             }
         }

@@ -24,7 +24,7 @@ struct HeroAnimation : ::testing::Test {
         engine::GameObject& hero = runner.scene().CreateObject("Hero");
         hero.AddComponent<engine::SpriteRenderer>();
         // The controller is set before the animator wakes, as the loader does.
-        auto animator = std::make_unique<engine::Animator>();
+        auto animator = engine::MakeComponent<engine::Animator>();
         animator->controller = controller;
         anim = animator.get();
         hero.Attach(std::move(animator), true);

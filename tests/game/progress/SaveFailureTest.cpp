@@ -1,9 +1,11 @@
 // Saves that fail (a full disk, a folder where the temporary file goes): the write says so,
-// checkpoints try again until the record is on the disk, and an exit leaves for the tally
-// only then. And the save file is read anew at each scene load.
+// the game plays on from the record in memory, and the record is written again at the next
+// save or scene load. And the save file is read anew at each scene load.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "engine/runtime/Engine.h"
 #include "game/player/PlayerController.h"
@@ -57,6 +59,7 @@ TEST_F(SaveFailureTest, SaveGameSaysWhetherTheRecordReachedTheDisk) {
     EXPECT_FALSE(game::SaveData::SaveGame(Save()));
     EXPECT_FALSE(game::SaveData::SaveGame(Save()));
     EXPECT_EQ(OnDisk(), before) << "the previous file stays whole";
+    EXPECT_EQ(game::SaveData::LoadGame(runner.scene())->score, 777) << "the game reads the record in memory";
     EXPECT_EQ(ErrorLines(runner, "cannot write save file"), 1) << "a run of failures is logged once";
     Unblock();
     EXPECT_TRUE(game::SaveData::SaveGame(Save()));
@@ -65,44 +68,43 @@ TEST_F(SaveFailureTest, SaveGameSaysWhetherTheRecordReachedTheDisk) {
     EXPECT_TRUE(game::SaveData::SaveGame(Save())) << "a record the file already holds is on the disk";
 }
 
-TEST_F(SaveFailureTest, ACheckpointWhoseWriteFailedTriesEveryFrameUntilTheRecordIsOnTheDisk) {
+TEST_F(SaveFailureTest, ACheckpointWhoseWriteFailedKeepsItsRecordInMemoryUntilTheNextSceneLoadWritesIt) {
     Open();
     PlayerController::score = 3100;
     PlayerController::lifeCount = 5;
     Block();
     PutHero(0);
     EXPECT_NE(OnDisk().checkPoint, 2);
+    ASSERT_TRUE(game::SaveData::LoadGame(runner.scene()));
+    EXPECT_EQ(game::SaveData::LoadGame(runner.scene())->checkPoint, 2) << "the game reads the new record";
+    EXPECT_TRUE(game::SaveData::Failing(runner.scene()));
     PutHero(-3);  // the hero has moved on
-    for (int frame = 0; frame < 30; ++frame) {
-        runner.Frames(1);
-        ASSERT_NE(OnDisk().checkPoint, 2) << "no frame reports what did not happen";
-    }
     Unblock();
-    runner.Frames(1);
+    runner.Frames(30);
+    EXPECT_NE(OnDisk().checkPoint, 2) << "no write per frame: the next save or scene load tries";
+    ASSERT_TRUE(runner.Load("Checkpoints"));
     EXPECT_EQ(OnDisk().checkPoint, 2);
     EXPECT_EQ(OnDisk().score, 3100);
     EXPECT_EQ(OnDisk().lifeCount, 5);
+    EXPECT_FALSE(game::SaveData::Failing(runner.scene()));
     EXPECT_EQ(ErrorLines(runner, "cannot write save file"), 1);
 }
 
-TEST_F(SaveFailureTest, AnExitStartsItsWaitForTheTallyOnlyOnceItsRecordIsOnTheDisk) {
+TEST_F(SaveFailureTest, AnExitWhoseWriteFailedStillLeavesForTheTally) {
     Open();
     int levelBefore = OnDisk().levelNo;
     PlayerController::vitalityCount = 4;
     Block();
     PutHero(50);
     EXPECT_TRUE(PlayerController::levelCleared) << "the hero walks off as always";
-    runner.Seconds(10);
-    EXPECT_EQ(runner.engine().activeSceneName(), "Checkpoints") << "the file still names this level";
     EXPECT_EQ(OnDisk().levelNo, levelBefore);
-    Unblock();
-    runner.Frames(1);
-    EXPECT_EQ(OnDisk().levelNo, levelBefore + 1);
-    EXPECT_EQ(OnDisk().checkPoint, 4);
     runner.Seconds(3.9f);
     EXPECT_EQ(runner.engine().activeSceneName(), "Checkpoints");
     runner.Seconds(0.2f);
     EXPECT_EQ(runner.engine().activeSceneName(), "EndScene");
+    EXPECT_EQ(game::SaveData::LoadGame(runner.scene())->levelNo, levelBefore + 1);
+    EXPECT_EQ(game::SaveData::LoadGame(runner.scene())->checkPoint, 4);
+    EXPECT_EQ(OnDisk().levelNo, levelBefore) << "the disk still refuses it";
 }
 
 TEST_F(SaveFailureTest, AFileReplacedOutsideTheGameIsReadAtTheNextSceneLoad) {
@@ -124,6 +126,34 @@ TEST_F(SaveFailureTest, AFileRemovedOutsideTheGameIsMadeAgainAtTheNextSceneLoad)
     runner.Frames(1);
     EXPECT_TRUE(std::filesystem::exists(runner.dataDir() / "save.sgd"));
     EXPECT_EQ(OnDisk(), Save().ToGameData());
+}
+
+TEST_F(SaveFailureTest, ASecondDamagedSaveIsKeptBesideTheFirstAndALinkAtTheTemporaryNameIsNotFollowed) {
+    const std::filesystem::path file = runner.dataDir() / "save.sgd";
+    for (int n = 1; n <= 2; ++n) {
+        std::ofstream(file, std::ios::binary) << "damaged save " << n;
+        ASSERT_TRUE(runner.Load("Checkpoints"));
+        runner.Frames(1);
+    }
+    std::stringstream first, second;
+    first << std::ifstream(runner.dataDir() / "save.sgd.bad").rdbuf();
+    second << std::ifstream(runner.dataDir() / "save.sgd.bad.2").rdbuf();
+    EXPECT_EQ(first.str(), "damaged save 1");
+    EXPECT_EQ(second.str(), "damaged save 2");
+    EXPECT_TRUE(runner.engine().log().ContainsError("it is kept as " + (file.string() + ".bad.2")));
+
+    // A link planted where the next save's temporary file goes.
+    testing_support::TempFolder elsewhere;
+    const std::filesystem::path victim = elsewhere.path() / "victim";
+    std::ofstream(victim) << "not the game's";
+    std::filesystem::create_symlink(victim, runner.dataDir() / "save.sgd.tmp");
+    Save().score = 4242;
+    EXPECT_TRUE(game::SaveData::SaveGame(Save()));
+    std::stringstream untouched;
+    untouched << std::ifstream(victim).rdbuf();
+    EXPECT_EQ(untouched.str(), "not the game's");
+    EXPECT_EQ(std::filesystem::symlink_status(file).type(), std::filesystem::file_type::regular);
+    EXPECT_EQ(OnDisk().score, 4242);
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST(SaveManager, ADamagedFileIsKeptAsideAndTheScenesValuesStartAGoodOne) {
     }
 }
 
-TEST(SaveManager, AFailedWriteKeepsTheLastGoodSave) {
+TEST(SaveManager, AFailedWriteKeepsTheLastGoodSaveOnTheDiskAndTheNewRecordInMemory) {
     SceneRunner r{Assets()};
     ASSERT_TRUE(r.Load("Level"));
     r.Frames(1);
@@ -91,7 +91,7 @@ TEST(SaveManager, AFailedWriteKeepsTheLastGoodSave) {
     save.score = 777;
     SaveData::SaveGame(save);
     EXPECT_EQ(OnDisk(r)->score, 9);
-    EXPECT_EQ(SaveData::LoadGame(r.scene())->score, 9) << "the cache holds what the file holds";
+    EXPECT_EQ(SaveData::LoadGame(r.scene())->score, 777) << "the game plays on from the record in memory";
     EXPECT_TRUE(r.engine().log().ContainsError("save.sgd"));
 }
 

@@ -1,6 +1,9 @@
 // The intro card: what it shows, when and where it leads, and levels not made yet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "engine/core/GameObject.h"
 #include "game/progress/SaveData.h"
 #include "game/progress/SaveManager.h"
@@ -66,6 +69,34 @@ TEST(SceneLoaderTest, ALevelNotMadeYetIsComingSoonAndLeadsBackToTheTitle) {
     EXPECT_EQ(r.SceneName(), "SceneLoader");
     r.RunUntilScene("Entry", 0.2f);
     EXPECT_EQ(r.SceneName(), "Entry");
+    r.Frames(2);
+    EXPECT_EQ(*r.Record(), record) << "the record is left as it was";
+}
+
+TEST(SceneLoaderTest, ALevelRefusedAsItLoadsShowsWhyOnTheCardAndLeadsBackToTheTitle) {
+    // The game's assets with 1-1's music gone: the level is refused when the card loads it.
+    testing_support::TempFolder assets, data;
+    std::filesystem::copy(testing_support::SourceDir() / "assets", assets.path(),
+                          std::filesystem::copy_options::recursive);
+    std::filesystem::remove(assets.path() / "sounds/1-1.ogg");
+    MenuRunner r(assets.path(), data.path());
+    const GameData record{1, 1, 2, 500, 0, 0, 0, 0};
+    r.WriteRecord(record);
+    ASSERT_TRUE(r.Load("SceneLoader"));
+    r.Frames(1);
+    EXPECT_FALSE(r.Shown("Canvas/Refused"));
+    r.Seconds(2.1f);
+    ASSERT_EQ(r.SceneName(), "SceneLoader") << "the level was refused";
+    EXPECT_TRUE(r.Shown("Canvas/Refused"));
+    EXPECT_FALSE(r.Shown("Canvas/Info"));
+    EXPECT_EQ(r.TextOf("Canvas/Refused/Caption"), "THIS LEVEL CANNOT BE LOADED");
+    std::string reason = r.TextOf("Canvas/Refused/Reason");
+    EXPECT_NE(reason.find("1-1"), std::string::npos) << reason;
+    for (size_t start = 0, end; start < reason.size(); start = end + 1) {
+        end = std::min(reason.find('\n', start), reason.size());
+        EXPECT_LE(end - start, 64u) << "the reason is broken into lines that fit the card";
+    }
+    EXPECT_LT(r.RunUntilScene("Entry", 8), 8.0f) << "back to the title";
     r.Frames(2);
     EXPECT_EQ(*r.Record(), record) << "the record is left as it was";
 }
