@@ -13,7 +13,8 @@
 
 namespace engine {
 
-RenderSystem::RenderSystem(Scene& scene, const RenderConfig& config) : scene_(scene), config_(config) {
+RenderSystem::RenderSystem(Scene& scene, const RenderConfig& config)
+    : scene_(scene), config_(config), mainCameraTag_(scene.TagNamed("MainCamera")) {
     drawList_.width = config_.width;
     drawList_.height = config_.height;
 }
@@ -24,7 +25,7 @@ void RenderSystem::SetScreenSize(int width, int height) {
 }
 
 Camera* RenderSystem::mainCamera() const {
-    return Camera::main(scene_);
+    return Camera::main(scene_, mainCameraTag_);
 }
 
 template <class T>

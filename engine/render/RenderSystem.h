@@ -2,13 +2,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Scene.h"
 #include "engine/core/SceneSystem.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderConfig.h"
 
 namespace engine {
 
-class Scene;
 class SpriteRenderer;
 class Camera;
 class CameraRig;
@@ -69,6 +69,7 @@ private:
 
     Scene& scene_;
     RenderConfig config_;
+    Scene::Tag mainCameraTag_;
     bool drawing_ = true;
     DrawList drawList_;
     std::vector<SpriteRenderer*> renderers_;  // in enabling order; removed entries are null until compacted

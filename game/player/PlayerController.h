@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
 
 namespace engine {
 struct AudioClip;
@@ -178,6 +179,7 @@ private:
     engine::Routine Shoot();
 
     engine::Input* keys_ = nullptr;
+    engine::Scene::Tag projectiles_;  // "Projectile", counted each frame
 };
 
 }  // namespace game
