@@ -83,16 +83,14 @@ uint32_t SoftwareRasterizer::Pixel(int x, int y) const {
 }
 
 void SoftwareRasterizer::Fill(Color color, const Clip& clip) {
+    if (clip.x0 > clip.x1 || clip.y0 > clip.y1) return;
     uint8_t c[4] = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
-    for (int y = clip.y0; y <= clip.y1; ++y) {
-        uint8_t* out = &pixels_[(size_t(y) * size_t(width_) + size_t(std::max(0, clip.x0))) * 4];
-        for (int x = clip.x0; x <= clip.x1; ++x, out += 4) {
-            out[0] = c[0];
-            out[1] = c[1];
-            out[2] = c[2];
-            out[3] = c[3];
-        }
-    }
+    // The first row pixel by pixel, the others copied from it.
+    const size_t rowBytes = size_t(clip.x1 - std::max(0, clip.x0) + 1) * 4;
+    uint8_t* first = &pixels_[(size_t(clip.y0) * size_t(width_) + size_t(std::max(0, clip.x0))) * 4];
+    for (size_t i = 0; i < rowBytes; i += 4) std::memcpy(first + i, c, 4);
+    for (int y = clip.y0 + 1; y <= clip.y1; ++y)
+        std::memcpy(first + size_t(y - clip.y0) * size_t(width_) * 4, first, rowBytes);
 }
 
 void SoftwareRasterizer::Render(const DrawList& list) {
@@ -188,6 +186,12 @@ void SoftwareRasterizer::DrawQuadIn(const DrawQuad& q, const Space& space, const
             if (s < 0 || s >= 1) continue;
             column = texels ? std::min(int(srcX + s * srcW), sprite->rect.x + sprite->rect.w - 1) : 0;
         }
+        // A texel to a pixel, left to right (the logical screen at the art's own scale): each
+        // row is then a run of neighbouring texels, copied four at a time where all four are
+        // opaque and skipped where all four are empty.
+        bool oneToOne = columns_[0] >= 0;
+        for (size_t i = 1; oneToOne && i < columns_.size(); ++i)
+            oneToOne = columns_[i] == columns_[0] + int(i);
         for (int y = y0; y <= y1; ++y) {
             float t = (float(y) + 0.5f - oy) * it_y;
             if (t < 0 || t >= 1) continue;
@@ -197,6 +201,27 @@ void SoftwareRasterizer::DrawQuadIn(const DrawQuad& q, const Space& space, const
                        : nullptr;
             uint8_t* out = &pixels_[(size_t(y) * size_t(width_) + size_t(x0)) * 4];
             const int n = x1 - x0 + 1;
+            if (row && plain && oneToOne) {
+                const uint8_t* texel = row + size_t(columns_[0]) * 4;
+                int i = 0;
+                for (; i + 4 <= n; i += 4, texel += 16, out += 16) {
+                    if ((texel[3] & texel[7] & texel[11] & texel[15]) == 255) {
+                        std::memcpy(out, texel, 16);
+                    } else if ((texel[3] | texel[7] | texel[11] | texel[15]) != 0) {
+                        for (int k = 0; k < 16; k += 4)
+                            if (texel[k + 3] == 255)
+                                std::memcpy(out + k, texel + k, 4);
+                            else
+                                BlendTexel(texel + k, cr, cg, cb, ca, out + k);
+                    }
+                }
+                for (; i < n; ++i, texel += 4, out += 4)
+                    if (texel[3] == 255)
+                        std::memcpy(out, texel, 4);
+                    else
+                        BlendTexel(texel, cr, cg, cb, ca, out);
+                continue;
+            }
             if (row && plain) {
                 // Most of the screen: untinted pixel art, whose texels are opaque or empty.
                 for (int i = 0; i < n; ++i, out += 4) {
