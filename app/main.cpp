@@ -2,6 +2,7 @@
 // window or sound; the windowed game runs the real frame loop.
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -185,6 +186,7 @@ int RunHeadless(engine::Engine& engine, const app::CommandLine& cl, RunFiles& fi
     if (int rc = StartScene(engine, cl)) return rc;
     int frames = cl.frames < 0 ? 60 : cl.frames;
     const Clock::time_point loopStart = Clock::now();
+    const std::clock_t cpuStart = std::clock();
     int run = 0;
     for (int frame = 0; frame < frames && !engine.quitRequested(); ++frame, ++run) {
         if (rs && !cl.screenshot.empty() && frame == frames - 1) rs->SetDrawing(true);
@@ -203,9 +205,13 @@ int RunHeadless(engine::Engine& engine, const app::CommandLine& cl, RunFiles& fi
         }
     }
     if (cl.timing && run > 0) {
+        // Processor time as well as the clock's: on a machine shared with other work the
+        // clock also counts the time the run waited for its core.
         double ms = std::chrono::duration<double, std::milli>(Clock::now() - loopStart).count();
-        std::printf("fruitrun: %d frames in %.1f ms, %.0f frames a second (headless)\n", run, ms,
-                    ms > 0 ? run * 1000.0 / ms : 0.0);
+        double cpu = double(std::clock() - cpuStart) * 1000.0 / CLOCKS_PER_SEC;
+        std::printf("fruitrun: %d frames in %.1f ms, %.1f ms of processor time: %.0f frames a second of "
+                    "processor time (headless)\n",
+                    run, ms, cpu, cpu > 0 ? run * 1000.0 / cpu : 0.0);
     }
     int rc = files.Close();
     if (!cl.screenshot.empty() && WriteScreenshot(engine, cl.screenshot, scale) != 0) rc = 1;
