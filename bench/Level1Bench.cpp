@@ -72,14 +72,17 @@ void BotPlay(benchmark::State& state, const std::string& level, int clears) {
             return;
         }
         state.ResumeTiming();
-        // The frames up to a little after the exit: the run on to the tally is not play.
-        const int playFrames = clears + 10;
-        for (int frame = 0; frame < playFrames; ++frame) {
+        // The frames up to a little after the level is cleared: the run on to the tally is not
+        // play. The bot's comment names the frame it reaches the exit; a boss's defeat clears
+        // the level a little later, so up to 10 s more are allowed for it.
+        int frame = 0;
+        for (int after = 0; frame < clears + 600 && after < 10; ++frame) {
             if (auto* input = engine.scene().System<engine::Input>())
                 script->Apply(frame, input->device(), 270);
             engine.Frame(engine::Engine::kHeadlessFrame);
+            if (game::PlayerController::levelCleared) ++after;
         }
-        frames += playFrames;
+        frames += frame;
         if (!game::PlayerController::levelCleared || game::PlayerController::isDead) {
             state.SkipWithError("the bot did not clear the level");
             return;
