@@ -209,9 +209,10 @@ int RunHeadless(engine::Engine& engine, const app::CommandLine& cl, RunFiles& fi
         // clock also counts the time the run waited for its core.
         double ms = std::chrono::duration<double, std::milli>(Clock::now() - loopStart).count();
         double cpu = double(std::clock() - cpuStart) * 1000.0 / CLOCKS_PER_SEC;
-        std::printf("fruitrun: %d frames in %.1f ms, %.1f ms of processor time: %.0f frames a second of "
-                    "processor time (headless)\n",
-                    run, ms, cpu, cpu > 0 ? run * 1000.0 / cpu : 0.0);
+        std::printf(
+            "fruitrun: %d frames in %.1f ms, %.1f ms of processor time: %.0f frames a second of "
+            "processor time (headless)\n",
+            run, ms, cpu, cpu > 0 ? run * 1000.0 / cpu : 0.0);
     }
     int rc = files.Close();
     if (!cl.screenshot.empty() && WriteScreenshot(engine, cl.screenshot, scale) != 0) rc = 1;

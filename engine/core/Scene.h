@@ -83,6 +83,7 @@ public:
     Tag TagNamed(std::string_view tag);
     GameObject* FindWithTag(Tag tag) const;
     size_t CountWithTag(Tag tag) const;
+    void FindGameObjectsWithTag(Tag tag, std::vector<GameObject*>& out) const;
     /// Root objects in creation order.
     std::vector<GameObject*> Roots() const;
 

@@ -79,10 +79,14 @@ std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) con
 }
 
 void Scene::FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out) const {
-    out.clear();
     auto it = byTag_.find(std::string(tag));
-    if (it == byTag_.end()) return;
-    for (GameObject* o : it->second)
+    FindGameObjectsWithTag(it == byTag_.end() ? Tag() : Tag(&it->second), out);
+}
+
+void Scene::FindGameObjectsWithTag(Tag tag, std::vector<GameObject*>& out) const {
+    out.clear();
+    if (!tag.list_) return;
+    for (GameObject* o : *tag.list_)
         if (o->activeInHierarchy()) out.push_back(o);
 }
 
