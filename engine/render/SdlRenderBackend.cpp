@@ -164,7 +164,7 @@ void SdlRenderBackend::PresentRasterized(const DrawList& list) {
     SDL_Window* window = SDL_RenderGetWindow(renderer_);
     SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
     if (surface && surface->w == outW && surface->h == outH && surface->format->BytesPerPixel == 4 &&
-        RedShift(surface->format->format) >= 0) {
+        RedShift(surface->format->format) >= 0 && list.width * scale <= outW && list.height * scale <= outH) {
         if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
         bool whole = false;
         if (surface->pixels != paintedPixels_ || outW != clearedW_ || outH != clearedH_ ||
