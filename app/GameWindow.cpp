@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/input/SdlInputFeed.h"
+#include "engine/platform/Settings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/runtime/Engine.h"
@@ -84,16 +85,15 @@ bool GameWindow::Create(std::string& error) {
     }
     SDL_DisplayMode mode;
     if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) displayHz_ = mode.refresh_rate;
-    // Fit the first window on the desktop: the largest whole scale up to the configured one.
-    int scale = config_.windowScale;
-    if (SDL_GetDesktopDisplayMode(0, &mode) == 0)
-        while (scale > 1 &&
-               (config_.width * scale > mode.w * 9 / 10 || config_.height * scale > mode.h * 9 / 10))
-            --scale;
+    display_ = engine::DisplayOptions::Read(engine_.settings(), &engine_.log());
+    int scale = FittingScale(display_.windowScale);
+    // A size asked for when the window was opened (a test's) wins over the stored scale.
     int width = width_ > 0 ? width_ : config_.width * scale,
         height = height_ > 0 ? height_ : config_.height * scale;
-    window_ = SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                               height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_ =
+        SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                             (display_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (!window_) {
         error = std::string("cannot open the window (") + SDL_GetError() + ")";
         return false;
@@ -131,6 +131,7 @@ bool GameWindow::Create(std::string& error) {
         error = backend_->error();
         return false;
     }
+    backend_->SetSmooth(display_.smooth);
     auto* input = engine_.scene().System<engine::Input>();
     if (!input) {
         error = "the input module is not installed";
@@ -157,9 +158,42 @@ void GameWindow::StartGamepads() {
         engine_.log().Error(std::string("gamepads: not available (") + SDL_GetError() + ")");
 }
 
+int GameWindow::FittingScale(int wanted) const {
+    // The largest whole scale up to the wanted one that leaves a tenth of the desktop free.
+    int scale = wanted > 0 ? wanted : config_.windowScale;
+    SDL_DisplayMode mode;
+    int display = window_ ? std::max(0, SDL_GetWindowDisplayIndex(window_)) : 0;
+    if (SDL_GetDesktopDisplayMode(display, &mode) == 0)
+        while (scale > 1 &&
+               (config_.width * scale > mode.w * 9 / 10 || config_.height * scale > mode.h * 9 / 10))
+            --scale;
+    return std::max(scale, 1);
+}
+
+void GameWindow::SizeWindow() {
+    int scale = FittingScale(display_.windowScale);
+    SDL_SetWindowSize(window_, config_.width * scale, config_.height * scale);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
 void GameWindow::ToggleFullscreen() {
-    bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    engine::DisplayOptions wanted = display_;
+    wanted.fullscreen = !display_.fullscreen;
+    wanted.Write(engine_.settings());
+    Apply(wanted);
+}
+
+void GameWindow::Apply(const engine::DisplayOptions& options) {
+    engine::DisplayOptions was = display_;
+    display_ = options;
+    if (options.fullscreen != was.fullscreen) {
+        SDL_SetWindowFullscreen(window_, options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        // Back in a window, the window takes its scale again, so the whole picture shows.
+        if (!options.fullscreen) SizeWindow();
+    } else if (options.windowScale != was.windowScale && !options.fullscreen) {
+        SizeWindow();
+    }
+    if (options.smooth != was.smooth) backend_->SetSmooth(options.smooth);
 }
 
 bool GameWindow::HandleWindowEvent(const SDL_Event& e) {
@@ -261,6 +295,9 @@ int GameWindow::Run(int frames, const FrameHooks& hooks) {
         while (SDL_PollEvent(&e)) {
             if (!HandleWindowEvent(e)) feed_->Handle(e);
         }
+        if (engine::DisplayOptions wanted = engine::DisplayOptions::Read(engine_.settings());
+            wanted != display_)
+            Apply(wanted);
         FitScreen(*rs);
         if (quit_) break;
         if (hooks.before) hooks.before(n);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/DisplayOptions.h"
 #include "engine/render/RenderConfig.h"
 
 namespace engine {
@@ -20,7 +21,10 @@ namespace app {
 /// The game's window and its frame loop: SDL events go to the input, each frame runs the
 /// engine for the time that really passed (clamped, so a stall does not fling the game
 /// forward), and the frame's draw list is shown scaled by a whole number with bars around
-/// it. F11 and Alt+Enter switch between a window and the full screen.
+/// it. F11 and Alt+Enter switch between a window and the full screen. The player's display
+/// options (DisplayOptions: full screen, the window's scale, sharp or smooth scaling) come
+/// from the stored settings when the window opens and are followed as they change there, and
+/// the fullscreen keys store their choice, so each run opens as the last one was left.
 class GameWindow {
 public:
     /// Opens the window (`width` × `height` pixels, or the project's size when 0); null with
@@ -69,6 +73,12 @@ private:
     /// True when the event was the window's own business (fullscreen keys, quitting).
     bool HandleWindowEvent(const SDL_Event& event);
     void ToggleFullscreen();
+    /// Applies display options that differ from those in force.
+    void Apply(const engine::DisplayOptions& options);
+    /// The largest whole scale up to `wanted` (0: the project's) whose window fits the desktop.
+    int FittingScale(int wanted) const;
+    /// Gives the window the size of its scale, centred on the desktop.
+    void SizeWindow();
     /// Waits out the rest of the frame when the game asks for a frame rate.
     void Pace(uint64_t frameStart);
     void ChooseVsync();
@@ -88,6 +98,7 @@ private:
     bool vsyncOn_ = false;
     bool vsyncCapable_ = false;  // the renderer waits for the display itself
     std::string rendererName_;
+    engine::DisplayOptions display_;  // in force now
     int displayHz_ = 60;
     std::vector<float> frameWork_;
     int width_ = 0, height_ = 0;  // the size asked for at opening, 0 for the project's

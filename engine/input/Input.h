@@ -28,6 +28,9 @@ public:
     float GetAxisRaw(std::string_view axis);
     /// Held during this frame.
     bool GetKey(Key key) const { return frame_.held[size_t(key)]; }
+    /// Held by a pad during this frame: its stick and d-pad hold the arrows (a game that lets
+    /// the player choose keys keeps the stick running whatever the arrows are bound to).
+    bool GetKeyFromPad(Key key) const { return frame_.heldByPad[size_t(key)]; }
     /// Went down since the previous frame (also when it was let go again since).
     bool GetKeyDown(Key key) const { return frame_.pressed[size_t(key)]; }
     /// Went up since the previous frame.

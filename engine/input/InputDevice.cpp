@@ -120,6 +120,8 @@ void InputDevice::TouchUp(int64_t id, Vector2 position) {
 void InputDevice::Peek(Frame& frame) const {
     for (size_t i = 0; i < size_t(kKeyCount); ++i) {
         frame.held[i] = heldBy_[i] != 0;
+        frame.heldByPad[i] =
+            (heldBy_[i] & (uint8_t(KeySource::GamepadStick) | uint8_t(KeySource::GamepadButton))) != 0;
         frame.pressed[i] = pressed_[i];
         frame.released[i] = released_[i];
     }

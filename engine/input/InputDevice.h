@@ -90,6 +90,8 @@ public:
     /// What one frame sees: held keys and buttons, and the edges since the previous latch.
     struct Frame {
         std::array<bool, kKeyCount> held{}, pressed{}, released{};
+        /// Held by a pad (its stick, d-pad or a button), whatever the keyboard does.
+        std::array<bool, kKeyCount> heldByPad{};
         std::array<bool, 3> buttonHeld{}, buttonPressed{}, buttonReleased{};
         Vector2 pointer;
         std::vector<Touch> touches;

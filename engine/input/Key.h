@@ -4,8 +4,8 @@
 
 namespace engine {
 
-/// The keys the game can ask about. Gamepads feed the same keys (see InputDevice), so code
-/// that asks for Space hears the pad's jump button too.
+/// The keys the game can ask about. A gamepad's stick and d-pad feed the arrow keys (see
+/// InputDevice); its buttons are keys of their own (GamepadA and on).
 enum class Key : uint8_t {
     None,
     A,
@@ -71,10 +71,17 @@ enum class Key : uint8_t {
     F10,
     F11,
     F12,
-    /// The pad's face buttons by themselves (besides the keys they also feed: A is Space,
-    /// B is F): menus take B as "back" without hearing F.
+    /// The pad's buttons, each a key of its own: the game binds them to its actions as it
+    /// binds keyboard keys, and menus take A as "press" and B as "back". (The d-pad and the
+    /// stick feed the arrow keys.)
     GamepadA,
     GamepadB,
+    GamepadX,
+    GamepadY,
+    GamepadStart,
+    GamepadBack,
+    GamepadLeftShoulder,
+    GamepadRightShoulder,
     Count
 };
 
@@ -84,6 +91,10 @@ constexpr int kKeyCount = int(Key::Count);
 std::string_view KeyName(Key key);
 /// The key of a name (case-insensitive), or Key::None.
 Key KeyFromName(std::string_view name);
+/// Whether the key is one of a gamepad's buttons (GamepadA to GamepadRightShoulder).
+constexpr bool IsGamepadButton(Key key) {
+    return key >= Key::GamepadA && key <= Key::GamepadRightShoulder;
+}
 /// Whether two key names are the same text but for case ("space" and "Space").
 bool SameKeyNameAnyCase(std::string_view a, std::string_view b);
 

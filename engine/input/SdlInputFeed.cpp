@@ -54,15 +54,25 @@ Key FromScancode(SDL_Scancode code) {
     }
 }
 
+// The d-pad is the arrows, as the stick is; every other button is its own key.
 Key FromPadButton(Uint8 button) {
     switch (button) {
         case SDL_CONTROLLER_BUTTON_A:
-            return Key::Space;
+            return Key::GamepadA;
         case SDL_CONTROLLER_BUTTON_B:
+            return Key::GamepadB;
         case SDL_CONTROLLER_BUTTON_X:
-            return Key::F;
+            return Key::GamepadX;
+        case SDL_CONTROLLER_BUTTON_Y:
+            return Key::GamepadY;
         case SDL_CONTROLLER_BUTTON_START:
-            return Key::Escape;
+            return Key::GamepadStart;
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return Key::GamepadBack;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return Key::GamepadLeftShoulder;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return Key::GamepadRightShoulder;
         case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
             return Key::Left;
         case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
@@ -161,11 +171,8 @@ void SdlInputFeed::Handle(const SDL_Event& e) {
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
             bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
-            device_.SetKey(FromPadButton(e.cbutton.button), down, KeySource::GamepadButton);
-            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A)
-                device_.SetKey(Key::GamepadA, down, KeySource::GamepadButton);
-            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_B)
-                device_.SetKey(Key::GamepadB, down, KeySource::GamepadButton);
+            if (Key key = FromPadButton(e.cbutton.button); key != Key::None)
+                device_.SetKey(key, down, KeySource::GamepadButton);
             return;
         }
         case SDL_CONTROLLERAXISMOTION:

@@ -53,6 +53,12 @@ RenderConfig RenderConfig::FromProject(const nlohmann::json& project, Log& log) 
         else
             log.Error("project.json: render.fillWindow must be true or false");
     }
+    if (auto v = r.find("fadeIn"); v != r.end()) {
+        if (v->is_number() && v->get<double>() >= 0 && v->get<double>() <= 0.25)
+            config.fadeIn = v->get<float>();
+        else
+            log.Error("project.json: render.fadeIn must be seconds from 0 to 0.25");
+    }
     if (auto t = r.find("title"); t != r.end()) {
         if (t->is_string())
             config.title = t->get<std::string>();

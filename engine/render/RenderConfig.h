@@ -26,6 +26,8 @@ struct RenderConfig {
     /// it is, at the largest whole scale that fits), so a phone's wide screen is used edge
     /// to edge; false: it stays width × height with bars around it.
     bool fillWindow = false;
+    /// Seconds over which each scene fades in from black when it starts (0 to 0.25; 0: none).
+    float fadeIn = 0;
 
     /// The logical screen and its whole-number scale for a window of `windowWidth` ×
     /// `windowHeight` pixels.

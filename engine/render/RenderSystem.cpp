@@ -17,6 +17,12 @@ RenderSystem::RenderSystem(Scene& scene, const RenderConfig& config)
     : scene_(scene), config_(config), mainCameraTag_(scene.TagNamed("MainCamera")) {
     drawList_.width = config_.width;
     drawList_.height = config_.height;
+    OnSceneLoad();
+}
+
+void RenderSystem::OnSceneLoad() {
+    effects_.Clear();
+    if (config_.fadeIn > 0) effects_.FadeIn(config_.fadeIn);
 }
 
 void RenderSystem::SetScreenSize(int width, int height) {
@@ -113,6 +119,7 @@ void RenderSystem::OnRender() {
         view = DrawView{};
         view.viewport = {0, 0, drawList_.width, drawList_.height};
     }
+    effects_.Apply(drawList_, scene_.time().unscaledDeltaTime, scene_.time().time);
 }
 
 void RenderSystem::DrawRenderers() {

@@ -6,6 +6,7 @@
 #include "engine/core/SceneSystem.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderConfig.h"
+#include "engine/render/ScreenEffects.h"
 
 namespace engine {
 
@@ -41,6 +42,10 @@ public:
     /// gives the size). Takes effect for everything that asks from now on.
     void SetScreenSize(int width, int height);
 
+    /// Shake, flash and fade of the picture, applied to each frame's draw list; a scene that
+    /// starts fades in from black when the project asks for it (RenderConfig::fadeIn).
+    ScreenEffects& effects() { return effects_; }
+
     /// The camera of the object tagged "MainCamera" (active, with an enabled Camera), or null.
     Camera* mainCamera() const;
 
@@ -48,6 +53,9 @@ public:
     void OnLate() override;
     void OnRender() override;
     void OnEndOfFrame() override;
+    /// Each scene starts from black when the project fades scenes in; nothing of the last
+    /// scene's shake or flash carries over.
+    void OnSceneLoad() override;
     /// Late and Render run after the game's own systems, so the camera sees where things went.
     int Order() const override { return 100; }
 
@@ -72,6 +80,7 @@ private:
     Scene::Tag mainCameraTag_;
     bool drawing_ = true;
     DrawList drawList_;
+    ScreenEffects effects_;
     std::vector<SpriteRenderer*> renderers_;  // in enabling order; removed entries are null until compacted
     std::vector<CameraRig*> rigs_;
     std::vector<ParallaxLayer*> layers_;  // a handful per scene; removed entries are null until compacted

@@ -57,10 +57,16 @@ bool SdlRenderBackend::MakeScreen(int width, int height) {
     }
     screenWidth_ = width;
     screenHeight_ = height;
-    SDL_SetTextureScaleMode(screen_, SDL_ScaleModeNearest);
+    SDL_SetTextureScaleMode(screen_, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     SDL_SetTextureBlendMode(screen_, SDL_BLENDMODE_NONE);
     SDL_RenderSetLogicalSize(renderer_, width, height);
     return true;
+}
+
+void SdlRenderBackend::SetSmooth(bool smooth) {
+    smooth_ = smooth;
+    SDL_RenderSetIntegerScale(renderer_, smooth ? SDL_FALSE : SDL_TRUE);
+    if (screen_) SDL_SetTextureScaleMode(screen_, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
@@ -151,6 +157,25 @@ void SdlRenderBackend::Present(const DrawList& list) {
 
 void SdlRenderBackend::PresentRasterized(const DrawList& list) {
     raster_->Render(list);
+    if (smooth_) {
+        // Smooth scaling fills the window as far as its shape allows, filtered between whole
+        // multiples: SDL stretches the picture of the logical size from the screen texture.
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(screen_, nullptr, &pixels, &pitch) != 0) return;
+        WritePicture(static_cast<uint8_t*>(pixels), pitch, 1, RedShift(screenFormat_), true);
+        SDL_UnlockTexture(screen_);
+        const Color& lb = config_.letterbox;
+        SDL_SetRenderDrawColor(renderer_, ToByte(lb.r), ToByte(lb.g), ToByte(lb.b), 255);
+        SDL_RenderClear(renderer_);
+        SDL_Rect whole{0, 0, list.width, list.height};
+        SDL_RenderCopy(renderer_, screen_, nullptr, &whole);
+        SDL_RenderPresent(renderer_);
+        // Back to sharp scaling, the window is painted whole again.
+        paintedPixels_ = nullptr;
+        clearedW_ = clearedH_ = 0;
+        return;
+    }
     int outW = 0, outH = 0;
     if (SDL_GetRendererOutputSize(renderer_, &outW, &outH) != 0) return;
     // The largest whole scale that fits, centred: the viewport SDL's integer logical size

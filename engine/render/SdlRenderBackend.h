@@ -18,7 +18,8 @@ class SoftwareRasterizer;
 /// Draws the frame's draw list with an SDL_Renderer: into a target texture of the logical
 /// screen's size, which is then scaled up by a whole number into the window with bars
 /// around it (SDL's logical size with integer scaling), so pixels stay square and sharp at
-/// any window size. Each quad is one SDL_RenderCopyEx (SDL batches them), which every SDL
+/// any window size; or, when the player asks for smooth scaling, filtered up to fill the
+/// window as far as its shape allows. Each quad is one SDL_RenderCopyEx (SDL batches them), which every SDL
 /// renderer, the software one included, draws texel-exact.
 ///
 /// On SDL's software renderer (a machine without a graphics card) the frame is drawn by the
@@ -42,6 +43,10 @@ public:
 
     /// Draws the list and shows it.
     void Present(const DrawList& list);
+    /// Smooth: the picture fills the window as far as its shape allows, filtered between
+    /// whole multiples; sharp (the default): whole multiples only, with bars around.
+    void SetSmooth(bool smooth);
+    bool smooth() const { return smooth_; }
 
 private:
     struct Space {
@@ -81,6 +86,7 @@ private:
     SDL_Texture* white_ = nullptr;  // a 1x1 white texel: solid rectangles use the same path as sprites
     std::unordered_map<uint64_t, SDL_Texture*> textures_;
     std::string error_;
+    bool smooth_ = false;
 };
 
 }  // namespace engine

@@ -120,11 +120,12 @@ void PlaceholderCards::OnInput() {
     if (input) {
         for (const PointerChange& c : input->pointerChanges())
             if (c.type == PointerChange::Type::Down) Press(c.position, l);
-        bool closeKey =
-            input->GetKeyDown(Key::Escape) || input->GetKeyDown(Key::Return) || input->GetKeyDown(Key::Space);
+        bool back = input->GetKeyDown(Key::Escape) || input->GetKeyDown(Key::GamepadB);
+        bool closeKey = back || input->GetKeyDown(Key::Return) || input->GetKeyDown(Key::Space) ||
+                        input->GetKeyDown(Key::GamepadA);
         if (advert && closeKey)
             adverts_->Close();
-        else if (!advert && form && input->GetKeyDown(Key::Escape))
+        else if (!advert && form && back)
             consent_->Choose(SimulatedConsent::Answer::Dismiss);
         input->Withhold();
     }

@@ -102,13 +102,17 @@ Selectable* FocusNavigator::Nearest(const Selectable& from, Vector2 direction,
 
 void FocusNavigator::Update(const Input& input, const std::vector<Canvas*>& canvases,
                             const std::vector<Selectable*>& selectables) {
-    const Canvas* canvas = NavigableCanvas(canvases);
+    const Canvas* canvas = suspended ? nullptr : NavigableCanvas(canvases);
     if (!canvas) return;
-    const bool left = input.GetKeyDown(Key::Left), right = input.GetKeyDown(Key::Right);
-    const bool up = input.GetKeyDown(Key::Up), down = input.GetKeyDown(Key::Down);
-    const bool submit =
-        input.GetKeyDown(Key::Return) || input.GetKeyDown(Key::Space) || input.GetKeyDown(Key::GamepadA);
-    const bool cancel = input.GetKeyDown(Key::Escape) || input.GetKeyDown(Key::GamepadB);
+    auto anyDown = [&input](const std::vector<Key>& list) {
+        for (Key key : list)
+            if (input.GetKeyDown(key)) return true;
+        return false;
+    };
+    const bool left = anyDown(keys.left), right = anyDown(keys.right);
+    const bool up = anyDown(keys.up), down = anyDown(keys.down);
+    const bool submit = anyDown(keys.submit);
+    const bool cancel = anyDown(keys.cancel);
     if (!(left || right || up || down || submit || cancel)) return;
 
     if (cancel) {
@@ -145,7 +149,8 @@ void FocusNavigator::Update(const Input& input, const std::vector<Canvas*>& canv
 
 void FocusNavigator::Draw(DrawList& list) const {
     Selectable* s = focused();
-    if (!visible_ || !s) return;
+    // A widget a panel now covers (a page opened from it) shows no frame through the panel.
+    if (!visible_ || !s || !Reachable(*s)) return;
     auto frame = ui_.FrameOf(s->gameObject());
     const Canvas* root = ui_.RootCanvasOf(s->gameObject());
     if (!frame || !root || !root->navigation) return;

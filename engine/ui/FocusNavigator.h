@@ -4,6 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/input/Key.h"
 
 namespace engine {
 
@@ -13,11 +14,19 @@ class Input;
 class Selectable;
 class UiSystem;
 
+/// The keys that work the menus; a game that lets the player choose its keys sets its own
+/// (UiSystem::navigator().keys), so the menus answer the same keys as play.
+struct NavigationKeys {
+    std::vector<Key> left{Key::Left}, right{Key::Right}, up{Key::Up}, down{Key::Down};
+    std::vector<Key> submit{Key::Return, Key::Space, Key::GamepadA};
+    std::vector<Key> cancel{Key::Escape, Key::GamepadB};
+};
+
 /// Keyboard and gamepad use of the menus: a visible focus on one widget, moved by the arrow
 /// keys (the pad's stick and d-pad feed them) to the nearest widget in that direction;
 /// Return, Space or the pad's A presses the focused button; Escape or the pad's B tells the
-/// canvas's `onCancel`. A focused slider takes Left and Right (or Down and Up when it
-/// stands upright) as steps of its value.
+/// canvas's `onCancel` (these are the default `keys`). A focused slider takes Left and Right
+/// (or Down and Up when it stands upright) as steps of its value.
 ///
 /// It works only while an active canvas has `navigation` set, so the keys of a level (Space
 /// jumps) never press its touch buttons. A widget can take the focus when it is interactable
@@ -46,6 +55,11 @@ public:
     static constexpr Color kFrameColor{1.0f, 0.85f, 0.2f, 1.0f};
     static constexpr Color kFrameInnerColor{0.06f, 0.05f, 0.09f, 1.0f};
     static constexpr float kFrameWidth = 2.0f;
+
+    NavigationKeys keys;
+    /// While set, the menus take no keys at all (a page is waiting for the key the player
+    /// chooses for an action); the focus stays where it is.
+    bool suspended = false;
 
 private:
     bool Reachable(const Selectable& s) const;

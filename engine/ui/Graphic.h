@@ -17,6 +17,12 @@ public:
     /// Multiplies the picture; alpha 0 is invisible (but still catches pointers), 1 opaque.
     Color color;
     bool raycastTarget = true;
+    /// How far past each side of its rectangle (in the widget's own units) it still catches
+    /// pointers, so a thumb landing just beside a small button is not lost.
+    struct Padding {
+        float left = 0, right = 0, bottom = 0, top = 0;
+    };
+    Padding raycastPadding;
 
     /// A colour the widget's button lays over `color` to show its state (normal,
     /// highlighted, pressed...); white leaves it as it is.

@@ -1,6 +1,7 @@
 #include "engine/ui/RectFrame.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/ui/RectTransform.h"
 
@@ -52,7 +53,16 @@ Vector2 RectFrame::ScreenMax() const {
 }
 
 bool RectFrame::Contains(Vector2 screen) const {
+    return Contains(screen, 0, 0, 0, 0);
+}
+
+bool RectFrame::Contains(Vector2 screen, float left, float right, float bottom, float top) const {
     Vector2 lo = ScreenMin(), hi = ScreenMax();
+    float sx = std::fabs(scale.x), sy = std::fabs(scale.y);
+    lo.x -= left * sx;
+    hi.x += right * sx;
+    lo.y -= bottom * sy;
+    hi.y += top * sy;
     return screen.x >= lo.x && screen.x <= hi.x && screen.y >= lo.y && screen.y <= hi.y;
 }
 

@@ -34,6 +34,9 @@ struct RectFrame {
     Vector2 ScreenMin() const;
     Vector2 ScreenMax() const;
     bool Contains(Vector2 screen) const;
+    /// Contains, with the rectangle grown by these many units on its left, right, bottom and
+    /// top (as laid out on the screen).
+    bool Contains(Vector2 screen, float left, float right, float bottom, float top) const;
 };
 
 }  // namespace engine

@@ -94,8 +94,9 @@ GameObject* UiSystem::HitWalk(GameObject& object, const RectFrame& frame, Vector
     }
     for (const auto& c : object.components()) {
         const auto* g = dynamic_cast<const Graphic*>(c.get());
-        if (g && g->raycastTarget && g->enabled() && !g->destroyed() && frame.Contains(screen))
-            return &object;
+        if (!g || !g->raycastTarget || !g->enabled() || g->destroyed()) continue;
+        const Graphic::Padding& p = g->raycastPadding;
+        if (frame.Contains(screen, p.left, p.right, p.bottom, p.top)) return &object;
     }
     return nullptr;
 }

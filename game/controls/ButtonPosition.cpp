@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -11,6 +12,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/controls/TouchLayout.h"
 #include "game/progress/SettingsKeys.h"
 
 namespace game {
@@ -63,6 +65,23 @@ void ButtonPosition::Start() {
                 : role->defaultPosition;
     }
     if (image) image->color.a = StoredOpacity(settings) / 100.0f;
+    if (role && rectTransform) {
+        if (TouchLayout::LeftHanded(settings)) TouchLayout::Mirror(*rectTransform);
+        rectTransform->sizeDelta *= float(TouchLayout::SizePercent(settings)) / 100.0f;
+    }
+    reachGiven_ = false;
+}
+
+// Once every button of the row has started (and stands where it will stay): the reach.
+void ButtonPosition::LateUpdate() {
+    if (reachGiven_) return;
+    reachGiven_ = true;
+    std::vector<ButtonPosition*> row;
+    if (engine::Transform* parent = transform().parent())
+        for (engine::Transform* child : parent->children())
+            if (auto* b = child->gameObject().GetComponent<ButtonPosition>()) row.push_back(b);
+    // The first of the row measures them all, against each other.
+    if (row.empty() || row.front() == this) TouchLayout::GiveReach(row.empty() ? std::vector{this} : row);
 }
 
 void ButtonPosition::Register(engine::Registry& registry) {
@@ -70,7 +89,8 @@ void ButtonPosition::Register(engine::Registry& registry) {
         .Field("jumpButton", &ButtonPosition::jumpButton, "this is the jump button")
         .Field("shootButton", &ButtonPosition::shootButton, "this is the shoot button")
         .Field("dirRight", &ButtonPosition::dirRight, "this is the right button")
-        .Field("dirLeft", &ButtonPosition::dirLeft, "this is the left button");
+        .Field("dirLeft", &ButtonPosition::dirLeft, "this is the left button")
+        .Field("reach", &ButtonPosition::reach, "canvas units past the picture that still press the button");
 }
 
 }  // namespace game

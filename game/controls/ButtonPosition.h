@@ -14,7 +14,10 @@ class Settings;
 namespace game {
 
 /// One of the four touch buttons of a level: when it starts it stands where the player put
-/// it on the settings screen (or at the default layout) and takes the chosen translucency.
+/// it on the settings screen (or at the default layout), mirrored for a left-handed player,
+/// at the chosen size, and takes the chosen translucency (TouchLayout). From its first frame
+/// it answers `reach` canvas units past its picture on each side that does not face another
+/// touch button nearer than that (half the gap where one does).
 class ButtonPosition : public engine::Component {
 public:
     bool jumpButton = false;
@@ -24,8 +27,11 @@ public:
     /// The button's rectangle and picture, taken when it starts.
     engine::Ref<engine::RectTransform> rectTransform;
     engine::Ref<engine::Image> image;
+    /// Canvas units past the picture that still press the button.
+    float reach = 10;
 
     void Start() override;
+    void LateUpdate() override;
 
     /// The default layout, canvas units from each button's anchor: left and right anchored
     /// bottom-left, shoot and jump bottom-right (the settings screen uses the same).
@@ -39,6 +45,9 @@ public:
     static float StoredOpacity(const engine::Settings& settings);
 
     static void Register(engine::Registry& registry);
+
+private:
+    bool reachGiven_ = false;
 };
 
 }  // namespace game

@@ -17,6 +17,7 @@
 #include "game/progress/SaveData.h"
 #include "game/progress/SaveManager.h"
 #include "game/scenes/MenuText.h"
+#include "game/scenes/SceneFade.h"
 
 namespace game {
 
@@ -58,8 +59,13 @@ void ControllerManager::Update() {
     ShowHud();
     // The shoot button takes its stored place in its own Start, which may come after this
     // object's: the hint follows it for as long as it shows.
-    if (engine::GameObject* hint = tutorial.Get(); hint && hint->activeSelf() && tut && shoot)
+    // Mirrored for a left-handed player, the button has other anchors too.
+    if (engine::GameObject* hint = tutorial.Get(); hint && hint->activeSelf() && tut && shoot) {
+        tut->anchorMin = shoot->anchorMin;
+        tut->anchorMax = shoot->anchorMax;
+        tut->pivot = shoot->pivot;
         tut->anchoredPosition = shoot->anchoredPosition;
+    }
 
     if (PlayerController::isDead) {
         // The death's record is written when it changes (once, as the hero dies): the
@@ -104,18 +110,18 @@ void ControllerManager::ShowHud() {
 
 namespace {
 
-// Keys a pad feeds as well (its A, B and X, Start, stick and d-pad): they tell nothing of
-// which of the two the player holds.
-bool PadAlsoFeeds(engine::Key key) {
+// The arrows come from a keyboard and from a pad's stick and d-pad alike: they tell nothing
+// of which of the two the player holds. Every other key is the keyboard's or the pad's own.
+bool EitherFeeds(engine::Key key) {
     using engine::Key;
-    return key == Key::Space || key == Key::F || key == Key::Escape || key == Key::Left ||
-           key == Key::Right || key == Key::Up || key == Key::Down || key == Key::GamepadA ||
-           key == Key::GamepadB;
+    return key == Key::Left || key == Key::Right || key == Key::Up || key == Key::Down;
 }
 
-bool KeyboardOnlyKeyDown(const engine::Input& input) {
-    for (int k = 1; k < engine::kKeyCount; ++k)
-        if (!PadAlsoFeeds(engine::Key(k)) && input.GetKeyDown(engine::Key(k))) return true;
+bool KeyDown(const engine::Input& input, bool pad) {
+    for (int k = 1; k < engine::kKeyCount; ++k) {
+        engine::Key key = engine::Key(k);
+        if (!EitherFeeds(key) && engine::IsGamepadButton(key) == pad && input.GetKeyDown(key)) return true;
+    }
     return false;
 }
 
@@ -127,9 +133,9 @@ void ControllerManager::NoteInputDevice() {
     if (input->anyKeyDown()) {
         if (!keysInUse) Controls::ReleaseHeld();
         keysInUse = true;
-        if (input->GetKeyDown(engine::Key::GamepadA) || input->GetKeyDown(engine::Key::GamepadB))
+        if (KeyDown(*input, true))
             padInUse = true;
-        else if (KeyboardOnlyKeyDown(*input))
+        else if (KeyDown(*input, false))
             padInUse = false;
     }
     for (const engine::PointerChange& change : input->pointerChanges())
@@ -156,6 +162,7 @@ engine::Routine ControllerManager::EnableControls() {
 }
 
 engine::Routine ControllerManager::RestartLevel() {
+    SceneFade::Ahead(scene(), kRestartDelay);
     co_await engine::Wait(kRestartDelay);
     auto record = SaveData::LoadGame(scene());
     bool gameOver = record ? record->lifeCount < 0 : PlayerController::lifeCount < 0;

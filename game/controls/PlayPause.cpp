@@ -8,6 +8,8 @@
 #include "engine/platform/AdvertService.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "game/controls/BindingsSystem.h"
+#include "game/controls/ControlsPage.h"
 #include "game/player/PlayerController.h"
 #include "game/scenes/AssistSpeed.h"
 #include "game/scenes/SoundVolumes.h"
@@ -33,8 +35,14 @@ void PlayPause::OnDisable() {
 
 void PlayPause::Update() {
     auto* input = scene().System<engine::Input>();
+    if (engine::GameObject* page = controlsPage.Get(); page && page->activeSelf())
+        if (auto* choosing = page->GetComponent<ControlsPage>(); choosing && choosing->capturing()) {
+            Apply();  // the key pressed now is the player's new key, not a pause or a back
+            return;
+        }
     bool back = input && paused && input->GetKeyDown(engine::Key::GamepadB);
-    if (input && (input->GetKeyDown(engine::Key::Escape) || back) && !AdvertOnScreen()) {
+    bool pauseKey = input && BindingsSystem::Of(scene()).Pressed(*input, Action::Pause);
+    if ((pauseKey || back) && !AdvertOnScreen()) {
         if (!paused) {
             // The pause button is hidden once the hero is dead or the level is cleared.
             if (!PlayerController::isDead && !PlayerController::levelCleared) Pause();

@@ -1,6 +1,11 @@
 #include "game/controls/Register.h"
 
+#include <memory>
+
+#include "engine/core/Scene.h"
 #include "engine/runtime/Engine.h"
+#include "game/controls/BindingSlot.h"
+#include "game/controls/BindingsSystem.h"
 #include "game/controls/ButtonPosition.h"
 #include "game/controls/ControllerManager.h"
 #include "game/controls/Controls.h"
@@ -15,8 +20,11 @@ namespace game {
 
 void RegisterControls(engine::Engine& engine) {
     engine::Registry& registry = engine.registry();
+    engine.AddSystemInstaller(
+        [](engine::Scene& scene) { scene.AddSystem(std::make_unique<BindingsSystem>(scene)); });
     Controls::Register(registry);
     ControlsPage::Register(registry);
+    BindingSlot::Register(registry);
     InputHint::Register(registry);
     ButtonPosition::Register(registry);
     ControllerManager::Register(registry);

@@ -22,6 +22,7 @@
 #include "game/progress/SaveData.h"
 #include "game/progress/SaveManager.h"
 #include "game/progress/SettingsKeys.h"
+#include "game/scenes/SceneFade.h"
 
 namespace game {
 
@@ -218,6 +219,7 @@ engine::Routine Boss::Death() {
     PlayerController::levelCleared = true;
     if (engine::GameObject* music = scene().Find("BossThemeManager")) scene().Destroy(*music);
     if (engine::AudioSource* s = source.Get(); s && levelClearedClip) s->PlayOneShot(levelClearedClip);
+    SceneFade::Ahead(scene(), 7);
     co_await engine::Wait(7);
     scene().engine().LoadSceneAsync(isFinalBoss ? "Outro" : "EndScene");
 }

@@ -12,7 +12,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/controls/ActionKeys.h"
+#include "game/controls/BindingsSystem.h"
 #include "game/controls/Controls.h"
 #include "game/controls/PlayPause.h"
 #include "game/items/Fairy.h"
@@ -59,6 +59,7 @@ void PlayerController::Start() {
     controller = self.GetComponent<Controller2D>();
     keys_ = scene().System<engine::Input>();
     projectiles_ = scene().TagNamed("Projectile");
+    jumpAssist_.enabled = JumpAssist::Stored(scene().settings());
     if (!controller)
         scene().log().Error("the hero \"" + self.name() + "\" has no Controller2D; he cannot move");
     // The weapon comes with the save record; without one he keeps what he holds.
@@ -113,7 +114,13 @@ void PlayerController::ReadInput(engine::Input& keys) {
         return;
     }
     if (isDead) return;  // the last direction stays as it was
-    input = {keys.GetAxisRaw("Horizontal"), keys.GetAxisRaw("Vertical")};
+    // Running is the run keys the player chose and a pad's stick and d-pad, whatever the
+    // arrows are bound to (both ways held: neither).
+    const ActionBindings& bound = BindingsSystem::Of(scene());
+    bool right = bound.Held(keys, Action::Right) || keys.GetKeyFromPad(engine::Key::Right);
+    bool left = bound.Held(keys, Action::Left) || keys.GetKeyFromPad(engine::Key::Left);
+    float x = float(right) - float(left);
+    input = {x, keys.GetAxisRaw("Vertical")};
     if (skating || (Controls::dirRight && !levelCleared))
         input.x = 1;
     else if (Controls::dirLeft && !levelCleared)
@@ -148,14 +155,16 @@ void PlayerController::MovementSettings(float dt) {
 
 void PlayerController::Jump(engine::Input& keys, bool below) {
     // The key that works the pause screen (Space on "resume") is not a jump.
-    bool key = !PlayPause::KeysForMenu(scene()) && ActionKeys::Pressed(keys, ActionKeys::kJump);
-    if (!key && !Controls::jump) return;
-    if (below) {
+    bool key = !PlayPause::KeysForMenu(scene()) && BindingsSystem::Of(scene()).Pressed(keys, Action::Jump);
+    bool pressed = key || Controls::jump;
+    if (jumpAssist_.Jump(pressed, below, velocity.y > 0, scene().time().deltaTime > 0)) {
         if (anim) anim->SetBool("jumping", true);
         velocity.y = maxJumpVelocity;
         Play(maxJumpHeight > 0.5f ? jumpSoundHigh : jumpSoundLow);
     }
-    Controls::jump = false;  // a touch jump pressed in the air is dropped, not kept for landing
+    // A touch jump pressed in the air is dropped here; the assist, when on, keeps its own
+    // note of it for the landing.
+    Controls::jump = false;
 }
 
 void PlayerController::Springboard() {
@@ -182,9 +191,12 @@ void PlayerController::Speed(engine::Input& keys, bool below) {
     if (skating) {
         bool slow = false;
         if (below) {
-            if (keys.GetKey(engine::Key::D) || Controls::dirRight) {
+            // The faster and slower keys are whatever keys run right and left, but for the
+            // arrows, which only steer here as the pad's stick does (D and A by default).
+            const ActionBindings& bound = BindingsSystem::Of(scene());
+            if (bound.Held(keys, Action::Right, false) || Controls::dirRight) {
                 moveSpeed = 1.5f;
-            } else if (keys.GetKey(engine::Key::A) || Controls::dirLeft) {
+            } else if (bound.Held(keys, Action::Left, false) || Controls::dirLeft) {
                 slow = true;
                 moveSpeed = 0.7f;
             } else {
@@ -194,7 +206,7 @@ void PlayerController::Speed(engine::Input& keys, bool below) {
         if (anim) anim->SetBool("slowSkating", slow);
         return;
     }
-    if (ActionKeys::Held(keys, ActionKeys::kThrow) || Controls::sprinting) {
+    if (BindingsSystem::Of(scene()).Held(keys, Action::Throw) || Controls::sprinting) {
         moveSpeed = 1.5f;
         if (anim) anim->speed = 2;
     } else if (below) {  // a sprint started on the ground lasts until landing

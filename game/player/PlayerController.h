@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
+#include "game/player/JumpAssist.h"
 
 namespace engine {
 struct AudioClip;
@@ -180,6 +181,7 @@ private:
 
     engine::Input* keys_ = nullptr;
     engine::Scene::Tag projectiles_;  // "Projectile", counted each frame
+    JumpAssist jumpAssist_;
 };
 
 }  // namespace game

@@ -4,7 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
-#include "game/controls/ActionKeys.h"
+#include "game/controls/BindingsSystem.h"
 #include "game/controls/Controls.h"
 #include "game/controls/PlayPause.h"
 #include "game/player/PlayerController.h"
@@ -18,7 +18,8 @@ constexpr float kThrowHeight = 0.05f;
 }  // namespace
 
 void PlayerController::ShootSettings() {
-    bool key = keys_ && !PlayPause::KeysForMenu(scene()) && ActionKeys::Pressed(*keys_, ActionKeys::kThrow);
+    bool key = keys_ && !PlayPause::KeysForMenu(scene()) &&
+               BindingsSystem::Of(scene()).Pressed(*keys_, Action::Throw);
     bool request = key || Controls::shoot;
     if (request) {
         if (projectileNo == 0) {

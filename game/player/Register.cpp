@@ -3,6 +3,7 @@
 #include "engine/runtime/Engine.h"
 #include "game/player/CameraTarget.h"
 #include "game/player/Controller2D.h"
+#include "game/player/HeroFeedback.h"
 #include "game/player/PlayerController.h"
 #include "game/player/Projectile.h"
 #include "game/player/RaycastController.h"
@@ -15,6 +16,7 @@ void RegisterPlayer(engine::Engine& engine) {
     PlayerController::Register(engine.registry());
     Projectile::Register(engine.registry());
     CameraTarget::Register(engine.registry());
+    HeroFeedback::Register(engine.registry());
 }
 
 void ResetPlayerShared() {

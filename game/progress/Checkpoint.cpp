@@ -16,6 +16,7 @@
 #include "game/progress/SaveData.h"
 #include "game/progress/SaveManager.h"
 #include "game/progress/SettingsKeys.h"
+#include "game/scenes/SceneFade.h"
 
 namespace game {
 
@@ -70,6 +71,7 @@ void Checkpoint::ClearLevel() {
 }
 
 engine::Routine Checkpoint::LoadScene() {
+    SceneFade::Ahead(scene(), 4);
     co_await engine::Wait(4);
     scene().engine().LoadSceneAsync("EndScene");
 }

@@ -26,6 +26,17 @@ inline constexpr const char* vitalityCount = "vitalityCount";
 /// int: game speed in levels in percent (100, 80 or 60), an assist the player may choose; absent
 /// or any other value means 100.
 inline constexpr const char* assistSpeed = "assistSpeed";
+/// int: 1 when forgiving jumps are on (a jump pressed a little early or late still leaves), an
+/// assist beside the game speed; absent or any other value means off.
+inline constexpr const char* forgivingJumps = "forgivingJumps";
+/// int: 1 when the touch buttons stand mirrored, jump and throw under the left thumb.
+inline constexpr const char* leftHanded = "leftHanded";
+/// int: the touch buttons' size in percent of the scenes' own: 75, 100 or 125; absent or any
+/// other value means 100.
+inline constexpr const char* buttonSize = "buttonSize";
+/// int: 1 when the picture does not shake as the hero is hurt; absent or any other value
+/// means it shakes.
+inline constexpr const char* shakeOff = "shakeOff";
 
 /// The opacity that an empty or absent "sliderValue" stands for.
 inline constexpr int kDefaultButtonOpacity = 60;

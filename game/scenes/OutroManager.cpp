@@ -13,6 +13,7 @@
 #include "engine/runtime/Engine.h"
 #include "game/progress/SaveData.h"
 #include "game/progress/SaveManager.h"
+#include "game/scenes/SceneFade.h"
 
 namespace game {
 
@@ -109,6 +110,7 @@ engine::Routine OutroManager::OutroCycle() {
     if (engine::GameObject* h = heart.Get()) h->SetActive(true);
     co_await engine::Wait(2.0f);
     if (engine::Animator* a = partnerAnim.Get()) a->SetBool("front2", false);
+    SceneFade::Ahead(scene(), 5.0f);
     co_await engine::Wait(5.0f);
     scene().engine().LoadSceneAsync(kTitleScene);
 }

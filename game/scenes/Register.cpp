@@ -3,6 +3,7 @@
 #include "engine/runtime/Engine.h"
 #include "game/scenes/AppAdd.h"
 #include "game/scenes/AssistSpeed.h"
+#include "game/scenes/DisplaySettings.h"
 #include "game/scenes/DragButtonHover.h"
 #include "game/scenes/EndScene.h"
 #include "game/scenes/Entry.h"
@@ -26,6 +27,7 @@ void RegisterScenes(engine::Engine& engine) {
     OutroManager::Register(registry);
     AppAdd::Register(registry);
     VolumeSliders::Register(registry);
+    DisplaySettings::Register(registry);
 }
 
 void ResetScenesShared() {

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/progress/SaveData.h"
 #include "game/scenes/MenuText.h"
+#include "game/scenes/SceneFade.h"
 
 namespace game {
 
@@ -44,6 +45,7 @@ void SceneLoader::Start() {
 }
 
 engine::Routine SceneLoader::LoadLevel() {
+    SceneFade::Ahead(scene(), kShowSeconds);
     co_await engine::Wait(kShowSeconds);
     scene().engine().LoadSceneAsync(target_);
     // A load that went through has cleared this card and its routines by the next frame.
@@ -52,11 +54,13 @@ engine::Routine SceneLoader::LoadLevel() {
 }
 
 engine::Routine SceneLoader::ShowRefusal() {
+    SceneFade::Cancel(scene());
     const engine::Engine::Refusal& refusal = scene().engine().lastRefusal();
     SetActive(levelInfo, false);
     SetActive(comingSoon, false);
     SetActive(refused, true);
     SetText(refusedText, WrapText(refusal.error, refusedColumns));
+    SceneFade::Ahead(scene(), refusedSeconds);
     co_await engine::Wait(refusedSeconds);
     target_ = kTitleScene;
     scene().engine().LoadSceneAsync(target_);

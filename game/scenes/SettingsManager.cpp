@@ -14,6 +14,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/controls/TouchLayout.h"
+#include "game/player/JumpAssist.h"
 #include "game/progress/SettingsKeys.h"
 #include "game/scenes/AssistSpeed.h"
 
@@ -99,6 +101,15 @@ void SettingsManager::Start() {
         PlaceDefaults();
     }
     assistSpeed = AssistSpeed::StoredPercent(stored);
+    forgivingJumps = JumpAssist::Stored(stored);
+    // The positions are kept as for the right hand; a left-handed layout is their mirror.
+    for (size_t i = 0; i < std::size(kButtons); ++i)
+        if (engine::RectTransform* rect = (this->*kButtons[i].button).Get()) baseSizes_[i] = rect->sizeDelta;
+    leftHanded = false;
+    if (TouchLayout::LeftHanded(stored)) MirrorButtons();
+    buttonSize = TouchLayout::SizePercent(stored);
+    SizeButtons();
+    shakeOff = stored.GetInt(keys::shakeOff) == 1;
     ShowAssist();
 }
 
@@ -113,11 +124,28 @@ void SettingsManager::Update() {
 
 void SettingsManager::PlaceDefaults() {
     for (const ButtonKeys& b : kButtons)
-        if (engine::RectTransform* rect = (this->*b.button).Get()) rect->anchoredPosition = b.fallback;
+        if (engine::RectTransform* rect = (this->*b.button).Get())
+            rect->anchoredPosition = {leftHanded ? -b.fallback.x : b.fallback.x, b.fallback.y};
+}
+
+void SettingsManager::MirrorButtons() {
+    for (const ButtonKeys& b : kButtons)
+        if (engine::RectTransform* rect = (this->*b.button).Get()) TouchLayout::Mirror(*rect);
+    leftHanded = !leftHanded;
+}
+
+void SettingsManager::SizeButtons() {
+    for (size_t i = 0; i < std::size(kButtons); ++i)
+        if (engine::RectTransform* rect = (this->*kButtons[i].button).Get())
+            rect->sizeDelta = baseSizes_[i] * (float(buttonSize) / 100.0f);
 }
 
 void SettingsManager::ShowAssist() {
     if (engine::Text* t = assistText.Get()) t->text = "GAME SPEED " + std::to_string(assistSpeed) + "%";
+    if (engine::Text* t = jumpHelpText.Get()) t->text = forgivingJumps ? "JUMP HELP ON" : "JUMP HELP OFF";
+    if (engine::Text* t = shakeText.Get()) t->text = shakeOff ? "SHAKE OFF" : "SHAKE ON";
+    if (engine::Text* t = handText.Get()) t->text = leftHanded ? "LEFT HAND" : "RIGHT HAND";
+    if (engine::Text* t = sizeText.Get()) t->text = std::string(TouchLayout::SizeName(buttonSize));
 }
 
 void SettingsManager::Save() {
@@ -127,6 +155,7 @@ void SettingsManager::Save() {
     for (const ButtonKeys& b : kButtons) {
         engine::RectTransform* rect = (this->*b.button).Get();
         engine::Vector2 at = rect ? rect->anchoredPosition : b.fallback;
+        if (rect && leftHanded) at.x = -at.x;  // kept as for the right hand
         stored.SetFloat(b.x, at.x);
         stored.SetFloat(b.y, at.y);
     }
@@ -134,6 +163,10 @@ void SettingsManager::Save() {
     stored.SetString(keys::sliderValue, text);
     sliderStartValue = std::strtof(text.c_str(), nullptr);
     stored.SetInt(keys::assistSpeed, assistSpeed);
+    stored.SetInt(keys::forgivingJumps, forgivingJumps ? 1 : 0);
+    stored.SetInt(keys::shakeOff, shakeOff ? 1 : 0);
+    stored.SetInt(keys::leftHanded, leftHanded ? 1 : 0);
+    stored.SetInt(keys::buttonSize, buttonSize);
     if (!saved) StartRoutine("ShowSavedText", ShowSavedText());
     saved = true;
 }
@@ -148,11 +181,20 @@ void SettingsManager::ResetSettings() {
     engine::Settings& stored = scene().settings();
     buttonDefault = 0;
     stored.SetInt(keys::buttonDefault, 0);
+    if (leftHanded) MirrorButtons();
     PlaceDefaults();
+    stored.SetInt(keys::leftHanded, 0);
+    buttonSize = 100;
+    stored.SetInt(keys::buttonSize, 100);
+    SizeButtons();
     if (engine::Slider* s = slider.Get()) s->SetValue(float(keys::kDefaultButtonOpacity));
     stored.SetString(keys::sliderValue, "");
     assistSpeed = 100;
     stored.SetInt(keys::assistSpeed, 100);
+    forgivingJumps = false;
+    stored.SetInt(keys::forgivingJumps, 0);
+    shakeOff = false;
+    stored.SetInt(keys::shakeOff, 0);
     ShowAssist();
     saved = false;
 }
@@ -194,6 +236,31 @@ void SettingsManager::ChangeSpeed() {
     saved = false;
 }
 
+void SettingsManager::ChangeJumpHelp() {
+    forgivingJumps = !forgivingJumps;
+    ShowAssist();
+    saved = false;
+}
+
+void SettingsManager::ChangeShake() {
+    shakeOff = !shakeOff;
+    ShowAssist();
+    saved = false;
+}
+
+void SettingsManager::ChangeHand() {
+    MirrorButtons();
+    ShowAssist();
+    saved = false;
+}
+
+void SettingsManager::ChangeSize() {
+    buttonSize = TouchLayout::NextSize(buttonSize);
+    SizeButtons();
+    ShowAssist();
+    saved = false;
+}
+
 void SettingsManager::Cancel() {
     if (Showing(privacy))
         SetActive(privacy, false);
@@ -224,7 +291,16 @@ void SettingsManager::Register(engine::Registry& registry) {
         .Method("YesAd", &SettingsManager::YesAd)
         .Method("NoAd", &SettingsManager::NoAd)
         .Method("ShowPolicy", &SettingsManager::ShowPolicy)
+        .Field("jumpHelpText", &SettingsManager::jumpHelpText, "shows whether forgiving jumps are on")
         .Method("ChangeSpeed", &SettingsManager::ChangeSpeed)
+        .Method("ChangeJumpHelp", &SettingsManager::ChangeJumpHelp)
+        .Field("shakeText", &SettingsManager::shakeText,
+               "shows whether the picture shakes when the hero is hurt")
+        .Method("ChangeShake", &SettingsManager::ChangeShake)
+        .Field("handText", &SettingsManager::handText, "shows which hand the touch layout is for")
+        .Field("sizeText", &SettingsManager::sizeText, "shows the touch buttons' size")
+        .Method("ChangeHand", &SettingsManager::ChangeHand)
+        .Method("ChangeSize", &SettingsManager::ChangeSize)
         .Method("Cancel", &SettingsManager::Cancel);
 }
 

@@ -231,7 +231,8 @@ TEST_F(RasterizerTest, ScreenshotsRoundTripThroughAPngFile) {
 TEST(HeadlessScreenshot, TheAppWritesTheFrameItEndsOn) {
     testing_support::TempFolder folder;
     std::string shot = (folder.path() / "demo.png").string();
-    std::string command = std::string(FRUITRUN_APP) + " --headless --scene Demo --frames 10 --data-dir " +
+    // 20 frames: past the scene's fade-in (0.2 s).
+    std::string command = std::string(FRUITRUN_APP) + " --headless --scene Demo --frames 20 --data-dir " +
                           folder.path().string() + " --screenshot " + shot + " > /dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     std::string error;

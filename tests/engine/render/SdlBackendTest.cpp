@@ -65,6 +65,39 @@ TEST(SdlRenderBackend, DrawsAViewOfFixedShapeOnAWideScreenLikeTheSoftwareRasteri
     ExpectSamePicture("DemoLevel", 600);
 }
 
+// A window between whole multiples (700 x 400 for a 480 x 270 screen): sharp scaling shows
+// the picture once over with bars around it; smooth scaling fills the window's width.
+TEST(SdlRenderBackend, SmoothScalingFillsAWindowBetweenWholeMultiplesAndSharpKeepsBars) {
+    testing_support::SceneRunner runner{testing_support::SourceDir() / "assets"};
+    auto* rs = runner.scene().System<engine::RenderSystem>();
+    ASSERT_TRUE(runner.Load("Demo"));
+    runner.Frames(30);
+    for (bool smooth : {false, true}) {
+        SCOPED_TRACE(smooth ? "smooth" : "sharp");
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 700, 400, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_NE(surface, nullptr) << SDL_GetError();
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+        ASSERT_NE(renderer, nullptr) << SDL_GetError();
+        {
+            engine::SdlRenderBackend backend(renderer, rs->config());
+            backend.SetSmooth(smooth);
+            backend.Present(rs->drawList());
+        }
+        // A pixel 30 from the left on the middle row: a bar when sharp (the picture is
+        // 480 wide, from 110), the picture when smooth.
+        SDL_LockSurface(surface);
+        const uint8_t* row = static_cast<const uint8_t*>(surface->pixels) + 200 * surface->pitch;
+        int brightness = row[30 * 4] + row[30 * 4 + 1] + row[30 * 4 + 2];
+        SDL_UnlockSurface(surface);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+        if (smooth)
+            EXPECT_GT(brightness, 60) << "the picture reaches the edge";
+        else
+            EXPECT_EQ(brightness, 0) << "the letterbox bar";
+    }
+}
+
 }  // namespace
 
 // Tiles side by side at a scale between whole multiples (18.5 pixels a unit) meet without a

@@ -143,6 +143,29 @@ TEST_F(NavigationTest, TheFocusIsDrawnAsAFrameAroundTheWidget) {
     EXPECT_EQ(frameQuads(), 0);
     Press(engine::Key::Down);
     EXPECT_EQ(frameQuads(), 4);
+    // A panel laid over the focused widget hides its frame until a key finds the panel.
+    for (engine::Transform* child : runner.Find("Canvas")->transform().children())
+        if (child->gameObject().name() == "Cover") child->gameObject().SetActive(true);
+    runner.Frames(1);
+    EXPECT_EQ(frameQuads(), 0);
+    Press(engine::Key::Down);
+    EXPECT_EQ(frameQuads(), 4);
+}
+
+TEST_F(NavigationTest, TheMenusKeysAreTheGamesToChooseAndASuspendedNavigatorTakesNone) {
+    Nav().keys.right = {engine::Key::L};
+    Nav().keys.submit = {engine::Key::K};
+    Press(engine::Key::Down);
+    Press(engine::Key::L);
+    ASSERT_EQ(Focused(), "Right");
+    Press(engine::Key::Return);
+    EXPECT_TRUE(Journal::lines.empty()) << "Return is no press key now";
+    Nav().suspended = true;
+    Press(engine::Key::K);
+    EXPECT_TRUE(Journal::lines.empty());
+    Nav().suspended = false;
+    Press(engine::Key::K);
+    EXPECT_EQ(Journal::lines, (Lines{"press Right", "release Right", "click Right"}));
 }
 
 TEST(NavigationOffTest, ACanvasWithoutNavigationLeavesTheKeysToTheGame) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "game/controls/BindingsSystem.h"
 #include "tests/game/controls/LevelStage.h"
 
 namespace {
@@ -18,11 +19,17 @@ struct HintCase {
     const char* hint;
 };
 
-void PadButton(LevelTest& t, Key fed, Key own) {
-    for (bool down : {true, false}) {
-        t.input().SetKey(fed, down, KeySource::GamepadButton);
-        t.input().SetKey(own, down, KeySource::GamepadButton);
-    }
+void PadButton(LevelTest& t, Key button) {
+    for (bool down : {true, false}) t.input().SetKey(button, down, KeySource::GamepadButton);
+}
+
+// The throw on K and the pad's right shoulder instead of F and X.
+void RebindThrow(LevelTest& t) {
+    auto* system = t.runner.scene().System<game::BindingsSystem>();
+    game::ActionBindings b = system->bindings();
+    b.BindKey(game::Action::Throw, 0, Key::K);
+    b.BindPad(game::Action::Throw, Key::GamepadRightShoulder);
+    system->Set(b);
 }
 
 struct InputHintTest : LevelTest, ::testing::WithParamInterface<HintCase> {};
@@ -44,11 +51,10 @@ INSTANTIATE_TEST_SUITE_P(
     Inputs, InputHintTest,
     ::testing::Values(HintCase{"Nothing", [](LevelTest&) {}, "TAP TO THROW"},
                       HintCase{"Keyboard", [](LevelTest& t) { t.input().Tap(Key::Right); }, "F TO THROW"},
-                      HintCase{"Pad", [](LevelTest& t) { PadButton(t, Key::Space, Key::GamepadA); },
-                               "X TO THROW"},
+                      HintCase{"Pad", [](LevelTest& t) { PadButton(t, Key::GamepadA); }, "X TO THROW"},
                       HintCase{"PadThenItsDpad",
                                [](LevelTest& t) {
-                                   PadButton(t, Key::F, Key::GamepadB);
+                                   PadButton(t, Key::GamepadB);
                                    t.runner.Frames(1);
                                    t.input().SetKey(Key::Right, true, KeySource::GamepadButton);
                                    t.input().SetKey(Key::Right, false, KeySource::GamepadButton);
@@ -56,11 +62,23 @@ INSTANTIATE_TEST_SUITE_P(
                                "X TO THROW"},
                       HintCase{"PadThenAKeyboardKey",
                                [](LevelTest& t) {
-                                   PadButton(t, Key::Space, Key::GamepadA);
+                                   PadButton(t, Key::GamepadA);
                                    t.runner.Frames(1);
                                    t.input().Tap(Key::W);
                                },
                                "F TO THROW"},
+                      HintCase{"ReboundKeys",
+                               [](LevelTest& t) {
+                                   RebindThrow(t);
+                                   t.input().Tap(Key::Right);
+                               },
+                               "K TO THROW"},
+                      HintCase{"ReboundPad",
+                               [](LevelTest& t) {
+                                   RebindThrow(t);
+                                   PadButton(t, Key::GamepadA);
+                               },
+                               "RB TO THROW"},
                       HintCase{"KeysThenATouch",
                                [](LevelTest& t) {
                                    t.input().Tap(Key::Right);

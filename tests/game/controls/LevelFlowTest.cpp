@@ -220,8 +220,8 @@ TEST_F(LevelFlowTest, TheTouchButtonsHideWhileKeysAreUsedAndComeBackAtTheNextTou
     input().TouchDown(3, {240, 200});
     runner.Frames(1);
     EXPECT_TRUE(TouchButtonsShown());
-    // A pad feeds the same keys, so it hides them as the keyboard does.
-    input().SetKey(engine::Key::Space, true, engine::KeySource::GamepadButton);
+    // A pad's button hides them as the keyboard does.
+    input().SetKey(engine::Key::GamepadA, true, engine::KeySource::GamepadButton);
     runner.Frames(1);
     EXPECT_FALSE(TouchButtonsShown());
 }

@@ -24,8 +24,8 @@ using engine::Key;
 using engine::KeySource;
 using game::PlayPause;
 
-/// How a player gives the four menu commands: on the keyboard, or with a pad (whose buttons
-/// also feed keys: A is Space, B is F, Start is Escape, the d-pad the arrows).
+/// How a player gives the four menu commands: on the keyboard, or with a pad (its buttons are
+/// keys of their own; its d-pad feeds the arrows).
 struct Device {
     const char* name;
     KeySource source;
@@ -34,8 +34,8 @@ struct Device {
 
 const Device kKeyboard{"Keys",    KeySource::Keyboard, {Key::Escape}, {Key::Down},
                        {Key::Up}, {Key::Return},       {Key::Escape}};
-const Device kPad{"Pad",     KeySource::GamepadButton,    {Key::Escape},          {Key::Down},
-                  {Key::Up}, {Key::Space, Key::GamepadA}, {Key::F, Key::GamepadB}};
+const Device kPad{"Pad",     KeySource::GamepadButton, {Key::GamepadStart}, {Key::Down},
+                  {Key::Up}, {Key::GamepadA},          {Key::GamepadB}};
 
 struct PauseKeys : LevelTest, ::testing::WithParamInterface<Device> {
     void SetUp() override { Open(); }

@@ -93,15 +93,21 @@ TEST_F(PauseTest, MainMenuYesLeavesForTheTitleMenuStillPaused) {
     EXPECT_TRUE(PlayPause::paused) << "the title menu resets it when it starts";
 }
 
-TEST_F(PauseTest, EscapeOrAPadsStartPausesAndResumes) {
+TEST_F(PauseTest, EscapePOrAPadsStartPausesAndResumes) {
+    input().Tap(engine::Key::P);
+    runner.Frames(1);
+    EXPECT_TRUE(PlayPause::paused) << "P pauses as Escape does";
+    input().Tap(engine::Key::P);
+    runner.Frames(1);
+    EXPECT_FALSE(PlayPause::paused);
     input().Tap(engine::Key::Escape);
     runner.Frames(1);
     EXPECT_TRUE(PlayPause::paused);
     EXPECT_EQ(TimeScale(), 0);
-    input().SetKey(engine::Key::Escape, true, engine::KeySource::GamepadButton);  // Start
+    input().SetKey(engine::Key::GamepadStart, true, engine::KeySource::GamepadButton);
     runner.Frames(1);
     EXPECT_FALSE(PlayPause::paused);
-    input().SetKey(engine::Key::Escape, false, engine::KeySource::GamepadButton);
+    input().SetKey(engine::Key::GamepadStart, false, engine::KeySource::GamepadButton);
     runner.Frames(1);
     EXPECT_FALSE(PlayPause::paused);
 }

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/RenderSystem.h"
 #include "game/progress/SaveData.h"
 #include "game/progress/SaveManager.h"
 #include "tests/game/scenes/MenuRunner.h"
@@ -73,6 +75,31 @@ TEST(SceneLoaderTest, ALevelNotMadeYetIsComingSoonAndLeadsBackToTheTitle) {
     EXPECT_EQ(*r.Record(), record) << "the record is left as it was";
 }
 
+// The card darkens over its last tenth of a second and the level fades in from black: the
+// level still starts 2 s after the card, on the frame it always did.
+TEST(SceneLoaderTest, TheCardFadesOutInsideItsTwoSecondsAndTheLevelFadesIn) {
+    MenuRunner r;
+    r.WriteRecord({1, 1, 2, 0, 0, 0, 0, 0});
+    ASSERT_TRUE(r.Load("SceneLoader"));
+    auto& effects = r.scene().System<engine::RenderSystem>()->effects();
+    auto dark = [&] { return effects.fadeAlpha(r.scene().time().time); };
+    int frames = 0;
+    std::vector<float> last;
+    while (r.SceneName() == "SceneLoader" && frames < 200) {
+        r.Frames(1);
+        ++frames;
+        if (r.SceneName() == "SceneLoader") last.push_back(dark());
+    }
+    EXPECT_EQ(frames, 121) << "2 s of 60 frames, and the frame that loads";
+    ASSERT_GE(last.size(), 10u);
+    EXPECT_EQ(last[last.size() - 10], 0) << "clear until its last tenth of a second";
+    EXPECT_GT(last[last.size() - 3], 0);
+    EXPECT_LT(last[last.size() - 3], 1);
+    EXPECT_GT(dark(), 0.8f) << "the level starts from black";
+    r.Frames(9);
+    EXPECT_EQ(dark(), 0) << "and shows in 0.15 s";
+}
+
 TEST(SceneLoaderTest, ALevelRefusedAsItLoadsShowsWhyOnTheCardAndLeadsBackToTheTitle) {
     // The game's assets with 1-1's music gone: the level is refused when the card loads it.
     testing_support::TempFolder assets, data;
@@ -88,6 +115,8 @@ TEST(SceneLoaderTest, ALevelRefusedAsItLoadsShowsWhyOnTheCardAndLeadsBackToTheTi
     r.Seconds(2.1f);
     ASSERT_EQ(r.SceneName(), "SceneLoader") << "the level was refused";
     EXPECT_TRUE(r.Shown("Canvas/Refused"));
+    EXPECT_EQ(r.scene().System<engine::RenderSystem>()->effects().fadeAlpha(r.scene().time().time), 0)
+        << "the refusal is not left under the fade";
     EXPECT_FALSE(r.Shown("Canvas/Info"));
     EXPECT_EQ(r.TextOf("Canvas/Refused/Caption"), "THIS LEVEL CANNOT BE LOADED");
     std::string reason = r.TextOf("Canvas/Refused/Reason");

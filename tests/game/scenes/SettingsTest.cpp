@@ -3,8 +3,10 @@
 // the arrow keys, and the assist speed.
 #include <gtest/gtest.h>
 
+#include "engine/platform/DisplayOptions.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/UrlOpener.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "game/progress/SettingsKeys.h"
 #include "game/scenes/SettingsManager.h"
@@ -210,6 +212,81 @@ TEST_F(SettingsTest, TheAssistSpeedCyclesAndIsStoredOnSaving) {
     EXPECT_EQ(stored().GetInt(keys::assistSpeed), 60);
     r.Tap("Canvas/Speed");
     EXPECT_EQ(r.TextOf("Canvas/Speed/Label"), "GAME SPEED 100%");
+}
+
+struct SwitchCase {
+    const char* button;
+    const char* key;
+    const char* before;  // the label on a fresh installation and after a reset
+    const char* after;
+};
+
+TEST_F(SettingsTest, JumpHelpAndShakeSwitchAreStoredOnSavingReadBackAndResetToTheirDefaults) {
+    for (SwitchCase c :
+         {SwitchCase{"Canvas/Jump Help", keys::forgivingJumps, "JUMP HELP OFF", "JUMP HELP ON"},
+          SwitchCase{"Canvas/Shake", keys::shakeOff, "SHAKE ON", "SHAKE OFF"}}) {
+        SCOPED_TRACE(c.button);
+        const std::string label = std::string(c.button) + "/Label";
+        Open();
+        EXPECT_EQ(r.TextOf(label), c.before);
+        r.Tap(c.button);
+        EXPECT_EQ(r.TextOf(label), c.after);
+        EXPECT_FALSE(SettingsManager::saved);
+        EXPECT_EQ(stored().GetInt(c.key), 0) << "stored on saving";
+        r.Tap("Canvas/Save");
+        EXPECT_EQ(stored().GetInt(c.key), 1);
+        Open();
+        EXPECT_EQ(r.TextOf(label), c.after) << "read back";
+        r.Tap("Canvas/Reset");
+        EXPECT_EQ(r.TextOf(label), c.before);
+        EXPECT_EQ(stored().GetInt(c.key), 0);
+    }
+}
+
+TEST_F(SettingsTest, TheDisplayButtonsStoreTheirChoiceAtOnceAndShowIt) {
+    using engine::DisplayOptions;
+    Open();
+    EXPECT_EQ(r.TextOf("Canvas/Full Screen/Label"), "WINDOW");
+    EXPECT_EQ(r.TextOf("Canvas/Window Size/Label"), "SIZE X3") << "the project's own scale";
+    EXPECT_EQ(r.TextOf("Canvas/Scaling/Label"), "SHARP PIXELS");
+    r.Tap("Canvas/Full Screen");
+    r.Tap("Canvas/Window Size");
+    r.Tap("Canvas/Scaling");
+    EXPECT_EQ(DisplayOptions::Read(stored()), (DisplayOptions{true, 4, true})) << "stored without saving";
+    EXPECT_TRUE(SettingsManager::saved) << "no unsaved change: back leaves at once";
+    EXPECT_EQ(r.TextOf("Canvas/Full Screen/Label"), "FULL SCREEN");
+    EXPECT_EQ(r.TextOf("Canvas/Window Size/Label"), "SIZE X4");
+    EXPECT_EQ(r.TextOf("Canvas/Scaling/Label"), "SMOOTH PIXELS");
+    Open();
+    EXPECT_EQ(r.TextOf("Canvas/Window Size/Label"), "SIZE X4") << "read back";
+}
+
+TEST_F(SettingsTest, TheLeftHandedLayoutAndTheSizeMoveTheCopiesAtOnceAndAreStoredAsForTheRightHand) {
+    Open();
+    auto* jump = r.Object("Canvas/Jump").GetComponent<engine::RectTransform>();
+    const float size = jump->sizeDelta.x;
+    EXPECT_EQ(r.TextOf("Canvas/Hand/Label"), "RIGHT HAND");
+    EXPECT_EQ(r.TextOf("Canvas/Button Size/Label"), "MEDIUM");
+    r.Tap("Canvas/Hand");
+    EXPECT_EQ(r.TextOf("Canvas/Hand/Label"), "LEFT HAND");
+    EXPECT_EQ(jump->anchorMin.x, 0) << "the jump copy stands at the left";
+    EXPECT_EQ(jump->anchoredPosition.x, 180);
+    r.Tap("Canvas/Button Size");
+    EXPECT_EQ(r.TextOf("Canvas/Button Size/Label"), "LARGE");
+    EXPECT_FLOAT_EQ(jump->sizeDelta.x, size * 1.25f);
+    EXPECT_FALSE(SettingsManager::saved);
+    r.Tap("Canvas/Save");
+    EXPECT_EQ(stored().GetInt(keys::leftHanded), 1);
+    EXPECT_EQ(stored().GetInt(keys::buttonSize), 125);
+    EXPECT_EQ(stored().GetFloat(keys::jumpPosX), -180) << "kept as for the right hand";
+    Open();
+    jump = r.Object("Canvas/Jump").GetComponent<engine::RectTransform>();
+    EXPECT_EQ(jump->anchoredPosition.x, 180) << "read back mirrored";
+    r.Tap("Canvas/Reset");
+    EXPECT_EQ(jump->anchorMin.x, 1);
+    EXPECT_EQ(jump->anchoredPosition.x, -180);
+    EXPECT_FLOAT_EQ(jump->sizeDelta.x, size);
+    EXPECT_EQ(stored().GetInt(keys::leftHanded), 0);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Every key of an action does what the action does: the jump on Space, Up, W and Z, the
+// Every usual key of an action does what the action does: the jump on Space, Up, W and Z, the
 // throw and the sprint on F, X and either Shift; A and D run, and on the skateboard they
 // choose the speed.
 #include "game/controls/Controls.h"
