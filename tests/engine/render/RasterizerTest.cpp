@@ -244,4 +244,28 @@ TEST(HeadlessScreenshot, TheAppWritesTheFrameItEndsOn) {
         << "the stage-1 sky, a parallax layer over the whole view";
 }
 
+// Drawing only the last frame, or every frame as with --until-scene, writes the same picture.
+TEST(HeadlessScreenshot, TheLastFrameAloneDrawnGivesThePictureOfEveryFrameDrawn) {
+    testing_support::TempFolder folder;
+    auto shoot = [&](const std::string& name, const std::string& extra) {
+        std::string shot = (folder.path() / name).string();
+        std::string command = std::string(FRUITRUN_APP) + " --headless --scene Demo --frames 40 --data-dir " +
+                              folder.path().string() + " --screenshot " + shot + extra + " > /dev/null 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        std::string error;
+        auto image = engine::Texture::Load(shot, error);
+        EXPECT_NE(image, nullptr) << error;
+        return image;
+    };
+    auto last = shoot("last.png", "");
+    auto every = shoot("every.png", " --until-scene NoSuchScene");
+    ASSERT_TRUE(last && every);
+    ASSERT_EQ(last->width(), every->width());
+    ASSERT_EQ(last->height(), every->height());
+    int differing = 0;
+    for (int y = 0; y < last->height(); ++y)
+        for (int x = 0; x < last->width(); ++x) differing += last->Pixel(x, y) != every->Pixel(x, y);
+    EXPECT_EQ(differing, 0);
+}
+
 }  // namespace
