@@ -188,10 +188,14 @@ void SoftwareRasterizer::DrawQuadIn(const DrawQuad& q, const Space& space, const
         }
         // A texel to a pixel, left to right (the logical screen at the art's own scale): each
         // row is then a run of neighbouring texels, copied four at a time where all four are
-        // opaque and skipped where all four are empty.
-        bool oneToOne = columns_[0] >= 0;
-        for (size_t i = 1; oneToOne && i < columns_.size(); ++i)
-            oneToOne = columns_[i] == columns_[0] + int(i);
+        // opaque and skipped where all four are empty. The pixel columns the quad only touches
+        // at its edges (no texel's centre in them) are left out of the run.
+        int lo = 0, hi = int(columns_.size()) - 1;
+        while (lo <= hi && columns_[size_t(lo)] < 0) ++lo;
+        while (hi >= lo && columns_[size_t(hi)] < 0) --hi;
+        bool oneToOne = lo <= hi;
+        for (int i = lo + 1; oneToOne && i <= hi; ++i)
+            oneToOne = columns_[size_t(i)] == columns_[size_t(lo)] + (i - lo);
         for (int y = y0; y <= y1; ++y) {
             float t = (float(y) + 0.5f - oy) * it_y;
             if (t < 0 || t >= 1) continue;
@@ -202,9 +206,11 @@ void SoftwareRasterizer::DrawQuadIn(const DrawQuad& q, const Space& space, const
             uint8_t* out = &pixels_[(size_t(y) * size_t(width_) + size_t(x0)) * 4];
             const int n = x1 - x0 + 1;
             if (row && plain && oneToOne) {
-                const uint8_t* texel = row + size_t(columns_[0]) * 4;
+                const uint8_t* texel = row + size_t(columns_[size_t(lo)]) * 4;
+                out += size_t(lo) * 4;
+                const int run = hi - lo + 1;
                 int i = 0;
-                for (; i + 4 <= n; i += 4, texel += 16, out += 16) {
+                for (; i + 4 <= run; i += 4, texel += 16, out += 16) {
                     if ((texel[3] & texel[7] & texel[11] & texel[15]) == 255) {
                         std::memcpy(out, texel, 16);
                     } else if ((texel[3] | texel[7] | texel[11] | texel[15]) != 0) {
@@ -215,7 +221,7 @@ void SoftwareRasterizer::DrawQuadIn(const DrawQuad& q, const Space& space, const
                                 BlendTexel(texel + k, cr, cg, cb, ca, out + k);
                     }
                 }
-                for (; i < n; ++i, texel += 4, out += 4)
+                for (; i < run; ++i, texel += 4, out += 4)
                     if (texel[3] == 255)
                         std::memcpy(out, texel, 4);
                     else
