@@ -30,8 +30,9 @@ public:
     DrawList& drawList() { return drawList_; }
     const DrawList& drawList() const { return drawList_; }
     const RenderConfig& config() const { return config_; }
-    /// False: frames set the view but put no pictures in the draw list (a headless run that
-    /// writes no picture draws nothing nobody sees). True by default.
+    /// False: frames set the view and the screen effects go on (their own shade or flash may
+    /// still be listed) but put no sprites, tiles, backdrops or canvas in the draw list: a
+    /// headless run draws only the frame it writes. True by default.
     void SetDrawing(bool drawing) { drawing_ = drawing; }
     bool drawing() const { return drawing_; }
     /// The logical screen in pixels; screen points of the camera, the pointer and the
