@@ -13,6 +13,7 @@
 #include "game/controls/Controls.h"
 #include "game/controls/PlayPause.h"
 #include "game/items/Pot.h"
+#include "game/items/Ring.h"
 #include "game/player/PlayerController.h"
 #include "game/progress/SaveData.h"
 #include "game/progress/SaveManager.h"
@@ -31,6 +32,9 @@ void ControllerManager::Start() {
     if (auto record = SaveData::LoadGame(scene())) {
         PlayerController::score = record->score;
         PlayerController::lifeCount = record->lifeCount;
+        // Rings count towards an extra life across levels and runs: a continued game or the
+        // next level goes on from the rings the record holds.
+        Ring::ringCount = record->ringCount;
         // The pot's bonus belongs to the level it was found in: a pot taken in an earlier level
         // must not double this level's exit bonus, and one taken here before a death still does.
         Pot::potCollected = record->potCollected != 0;

@@ -35,6 +35,11 @@ const LevelCase kLevels[] = {
     {"1-3", 1, 4, 0, "1-4"},
     // The boss's defeat moves the record to stage 2, whose card finds no level yet.
     {"1-4", 2, 1, 0, "2-1"},
+    {"3-1", 3, 2, 0, "3-2"},
+    {"3-2", 3, 3, 0, "3-3"},
+    {"3-3", 3, 4, 0, "3-4"},
+    // The crab king's defeat moves the record to stage 4.
+    {"3-4", 4, 1, 0, "4-1"},
 };
 
 void PrintTo(const LevelCase& c, std::ostream* out) {
@@ -108,8 +113,12 @@ TEST_P(LevelBot, ClearsItsLevelWithoutDyingAndTheRecordNamesWhatComesNext) {
     EXPECT_EQ(play.deadAt, -1) << "the hero died at frame " << play.deadAt << ", got as far as x "
                                << play.furthest;
     EXPECT_GT(play.lastInLevel, play.clearedAt) << "the level went on after it was cleared";
-    // The fruit on the main path keep the meter up (it starts at 11 and holds 18 at most).
-    EXPECT_GE(play.lowestVitality, 8);
+    // Stage 1's fruit on the main path keep the meter up (it starts at 11 and holds 18 at
+    // most); from stage 2 on the meter is a pressure: on the bot's way it falls to 5 or below.
+    if (std::string(c.level).starts_with("1-"))
+        EXPECT_GE(play.lowestVitality, 8);
+    else
+        EXPECT_LE(play.lowestVitality, 5);
     const std::vector<std::string> expected = {"EndScene", "SceneLoader", handedTo};
     EXPECT_EQ(play.after, expected) << "the tally, the intro card, then the next level";
 
@@ -147,5 +156,92 @@ TEST_P(LevelBot, HoldingRunAndJumpingAtRandomDoesNotClearIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stage1, LevelBot, testing::ValuesIn(kLevels), Name);
+
+/// A level played by a bot from a record it did not make itself: the one the level before
+/// leaves (lives, score, weapon carried over), or the one a title's shortcut writes.
+struct ArrivalCase {
+    const char* level;
+    const char* bot;         // assets/levels/<bot>.input
+    game::GameData arrival;  // the record the run starts from, unless `previous` is named
+    const char* next;        // the level the intro card after the tally leads to
+    const char* previous;    // or: the level whose bot, played first from a fresh record, leaves it
+};
+
+void PrintTo(const ArrivalCase& c, std::ostream* out) {
+    if (c.previous)
+        *out << c.bot << " after " << c.previous;
+    else
+        *out << c.bot << " with weapon " << c.arrival.projectileNo;
+}
+
+// Until stage 2's boss exists, 3-1 starts from such a record written by hand: stage 3, level
+// 1, two lives, each weapon in turn (none, the hammer, the fireball); the title's "3-1"
+// shortcut leaves the same at checkpoint 3.
+// The levels after it start from the record the level before leaves.
+const ArrivalCase kArrivals[] = {
+    {"3-1", "3-1", {3, 1, 2, 25000, 0, 0, 0, 0}, "3-2", nullptr},
+    {"3-1", "3-1", {3, 1, 2, 25000, 0, 0, 1, 0}, "3-2", nullptr},
+    {"3-1", "3-1", {3, 1, 2, 25000, 0, 0, 2, 1}, "3-2", nullptr},
+    {"3-1", "3-1-checkpoint3", {3, 1, 2, 25000, 3, 0, 0, 0}, "3-2", nullptr},
+    {"3-1", "3-1-checkpoint3", {3, 1, 2, 25000, 3, 0, 1, 0}, "3-2", nullptr},
+    {"3-1", "3-1-checkpoint3", {3, 1, 2, 25000, 3, 0, 2, 0}, "3-2", nullptr},
+    {"3-2", "3-2", {}, "3-3", "3-1"},
+    {"3-3", "3-3", {}, "3-4", "3-2"},
+    {"3-4", "3-4", {}, "4-1", "3-3"},
+};
+
+std::string ArrivalName(const testing::TestParamInfo<ArrivalCase>& info) {
+    const std::string bot = std::regex_replace(info.param.bot, std::regex("-"), "_");
+    if (info.param.previous)
+        return bot + "_after_" + std::regex_replace(info.param.previous, std::regex("-"), "_");
+    return bot + "_weapon" + std::to_string(info.param.arrival.projectileNo);
+}
+
+class LevelArrival : public testing::TestWithParam<ArrivalCase> {};
+
+TEST_P(LevelArrival, ClearsItsLevelFromTheRecordItArrivesWithAndCarriesItOn) {
+    const ArrivalCase& c = GetParam();
+    testing_support::TempFolder temp;
+    const fs::path input = testing_support::SourceDir() / "assets/levels" / (std::string(c.bot) + ".input");
+    const int clears = testing_support::BotClearingFrame(input);
+    ASSERT_GT(clears, 0) << input << " does not say at which frame it clears the level";
+    engine::Log log;
+    log.SetEcho(false);
+    game::GameData arrival = c.arrival;
+    if (c.previous) {
+        // The level before, played by its own bot from a fresh record up to this level's first frame.
+        const fs::path before =
+            testing_support::SourceDir() / "assets/levels" / (std::string(c.previous) + ".input");
+        Play played = RunLevel(c.previous, before, testing_support::BotClearingFrame(before) + 1800,
+                               temp.path(), c.level);
+        ASSERT_GT(played.clearedAt, 0) << c.previous << "'s bot did not clear it";
+        auto left = game::ReadSaveFile(temp.path() / "data/save.sgd", log).record;
+        ASSERT_TRUE(left.has_value());
+        arrival = *left;
+    } else {
+        fs::create_directories(temp.path() / "data");
+        ASSERT_TRUE(game::WriteSaveFile(temp.path() / "data/save.sgd", arrival, log));
+    }
+    const bool made =
+        fs::exists(testing_support::SourceDir() / "assets/scenes" / (std::string(c.next) + ".json"));
+    const std::string handedTo = made ? c.next : "Entry";
+    Play play = RunLevel(c.level, input, clears + 1800, temp.path(), handedTo);
+
+    EXPECT_GT(play.clearedAt, 0) << "the exit was never reached; the hero got as far as x " << play.furthest;
+    EXPECT_EQ(play.deadAt, -1) << "the hero died at frame " << play.deadAt << ", got as far as x "
+                               << play.furthest;
+    const std::vector<std::string> expected = {"EndScene", "SceneLoader", handedTo};
+    EXPECT_EQ(play.after, expected) << "the tally, the intro card, then the next level";
+    auto record = game::ReadSaveFile(temp.path() / "data/save.sgd", log).record;
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(std::to_string(record->stageNo) + "-" + std::to_string(record->levelNo), c.next);
+    EXPECT_EQ(record->checkPoint, 0);
+    EXPECT_EQ(record->lifeCount, arrival.lifeCount) << "no life lost";
+    EXPECT_GT(record->score, arrival.score) << "the score goes on from the one it came with";
+    EXPECT_GE(record->projectileNo, 1) << "a weapon in hand at the end: kept, or found on the way";
+    EXPECT_GE(record->ringCount, arrival.ringCount) << "rings carried over";
+}
+
+INSTANTIATE_TEST_SUITE_P(Arrivals, LevelArrival, testing::ValuesIn(kArrivals), ArrivalName);
 
 }  // namespace

@@ -75,6 +75,19 @@ def _paint(img, mask, x, y, colour):
                 img[y + yy, x + xx] = colour
 
 
+# Shapes of a stage's own art, registered by its module (stage3_art.py): name -> a function
+# taking (img, params, colour, renderer) as draw does.
+SHAPES = {}
+
+
+def shape(name):
+    """Registers a drawing function under a gen name: @gens.shape("palm")."""
+    def register(fn):
+        SHAPES[name] = fn
+        return fn
+    return register
+
+
 def draw(kind, img, p, colour, renderer):
     H, W = img.shape[:2]
     if kind == "rect":
@@ -176,5 +189,7 @@ def draw(kind, img, p, colour, renderer):
             for y in range(max(0, ys), min(H, ys + 5)):
                 d = y - ys
                 img[y, x] = edge if d == 0 else (top if d < 3 else shade)
+    elif kind in SHAPES:
+        SHAPES[kind](img, p, colour, renderer)
     else:
         raise KeyError(f"no shape '{kind}'")

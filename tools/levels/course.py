@@ -33,6 +33,9 @@ class Course:
         self.water = []        # (first column, length, surface level in tiles)
         self.ceilings = []     # (first column, length, lowest level, thickness): rock overhead
         self.deco = {}         # column -> gid, on the ground
+        self.deco_at = {}      # (column, level) -> gid: decoration anywhere (tall pieces, posts)
+        self.ground_at = {}    # (column, level) -> gid: a ground tile of another look (crates, rock)
+        self.strip_follows = False  # the camera's strip follows the ground (else the map's bottom)
         self.objects = []      # dicts: kind, name, col, dy (px above the ground), props, ...
         self.marks = []        # (x in units, key, frames held, what for)
         self.level = BASE
@@ -171,10 +174,34 @@ def cells(c):
             for row in range(level):
                 gid = (t.water_top if (first + k) % 2 == 0 else t.water_top_2) if row == level - 1 else t.water
                 deco[H - 1 - row][first + k] = gid
+    for (x, level), gid in c.ground_at.items():
+        ground[H - 1 - level][x] = gid
+    for (x, level), gid in c.deco_at.items():
+        deco[H - 1 - level][x] = gid
     strip = [[0] * W for _ in range(H)]
-    for x in range(W):
-        strip[H - 1][x] = t.earth
+    for x, top in enumerate(strip_tops(c)):
+        for level in range(top):
+            strip[H - 1 - level][x] = t.earth
     return ground, deco, strip
+
+
+def strip_tops(c):
+    """The camera strip's height (tiles) per column. Along the map's bottom by default; with
+    `strip_follows` it lies BASE - 1 tiles under the ground (over a pit under the bank before
+    it), so the view rises and falls with the hero. It climbs at most a tile a column, starting
+    before a climb so the view shows it coming: the camera target, 0.6 or so above the strip,
+    never finds the strip over its head."""
+    if not c.strip_follows:
+        return [1] * c.col
+    raw, last = [], 1
+    for h in c.h:
+        if h:
+            last = max(1, h - (BASE - 1))
+        raw.append(last)
+    tops = list(raw)
+    for x in range(len(tops) - 2, -1, -1):
+        tops[x] = max(tops[x], tops[x + 1] - 1)
+    return tops
 
 
 def objects(c):
@@ -193,8 +220,17 @@ def objects(c):
     props = [("player", "Hero", "object"), ("target", "Camera Target", "object")]
     props += [(f"childs[{i}]", s, "object") for i, s in enumerate(starts)]
     # The target's height at each start: the camera strip lies flat along the map's bottom,
-    # so the height above the start is the same everywhere.
-    props += [prop(f"targetYPos[{i}]", (H * T - ground_y + c.camera_dy) / 100) for i in range(4)]
+    # so the height above the start is the same everywhere; a strip that follows the ground
+    # puts it above the ground at each start.
+    if c.strip_follows:
+        cols = {o["name"]: o["col"] for o in c.objects if o["name"].startswith("Start ")}
+        tops = strip_tops(c)
+        for i, s in enumerate(starts):
+            col = int(cols.get(s, hero["col"]))
+            height = (tops[col] - tops[int(hero["col"])]) * T + (H * T - ground_y) + c.camera_dy
+            props.append(prop(f"targetYPos[{i}]", height / 100))
+    else:
+        props += [prop(f"targetYPos[{i}]", (H * T - ground_y + c.camera_dy) / 100) for i in range(4)]
     shell.append(dict(kind="CheckpointManager", name="Checkpoints", px=(8, 8), props=props))
     shell.append(dict(kind="Borders", name="Fall Out", px=(c.col * T / 2, H * T + 64), size=(c.col * T + 640, 64)))
 

@@ -12,7 +12,11 @@ for after the action before it (after a wait, after its end), so marks where the
 (throws while he waits, a jump once a stop is over) come one after the other.
 At the end the script checks that the level is cleared without a death and writes the input
 file with a comment per action.
-Usage: python3 tools/levels/write_bot.py LEVEL [build/app/fruitrun]"""
+With --checkpoint N the bot starts at checkpoint N's start position, from the record the
+title's shortcut leaves (stage and level of LEVEL, 2 lives, that checkpoint, the weapon
+--weapon gives), takes only the marks past that start and is written to
+assets/levels/<level>-checkpointN.input.
+Usage: python3 tools/levels/write_bot.py LEVEL [build/app/fruitrun] [--checkpoint N [--weapon W]]"""
 import importlib
 import json
 import os
@@ -24,12 +28,19 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 
 
+RECORD = None  # the save record each run starts from (its eight values), or None: no record
+
+
 def run(game, level, lines, frames, tmp):
     inp = os.path.join(tmp, "bot.input")
     with open(inp, "w") as f:
         f.write("\n".join(lines) + "\n")
     trace = os.path.join(tmp, "trace")
     data = tempfile.mkdtemp(dir=tmp)
+    if RECORD is not None:
+        tool = os.path.join(os.path.dirname(game), "..", "tools", "fruitrun-save")
+        subprocess.run([tool, "write", os.path.join(data, "save.sgd"), *map(str, RECORD)], check=True,
+                       capture_output=True)
     subprocess.run([game, "--headless", "--scene", level, "--frames", str(frames), "--input", inp,
                     "--trace", trace, "--data-dir", data], check=True, capture_output=True)
     with open(trace) as f:
@@ -135,13 +146,34 @@ def give_up(level, lines, why):
     sys.exit(f"{level}: {why} (the input so far: {kept})")
 
 
+def option(args, name, default=None):
+    """The value after `name` in args (removed from them), or default."""
+    if name not in args:
+        return default
+    i = args.index(name)
+    value = args[i + 1]
+    del args[i:i + 2]
+    return value
+
+
 def main():
-    if len(sys.argv) < 2:
+    global RECORD
+    args = sys.argv[1:]
+    checkpoint = option(args, "--checkpoint")
+    weapon = int(option(args, "--weapon", "0"))
+    if not args:
         sys.exit(__doc__)
-    level = sys.argv[1]
-    game = sys.argv[2] if len(sys.argv) > 2 else os.path.join(ROOT, "build", "app", "fruitrun")
+    level = args[0]
+    game = args[1] if len(args) > 1 else os.path.join(ROOT, "build", "app", "fruitrun")
     sys.path.insert(0, HERE)
     course = importlib.import_module("make_" + level.replace("-", "_")).build()
+    name = level
+    if checkpoint is not None:
+        stage_no, level_no = (int(v) for v in level.split("-"))
+        RECORD = [stage_no, level_no, 2, 0, int(checkpoint), 0, weapon, 0]
+        start = next(o for o in course.objects if o["name"] == f"Start {checkpoint}")
+        course.marks = [m for m in course.marks if m[0] > start["col"] * 16 / 100]
+        name = f"{level}-checkpoint{checkpoint}"
     start = ["0 down D  # run right all the way"]
     with tempfile.TemporaryDirectory() as tmp:
         bot = Bot(game, level, course, tmp)
@@ -154,10 +186,11 @@ def main():
         end, dead = cleared(bot.frames(lines), level)
         if end is None or (dead is not None and dead <= end):
             give_up(level, lines, f"not cleared (dead at {dead})")
-    lines.insert(0, f"# Level {level}'s bot, written by tools/levels/write_bot.py {level}: "
+    how = level if checkpoint is None else f"{level} --checkpoint {checkpoint} --weapon {weapon}"
+    lines.insert(0, f"# Level {name}'s bot, written by tools/levels/write_bot.py {how}: "
                     f"it clears the level at frame {end}.")
     lines.append(f"{end + 60} up D")
-    out = os.path.join(ROOT, "assets", "levels", f"{level}.input")
+    out = os.path.join(ROOT, "assets", "levels", f"{name}.input")
     with open(out, "w") as f:
         f.write("\n".join(lines) + "\n")
     print(f"{level}: cleared at frame {end}; wrote {out}")

@@ -55,9 +55,10 @@ int64_t PlayUntilKilled(const std::filesystem::path& dataDir, const KillCase& c,
 TEST(SaveKillTest, AKillAtAnyFileOperationOfACheckpointOrAnExitLeavesTheRecordBeforeOrAfter) {
     const GameData before{1, 1, 2, 1500, 0, 0, 1, 3};
     const KillCase cases[] = {
-        {"Checkpoint 2", before, {1, 1, 5, 4321, 2, 0, 1, 0}, 7},
+        // The three rings of the record are carried on.
+        {"Checkpoint 2", before, {1, 1, 5, 4321, 2, 0, 1, 3}, 7},
         // The exit: next level, no pot, its own number, and 8 units of vitality at 150 points.
-        {"Exit", before, {1, 2, 5, 4321 + 8 * 150, 0, 0, 1, 0}, 14},
+        {"Exit", before, {1, 2, 5, 4321 + 8 * 150, 0, 0, 1, 3}, 14},
     };
     for (const KillCase& c : cases) {
         SCOPED_TRACE(c.checkpoint);

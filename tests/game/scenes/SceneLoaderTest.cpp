@@ -58,14 +58,20 @@ TEST(SceneLoaderTest, LoadsTheLevelTheRecordNamedWhenTheCardStarted2SecondsLater
 
 TEST(SceneLoaderTest, ALevelNotMadeYetIsComingSoonAndLeadsBackToTheTitle) {
     MenuRunner r;
-    const GameData record{3, 1, 2, 40000, 3, 1, 2, 3};
+    // The first level of the game's six stages that has no scene yet.
+    int32_t stage = 0, level = 0;
+    for (int32_t s = 1; s <= 6 && !stage; ++s)
+        for (int32_t l = 1; l <= 4 && !stage; ++l)
+            if (!r.engine().HasScene(std::to_string(s) + "-" + std::to_string(l))) stage = s, level = l;
+    ASSERT_GT(stage, 0) << "every level is made";
+    const GameData record{stage, level, 2, 40000, 3, 1, 2, 3};
     r.WriteRecord(record);
     ASSERT_TRUE(r.Load("SceneLoader"));
     r.Frames(1);
     EXPECT_TRUE(r.Shown("Canvas/Coming Soon"));
     EXPECT_FALSE(r.Shown("Canvas/Info"));
-    EXPECT_EQ(r.TextOf("Canvas/Stage/Number"), "3");
-    EXPECT_EQ(r.TextOf("Canvas/Stage/Level"), "1");
+    EXPECT_EQ(r.TextOf("Canvas/Stage/Number"), std::to_string(stage));
+    EXPECT_EQ(r.TextOf("Canvas/Stage/Level"), std::to_string(level));
     EXPECT_FALSE(r.engine().log().ContainsError("")) << "not an error";
     r.Seconds(1.9f);
     EXPECT_EQ(r.SceneName(), "SceneLoader");
