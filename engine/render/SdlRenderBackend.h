@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/RenderConfig.h"
+#include "engine/render/ScaledPicture.h"
 
 namespace engine {
 
@@ -60,12 +61,6 @@ private:
     void DrawQuads(const DrawList& list);
     /// Draws the frame with the rasteriser and shows it.
     void PresentRasterized(const DrawList& list);
-    /// Writes the rasteriser's picture, each pixel a `scale` × `scale` block, into 32-bit
-    /// pixels whose red sits at bit `redShift` (RedShift), from `base`, rows `pitch` bytes
-    /// apart: all of it when `whole`, else only where it differs from the last one written.
-    void WritePicture(uint8_t* base, int pitch, int scale, int redShift, bool whole);
-    /// Where red sits in a 32-bit pixel of this format (16 or 0); -1 for another format.
-    static int RedShift(uint32_t format);
 
     SDL_Renderer* renderer_;
     RenderConfig config_;
@@ -79,8 +74,7 @@ private:
     int pictureScale_ = 0, pictureWidth_ = 0, pictureHeight_ = 0;
     int clearedW_ = 0, clearedH_ = 0;
     const void* paintedPixels_ = nullptr;  // the window pixels the bars were painted into
-    std::vector<uint32_t> row_;            // a run of a row of the picture at the window's scale
-    std::vector<uint8_t> shown_;           // the rasteriser's picture the window holds
+    ScaledPicture writer_;                 // the rasteriser's picture into the window's pixels
     int screenWidth_ = 0;
     int screenHeight_ = 0;
     SDL_Texture* white_ = nullptr;  // a 1x1 white texel: solid rectangles use the same path as sprites
