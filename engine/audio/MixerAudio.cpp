@@ -82,25 +82,22 @@ bool MixerAudio::Streams(const AudioClip& clip) {
 }
 
 bool MixerAudio::Decode(AudioClip& clip, std::string& error) {
-    if (Streams(clip)) {
-        // Music is read from its file as it plays, a little ahead of the speaker, so a
-        // level holds a few kilobytes of each song rather than every song decoded whole.
-        Mix_Music* music = Mix_LoadMUS(clip.file.string().c_str());
-        if (!music) {
-            error = clip.file.string() + ": the mixer cannot read it (" + Mix_GetError() + ")";
-            return false;
-        }
-        clip.native = std::shared_ptr<void>(
-            music, [keep = shared_from_this()](void* m) { Mix_FreeMusic(static_cast<Mix_Music*>(m)); });
-        return true;
-    }
-    Mix_Chunk* chunk = Mix_LoadWAV(clip.file.string().c_str());
-    if (!chunk) {
-        error = clip.file.string() + ": the mixer cannot decode it (" + Mix_GetError() + ")";
+    // Music is read from its file as it plays, a little ahead of the speaker, so a level
+    // holds a few kilobytes of each song rather than every song decoded whole.
+    if (Streams(clip))
+        return Hold(clip, Mix_LoadMUS(clip.file.string().c_str()), Mix_FreeMusic, "read", error);
+    return Hold(clip, Mix_LoadWAV(clip.file.string().c_str()), Mix_FreeChunk, "decode", error);
+}
+
+template <class T>
+bool MixerAudio::Hold(AudioClip& clip, T* native, void (*free)(T*), const char* verb, std::string& error) {
+    if (!native) {
+        error = clip.file.string() + ": the mixer cannot " + verb + " it (" + Mix_GetError() + ")";
         return false;
     }
+    // The mixer stays open while a clip still holds what it made.
     clip.native = std::shared_ptr<void>(
-        chunk, [keep = shared_from_this()](void* c) { Mix_FreeChunk(static_cast<Mix_Chunk*>(c)); });
+        native, [keep = shared_from_this(), free](void* n) { free(static_cast<T*>(n)); });
     return true;
 }
 

@@ -36,6 +36,10 @@ public:
 
 private:
     bool Decode(AudioClip& clip, std::string& error);
+    /// Gives the clip what the mixer made of it (`native`, freed by `free` when the last
+    /// holder lets go), or says that the mixer could not `verb` it.
+    template <class T>
+    bool Hold(AudioClip& clip, T* native, void (*free)(T*), const char* verb, std::string& error);
     /// True for clips played from their file as they sound (music) instead of decoded whole.
     static bool Streams(const AudioClip& clip);
     void StopMusic();
