@@ -14,6 +14,18 @@ T = 16        # tile size in pixels
 H = 20        # map height in tiles
 BASE = 4      # ground height in tiles where a level starts (surface at y = 0.64)
 HERO_DY = 15  # the hero's centre above the ground, pixels (his box is 26 high)
+VIEW_ABOVE = 13  # tiles of map above a following course's highest ground: the view's top and more
+
+# The words of the hints a course places (Course.hint): with the keyboard, a pad, the touch
+# buttons, and the action whose bound key ({key}) and pad button ({pad}) they name.
+HINTS = {
+    "run": ("HOLD {key} TO RUN", "HOLD {pad} TO RUN", "HOLD THE RIGHT BUTTON TO RUN", "right"),
+    "jump": ("{key} TO JUMP", "{pad} TO JUMP", "TAP JUMP TO JUMP", "jump"),
+    "throw": ("{key} TO THROW", "{pad} TO THROW", "TAP TO THROW", "throw"),
+    "sprint": ("HOLD {key} TO SPRINT, THEN JUMP", "HOLD {pad} TO SPRINT, THEN JUMP",
+               "HOLD THROW TO SPRINT, THEN JUMP", "throw"),
+}
+
 
 def x_of(col):
     """World x (units) of a column's left edge."""
@@ -24,8 +36,14 @@ class Course:
     """The level left to right: each column's ground height (0: a pit), slope tiles on top,
     one-way planks, water, decoration, placed objects and the bot's marks."""
 
-    def __init__(self, name, stage):
+    def __init__(self, name, stage, follow=False, height=None):
+        """follow: the camera's strip follows the ground (up climbs, down drops, over pits at
+        the lower bank), with the view framed so the hero's feet stand 0.96 above its bottom;
+        without it the strip lies flat along the map's bottom. height: the map's height in
+        tiles (default H; with follow, as tall as the course's highest ground needs)."""
         self.name = name
+        self.follow = follow
+        self.fixed_height = height
         self.stage = stage     # the Stage whose tiles and backdrops the level is drawn with
         self.h = []            # ground height per column, in tiles
         self.slope = {}        # column -> (level, gid): a slope tile standing on the ground
@@ -38,8 +56,27 @@ class Course:
         self.strip_follows = False  # the camera's strip follows the ground (else the map's bottom)
         self.objects = []      # dicts: kind, name, col, dy (px above the ground), props, ...
         self.marks = []        # (x in units, key, frames held, what for)
+        self.hints = []        # (what the hint teaches, column): where each control is first needed
         self.level = BASE
-        self.camera_dy = 56    # the camera target's height above the hero's start ground, pixels
+        # The camera target's height above the hero's start ground (with follow: above the
+        # strip), pixels; the rig's offset (0.45) and the view's half height (1.35) then put
+        # the hero's feet 0.9 - camera_dy / 100 above the view's bottom.
+        self.camera_dy = 10 if follow else 56
+        # With follow, the strip lies this many tiles under the ground: the feet stand
+        # 0.9 - camera_dy / 100 + 0.16 * strip_below above the view's bottom (0.96), over the top
+        # of the default touch buttons (0.92).
+        self.strip_below = 1
+
+    @property
+    def height(self):
+        """The map's height in tiles: the highest ground, plank or roof and a view above it."""
+        if self.fixed_height is not None:
+            return self.fixed_height
+        if not self.follow:
+            return H
+        tops = [max(self.h, default=0)] + [lvl + 1 for _, _, lvl in self.planks]
+        tops += [low + thick for _, _, low, thick in self.ceilings]
+        return max(H, max(tops) + VIEW_ABOVE)
 
     @property
     def col(self):
@@ -134,6 +171,18 @@ class Course:
     def throw(self, why, before, x=None):
         self.mark("F", before, 3, why, x)
 
+    def hint(self, what, col=None, length=16, name=None):
+        """A hint zone (template Hint) from a column (default the next) over `length` columns,
+        where a control is first needed: "run", "jump", "throw" or "sprint" (HINTS). While the
+        hero is inside, the HUD's hint line names the key, pad button or touch button. A second
+        hint of the same kind needs a name of its own."""
+        col = self.col if col is None else col
+        self.hints.append((what, col))
+        keys, pad, touch, action = HINTS[what]
+        self.put("Hint", name or f"Hint {what.capitalize()}", 64, [prop("keysText", keys), prop("padText", pad),
+                 prop("touchText", touch), prop("action", action)], col=col + length / 2 - 0.5,
+                 size=(length * T, 160))
+
     def checkpoint(self, no):
         """A checkpoint post here and its start point just after it."""
         self.put("Checkpoint", f"Checkpoint {no}", 0, [prop("checkPointNo", no)])
@@ -144,8 +193,45 @@ class Course:
         return self.h[int(col)]
 
 
+def strip_levels(c):
+    """The camera strip's top per column, in tiles, for a following course: the ground, bridged
+    over each pit at its lower bank, then lowered wherever it would rise or fall faster than
+    one tile a column (min over j of ground[j] + |x - j|). So the strip never lies above the
+    hero's ground: it falls before a drop (the view shows what lies below the ledge) and rises
+    after a climb, in 45-degree ramps that the camera target's probe follows frame by frame."""
+    W = c.col
+    g = list(c.h)
+    x = 0
+    while x < W:
+        if g[x] == 0:
+            end = x
+            while end < W and g[end] == 0:
+                end += 1
+            banks = [b for b in (g[x - 1] if x > 0 else 0, g[end] if end < W else 0) if b]
+            for k in range(x, end):
+                g[k] = min(banks) if banks else BASE
+            x = end
+        else:
+            x += 1
+    for x in range(1, W):
+        g[x] = min(g[x], g[x - 1] + 1)
+    for x in range(W - 2, -1, -1):
+        g[x] = min(g[x], g[x + 1] + 1)
+    return [max(1, v - c.strip_below) for v in g]
+
+
+def strip_y(c, col):
+    """Height of the camera strip's surface (units) at the middle of a column."""
+    if not c.follow:
+        return T / 100
+    p = strip_levels(c)
+    col = int(col)
+    before = p[col - 1] if col > 0 else p[col]
+    return (p[col] + before) / 2 * T / 100 if p[col] != before else p[col] * T / 100
+
+
 def cells(c):
-    W, t = c.col, c.stage.tiles
+    W, t, H = c.col, c.stage.tiles, c.height
     ground = [[0] * W for _ in range(H)]
     for x, h in enumerate(c.h):
         for level in range(h):
@@ -179,9 +265,24 @@ def cells(c):
     for (x, level), gid in c.deco_at.items():
         deco[H - 1 - level][x] = gid
     strip = [[0] * W for _ in range(H)]
-    for x, top in enumerate(strip_tops(c)):
-        for level in range(top):
-            strip[H - 1 - level][x] = t.earth
+    if not c.follow:
+        for x, top in enumerate(strip_tops(c)):
+            for level in range(top):
+                strip[H - 1 - level][x] = t.earth
+        return ground, deco, strip
+    # Each column: its top (a 45-degree ramp where the strip rises or falls into it) on a
+    # solid tile, so the probe from above always meets a surface.
+    p = strip_levels(c)
+    for x in range(W):
+        before = p[x - 1] if x > 0 else p[x]
+        if p[x] > before:
+            strip[H - 1 - before][x], low = t.s45_up, before - 1
+        elif p[x] < before:
+            strip[H - 1 - p[x]][x], low = t.s45_down, p[x] - 1
+        else:
+            strip[H - 1 - (p[x] - 1)][x], low = t.earth, p[x] - 2
+        if low >= 0:
+            strip[H - 1 - low][x] = t.earth
     return ground, deco, strip
 
 
@@ -208,21 +309,31 @@ def objects(c):
     """The map objects in TMX: the course's, then the shell's start point, camera target,
     checkpoint manager and fall-out zone. Ids are given first so properties can name any
     object."""
+    H = c.height
     hero = [o for o in c.objects if o["kind"] == "Hero"][0]
     hero_x = hero["col"] * T + T // 2
     ground_y = (H - c.surface(hero["col"])) * T
+    # The camera target stands camera_dy above the strip (or, flat, above the start ground).
+    base_y = (H * T - strip_y(c, hero["col"]) * 100) if c.follow else ground_y
     shell = [
         dict(kind="", name="Start 0", px=(hero_x, ground_y - HERO_DY)),
-        dict(kind="CameraTarget", name="Camera Target", px=(hero_x, ground_y - c.camera_dy),
+        dict(kind="CameraTarget", name="Camera Target", px=(hero_x, base_y - c.camera_dy),
              props=[("player", "Hero", "object"), prop("cameraCollider", "Camera Wall")]),
     ]
     starts = ["Start 0", "Start 2", "Start 3", "Start 4"]
     props = [("player", "Hero", "object"), ("target", "Camera Target", "object")]
     props += [(f"childs[{i}]", s, "object") for i, s in enumerate(starts)]
+    if c.follow:
+        # The target's height at each start: camera_dy above the strip there.
+        cols = {o["name"]: o["col"] for o in c.objects if o["name"].startswith("Start ")}
+        cols["Start 0"] = hero["col"]
+        for i, s in enumerate(starts):
+            y = strip_y(c, cols.get(s, hero["col"])) + c.camera_dy / 100
+            props.append(prop(f"targetYPos[{i}]", round(y, 4)))
     # The target's height at each start: the camera strip lies flat along the map's bottom,
     # so the height above the start is the same everywhere; a strip that follows the ground
     # puts it above the ground at each start.
-    if c.strip_follows:
+    elif c.strip_follows:
         cols = {o["name"]: o["col"] for o in c.objects if o["name"].startswith("Start ")}
         tops = strip_tops(c)
         for i, s in enumerate(starts):
@@ -279,13 +390,16 @@ def objects(c):
 
 def write_level(c):
     """Writes assets/levels/<name>.tmj through Tiled and prints the course's landmarks."""
-    W = c.col
+    W, H = c.col, c.height
     ground, deco, strip = cells(c)
     objs, last = objects(c)
     hero = [o for o in c.objects if o["kind"] == "Hero"][0]
     # The camera's start: the rig's offset (1.2, 0.45) from the camera target.
     cam_x = (hero["col"] * T + T // 2) / 100 + 1.2
-    cam_y = (c.surface(hero["col"]) * T + c.camera_dy) / 100 + 0.45
+    if c.follow:
+        cam_y = strip_y(c, hero["col"]) + c.camera_dy / 100 + 0.45
+    else:
+        cam_y = (c.surface(hero["col"]) * T + c.camera_dy) / 100 + 0.45
     top = H * T / 100
 
     stage = c.stage
@@ -327,5 +441,6 @@ def run_out(c):
     """After the exit the hero runs on by himself until the tally comes (4 s, at up to 1.5
     units/s): ground enough for that, then a wall as high as the map."""
     c.flat(50)
-    c.step(H - c.level)
+    c.fixed_height = c.height
+    c.step(c.height - c.level)
     c.flat(2)
