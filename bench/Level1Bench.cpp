@@ -1,9 +1,9 @@
 // The levels as the game ships them: from disk to the first frame, and the frames while each
 // level's bot (assets/levels/<level>.input) plays it from the start to the exit, as a headless
-// run plays it (no picture drawn). Every level with a scene and a clearing bot is measured.
+// run plays it (no picture drawn). Every level of the six stages that has its scene and its bot
+// is measured; a level not made yet is left out.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -24,6 +24,14 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kAssets = FRUITRUN_SOURCE_DIR "/assets";
+/// "1-1" to "6-4", in order.
+std::vector<std::string> Levels() {
+    std::vector<std::string> out;
+    for (int stage = 1; stage <= 6; ++stage)
+        for (int level = 1; level <= 4; ++level)
+            out.push_back(std::to_string(stage) + "-" + std::to_string(level));
+    return out;
+}
 
 fs::path BotOf(const std::string& level) {
     return fs::path(kAssets) / "levels" / (level + ".input");
@@ -93,11 +101,7 @@ void BotPlay(benchmark::State& state, const std::string& level, int clears) {
 
 // One pair of benchmarks per level that has its scene and its bot.
 const bool kRegistered = [] {
-    std::vector<std::string> levels;
-    for (const auto& entry : fs::directory_iterator(fs::path(kAssets) / "levels"))
-        if (entry.path().extension() == ".input") levels.push_back(entry.path().stem().string());
-    std::sort(levels.begin(), levels.end());
-    for (const std::string& name : levels) {
+    for (const std::string& name : Levels()) {
         const int clears = testing_support::BotClearingFrame(BotOf(name));
         if (clears < 0 || !fs::exists(fs::path(kAssets) / "scenes" / (name + ".json"))) continue;
         benchmark::RegisterBenchmark(("BM_LevelLoadToFirstFrame/" + name).c_str(), LoadToFirstFrame, name)

@@ -41,6 +41,11 @@ const LevelCase kLevels[] = {
     {"3-3", 3, 4, 0, "3-4", 5},
     // The crab king's defeat moves the record to stage 4.
     {"3-4", 4, 1, 0, "4-1", 5},
+    {"4-1", 4, 2, 0, "4-2", 5},
+    {"4-2", 4, 3, 0, "4-3", 5},
+    {"4-3", 4, 4, 0, "4-4", 5},
+    // The frost giant's defeat moves the record to stage 5.
+    {"4-4", 5, 1, 0, "5-1", 5},
 };
 
 void PrintTo(const LevelCase& c, std::ostream* out) {
@@ -192,6 +197,15 @@ const ArrivalCase kArrivals[] = {
     {"1-2", "1-2", {}, "1-3", "1-1"},
     {"1-3", "1-3", {}, "1-4", "1-2"},
     {"1-4", "1-4", {}, "2-1", "1-3"},
+    // 4-1 from the record stage 3's boss leaves, and from one written by hand: stage 4, level
+    // 1, two lives, each weapon in turn; the levels after it from the one the level before leaves.
+    {"4-1", "4-1", {}, "4-2", "3-4"},
+    {"4-1", "4-1", {4, 1, 2, 25000, 0, 0, 0, 0}, "4-2", nullptr},
+    {"4-1", "4-1", {4, 1, 2, 25000, 0, 0, 1, 0}, "4-2", nullptr},
+    {"4-1", "4-1", {4, 1, 2, 25000, 0, 0, 2, 1}, "4-2", nullptr},
+    {"4-2", "4-2", {}, "4-3", "4-1"},
+    {"4-3", "4-3", {}, "4-4", "4-2"},
+    {"4-4", "4-4", {}, "5-1", "4-3"},
 };
 
 std::string ArrivalName(const testing::TestParamInfo<ArrivalCase>& info) {

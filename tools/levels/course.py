@@ -39,8 +39,9 @@ class Course:
     def __init__(self, name, stage, follow=False, height=None):
         """follow: the camera's strip follows the ground (up climbs, down drops, over pits at
         the lower bank), with the view framed so the hero's feet stand 0.96 above its bottom;
-        without it the strip lies flat along the map's bottom. height: the map's height in
-        tiles (default H; with follow, as tall as the course's highest ground needs)."""
+        without it the strip lies flat along the map's bottom, or follows the view marks
+        (view()) where the course sets some. height: the map's height in tiles (default H;
+        with follow, as tall as the course's highest ground needs)."""
         self.name = name
         self.follow = follow
         self.fixed_height = height
@@ -66,6 +67,12 @@ class Course:
         # 0.9 - camera_dy / 100 + 0.16 * strip_below above the view's bottom (0.96), over the top
         # of the default touch buttons (0.92).
         self.strip_below = 1
+        self.tiles = []        # (column, level, gid, layer): a tile placed by hand ("Decoration" or "Ground")
+        # The camera's ground can also follow view marks (view()): the heights they set, so the
+        # view climbs and descends with a raised route or holds at an arena's floor.
+        self.views = []        # (first column, level or None: the ground's own height)
+        self.view_depth = 2    # the strip's top this many tiles below the height the view follows
+        self.view_ahead = 6    # columns the view looks ahead: it rises and falls before the hero
 
     @property
     def height(self):
@@ -193,6 +200,45 @@ class Course:
         return self.h[int(col)]
 
 
+    def tile(self, col, level, gid, layer="Decoration"):
+        """One tile at a column and level (its bottom `level` tiles above the map's bottom),
+        on the decoration layer (no collision) or the ground."""
+        self.tiles.append((col, level, gid, layer))
+
+    def view(self, level=None, col=None):
+        """From this column (or col) on, the view follows the ground's height (None) or stands
+        at `level` tiles (a raised route the hero takes, a pit's far bank)."""
+        self.views.append((self.col if col is None else col, level))
+
+    def marked_strip_levels(self):
+        """The camera strip's top per column, in tiles, or None without view marks.
+        It follows the view marks `view_ahead` columns early and changes by at most one tile
+        a column (the camera target finds its ground only below it and within reach), rising
+        before a climb and falling after a drop at that pace."""
+        if not self.views:
+            return None
+        W = self.col
+        marks = sorted(self.views)
+        want, k, level, last = [], 0, None, self.level
+        for x in range(W):
+            while k < len(marks) and marks[k][0] <= x:
+                level = marks[k][1]
+                k += 1
+            h = self.h[x] if x < len(self.h) else 0
+            if level is not None:
+                last = level
+            elif h:
+                last = h
+            want.append(max(1, last - self.view_depth))
+        ahead = [want[min(x + self.view_ahead, W - 1)] for x in range(W)]
+        strip = list(ahead)
+        for x in range(1, W):  # no rise or fall of more than a tile a column, rising early
+            strip[x] = max(strip[x], strip[x - 1] - 1)
+        for x in range(W - 2, -1, -1):
+            strip[x] = max(strip[x], strip[x + 1] - 1)
+        return strip
+
+
 def strip_levels(c):
     """The camera strip's top per column, in tiles, for a following course: the ground, bridged
     over each pit at its lower bank, then lowered wherever it would rise or fall faster than
@@ -264,25 +310,32 @@ def cells(c):
         ground[H - 1 - level][x] = gid
     for (x, level), gid in c.deco_at.items():
         deco[H - 1 - level][x] = gid
+    for col, level, gid, layer in c.tiles:
+        (deco if layer == "Decoration" else ground)[H - 1 - level][col] = gid
     strip = [[0] * W for _ in range(H)]
-    if not c.follow:
-        for x, top in enumerate(strip_tops(c)):
-            for level in range(top):
-                strip[H - 1 - level][x] = t.earth
+    if c.follow:
+        # Each column: its top (a 45-degree ramp where the strip rises or falls into it) on a
+        # solid tile, so the probe from above always meets a surface.
+        p = strip_levels(c)
+        for x in range(W):
+            before = p[x - 1] if x > 0 else p[x]
+            if p[x] > before:
+                strip[H - 1 - before][x], low = t.s45_up, before - 1
+            elif p[x] < before:
+                strip[H - 1 - p[x]][x], low = t.s45_down, p[x] - 1
+            else:
+                strip[H - 1 - (p[x] - 1)][x], low = t.earth, p[x] - 2
+            if low >= 0:
+                strip[H - 1 - low][x] = t.earth
         return ground, deco, strip
-    # Each column: its top (a 45-degree ramp where the strip rises or falls into it) on a
-    # solid tile, so the probe from above always meets a surface.
-    p = strip_levels(c)
-    for x in range(W):
-        before = p[x - 1] if x > 0 else p[x]
-        if p[x] > before:
-            strip[H - 1 - before][x], low = t.s45_up, before - 1
-        elif p[x] < before:
-            strip[H - 1 - p[x]][x], low = t.s45_down, p[x] - 1
-        else:
-            strip[H - 1 - (p[x] - 1)][x], low = t.earth, p[x] - 2
-        if low >= 0:
-            strip[H - 1 - low][x] = t.earth
+    levels = c.marked_strip_levels()
+    if levels is not None:
+        for x in range(W):
+            strip[H - levels[x]][x] = t.earth
+        return ground, deco, strip
+    for x, top in enumerate(strip_tops(c)):
+        for level in range(top):
+            strip[H - 1 - level][x] = t.earth
     return ground, deco, strip
 
 
@@ -333,6 +386,13 @@ def objects(c):
     # The target's height at each start: the camera strip lies flat along the map's bottom,
     # so the height above the start is the same everywhere; a strip that follows the ground
     # puts it above the ground at each start.
+    elif c.marked_strip_levels() is not None:
+        levels = c.marked_strip_levels()
+        # The target stands as high above the strip at each start as at the hero's.
+        above = H * T - ground_y + c.camera_dy - levels[hero["col"]] * T
+        for i, s in enumerate(starts):
+            col = next((o["col"] for o in c.objects if o["name"] == s), hero["col"])
+            props.append(prop(f"targetYPos[{i}]", round((levels[int(col)] * T + above) / 100, 4)))
     elif c.strip_follows:
         cols = {o["name"]: o["col"] for o in c.objects if o["name"].startswith("Start ")}
         tops = strip_tops(c)
@@ -410,7 +470,8 @@ def write_level(c):
         return (f' <imagelayer id="{lid}" name="{b.name}" offsetx="{ox:.0f}" offsety="{oy:.0f}" '
                 f'parallaxx="{b.parallax_x}" parallaxy="{b.parallax_y}">\n'
                 f'  <properties>{prop("sprite", b.sprite)}{prop("repeatX", True)}'
-                f'{prop("origin", f"{cam_x:g}, {cam_y:g}")}{prop("sortingOrder", b.order)}</properties>\n'
+                f'{prop("origin", f"{cam_x:g}, {cam_y:g}")}{prop("sortingOrder", b.order)}'
+                f'{prop("drift", b.drift) if b.drift else ""}</properties>\n'
                 f'  <image source="{ROOT}/assets/sprites/{stage.backdrop_image}" width="{image_w}" height="{image_h}"/>\n'
                 f' </imagelayer>\n')
 
