@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
 #include "engine/physics/Bounds.h"
 
 namespace engine {
@@ -86,6 +87,14 @@ private:
     engine::Routine EnableCollider();
     /// Where it stood when the level began: the records count each egg once by it.
     engine::Vector2 startedAt_;
+
+    /// The collider of the egg's first child (its feet), looked up again only when that child
+    /// or its collider changes.
+    engine::Collider2D* Feet();
+
+    engine::Transform* feetChild_ = nullptr;
+    engine::Ref<engine::Collider2D> feet_;
+    engine::Scene::Tag platforms_;  // "Platform", gathered each frame
 };
 
 }  // namespace game
