@@ -72,6 +72,21 @@ def pier(c, n, above, every=3):
     return level
 
 
+def pier_road(c, stretches, above=3):
+    """Two ways over the sea: a pier deck `above` tiles up over the whole stretch (the high
+    road) and sea rocks below it (the low road), drawn from (sea, rock) widths in tiles left
+    to right. Returns the first column and the deck's level."""
+    start, n = c.col, sum(w + r for w, r in stretches)
+    deck = pier(c, n, above)
+    for water, rock in stretches:
+        sea(c, water)
+        if rock:
+            first = c.col
+            c.flat(rock)
+            rocks(c, first, rock)
+    return start, deck
+
+
 def rocks(c, first, n):
     """Draws the ground over columns first .. first + n - 1 as sea rock instead of sand."""
     for col in range(first, first + n):
