@@ -79,7 +79,10 @@ def build():
     stage3.pig(c, "Pig 1", "throw at the pig walking at him")
     c.flat(10)
     c.slope_tiles(S14_UP, up=True); c.slope_tiles(S27_UP, up=True); c.slope_tiles(S27_UP, up=True)
-    c.run(20, first=10)
+    # A snake on the dune's top.
+    c.run(22, first=4)
+    stage3.snake(c, "Snake 1")
+    c.run(12, first=8)
     for _ in range(2):
         c.slope_tiles(S27_DOWN, up=False)
     c.slope_tiles(S14_DOWN, up=False)

@@ -204,6 +204,15 @@ def crow(c, name, col, dy=40, why="throw at the crow", props=()):
     c.throw("and again", before=2.6, x=x_of(col))
 
 
+def snake(c, name, props=()):
+    """A snake here, on the dunes, and the bot's answer: a throw that kills it, and a jump over
+    the wavy shot it spits as it comes into view while the hero holds the hammer (with the
+    fireball in hand it holds its shot: the jump is then only a hop)."""
+    c.throw(f"throw at {name.lower()}, which spits as it comes into view", before=2.86)
+    c.jump("jump its wavy shot", before=1.86)
+    c.put("Snake", name, 0, [prop("projectile", "DuneShot"), *props])
+
+
 def pig(c, name, why="throw at the pig", props=()):
     """A pig here, which walks to meet the hero, and the bot's two throws before it."""
     c.throw(why, before=3.48)
