@@ -39,7 +39,10 @@ def build():
     c.slope_tiles(S14_UP, up=True)
     for _ in range(3):
         c.slope_tiles(S27_UP, up=True)
-    c.flat(10); c.fruit("Fruit200"); c.flat(4)
+    c.flat(10); c.fruit("Fruit200"); c.flat(12)
+    # A snake before the boulder: its shot jumped, the snake thrown at.
+    stage3.snake(c, "Snake 1")
+    c.flat(10)
     c.jump("jump the boulder rolling along the dune's top", before=1.96, x=x_of(c.col + 16))
     c.flat(16); c.put("Boulder", "Boulder 1", 10); c.flat(6)
     c.jump("jump the gap on the dune (4 tiles)", before=0.05)
