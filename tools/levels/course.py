@@ -40,6 +40,7 @@ class Course:
         self.marks = []        # (x in units, key, frames held, what for)
         self.level = BASE
         self.camera_dy = 56    # the camera target's height above the hero's start ground, pixels
+        self.height = H        # the map's height in tiles: as tall as the level's climbs need
 
     @property
     def col(self):
@@ -146,10 +147,10 @@ class Course:
 
 def cells(c):
     W, t = c.col, c.stage.tiles
-    ground = [[0] * W for _ in range(H)]
+    ground = [[0] * W for _ in range(c.height)]
     for x, h in enumerate(c.h):
         for level in range(h):
-            row = H - 1 - level
+            row = c.height - 1 - level
             top = level == h - 1 and x not in c.slope
             if top:
                 left = x > 0 and c.h[x - 1] < h and (x - 1) not in c.slope
@@ -158,30 +159,30 @@ def cells(c):
             else:
                 ground[row][x] = t.earth
     for x, (level, gid) in c.slope.items():
-        ground[H - 1 - level][x] = gid
+        ground[c.height - 1 - level][x] = gid
     for first, n, level in c.planks:
         for k in range(n):
-            ground[H - 1 - level][first + k] = t.plank[0] if k == 0 else t.plank[2] if k == n - 1 else t.plank[1]
+            ground[c.height - 1 - level][first + k] = t.plank[0] if k == 0 else t.plank[2] if k == n - 1 else t.plank[1]
     for first, n, low, thick in c.ceilings:
         for k in range(n):
-            for level in range(low, min(low + thick, H)):
-                ground[H - 1 - level][first + k] = t.earth_bottom if level == low else t.earth_deep
-    deco = [[0] * W for _ in range(H)]
+            for level in range(low, min(low + thick, c.height)):
+                ground[c.height - 1 - level][first + k] = t.earth_bottom if level == low else t.earth_deep
+    deco = [[0] * W for _ in range(c.height)]
     for x, gid in c.deco.items():
-        deco[H - 1 - c.h[x]][x] = gid
+        deco[c.height - 1 - c.h[x]][x] = gid
     for first, n, level in c.water:
         for k in range(n):
             for row in range(level):
                 gid = (t.water_top if (first + k) % 2 == 0 else t.water_top_2) if row == level - 1 else t.water
-                deco[H - 1 - row][first + k] = gid
+                deco[c.height - 1 - row][first + k] = gid
     for (x, level), gid in c.ground_at.items():
-        ground[H - 1 - level][x] = gid
+        ground[c.height - 1 - level][x] = gid
     for (x, level), gid in c.deco_at.items():
-        deco[H - 1 - level][x] = gid
-    strip = [[0] * W for _ in range(H)]
+        deco[c.height - 1 - level][x] = gid
+    strip = [[0] * W for _ in range(c.height)]
     for x, top in enumerate(strip_tops(c)):
         for level in range(top):
-            strip[H - 1 - level][x] = t.earth
+            strip[c.height - 1 - level][x] = t.earth
     return ground, deco, strip
 
 
@@ -210,7 +211,7 @@ def objects(c):
     object."""
     hero = [o for o in c.objects if o["kind"] == "Hero"][0]
     hero_x = hero["col"] * T + T // 2
-    ground_y = (H - c.surface(hero["col"])) * T
+    ground_y = (c.height - c.surface(hero["col"])) * T
     shell = [
         dict(kind="", name="Start 0", px=(hero_x, ground_y - HERO_DY)),
         dict(kind="CameraTarget", name="Camera Target", px=(hero_x, ground_y - c.camera_dy),
@@ -227,20 +228,20 @@ def objects(c):
         tops = strip_tops(c)
         for i, s in enumerate(starts):
             col = int(cols.get(s, hero["col"]))
-            height = (tops[col] - tops[int(hero["col"])]) * T + (H * T - ground_y) + c.camera_dy
+            height = (tops[col] - tops[int(hero["col"])]) * T + (c.height * T - ground_y) + c.camera_dy
             props.append(prop(f"targetYPos[{i}]", height / 100))
     else:
-        props += [prop(f"targetYPos[{i}]", (H * T - ground_y + c.camera_dy) / 100) for i in range(4)]
+        props += [prop(f"targetYPos[{i}]", (c.height * T - ground_y + c.camera_dy) / 100) for i in range(4)]
     shell.append(dict(kind="CheckpointManager", name="Checkpoints", px=(8, 8), props=props))
-    shell.append(dict(kind="Borders", name="Fall Out", px=(c.col * T / 2, H * T + 64), size=(c.col * T + 640, 64)))
+    shell.append(dict(kind="Borders", name="Fall Out", px=(c.col * T / 2, c.height * T + 64), size=(c.col * T + 640, 64)))
 
     placed = []
     for o in c.objects:
         px = round(o["col"] * T + T // 2)
         if o["y"] is not None:
-            py = H * T - o["y"]
+            py = c.height * T - o["y"]
         else:
-            py = (H - c.surface(o["col"])) * T - o["dy"]
+            py = (c.height - c.surface(o["col"])) * T - o["dy"]
         placed.append(dict(o, px=(px, py)))
     every = placed + shell
     ids = {}
@@ -286,7 +287,7 @@ def write_level(c):
     # The camera's start: the rig's offset (1.2, 0.45) from the camera target.
     cam_x = (hero["col"] * T + T // 2) / 100 + 1.2
     cam_y = (c.surface(hero["col"]) * T + c.camera_dy) / 100 + 0.45
-    top = H * T / 100
+    top = c.height * T / 100
 
     stage = c.stage
     image_w, image_h = stage.backdrop_size
@@ -304,7 +305,7 @@ def write_level(c):
     n = len(stage.backdrops)
 
     text = f"""<?xml version="1.0" encoding="UTF-8"?>
-<map version="1.8" tiledversion="1.8.2" orientation="orthogonal" renderorder="right-down" width="{W}" height="{H}" tilewidth="{T}" tileheight="{T}" infinite="0" nextlayerid="{n + 6}" nextobjectid="{last + 1}">
+<map version="1.8" tiledversion="1.8.2" orientation="orthogonal" renderorder="right-down" width="{W}" height="{c.height}" tilewidth="{T}" tileheight="{T}" infinite="0" nextlayerid="{n + 6}" nextobjectid="{last + 1}">
  <tileset firstgid="1" source="{ROOT}/assets/tilesets/{stage.tileset}.tsj"/>
 {backdrops}{tile_layer(n + 1, "Decoration", deco, prop("collision", False))}{tile_layer(n + 2, "Ground", ground)}{tile_layer(n + 3, "SelfCollision", strip, prop("drawn", False) + prop("tag", "Untagged"))} <objectgroup id="{n + 4}" name="Objects">
 {objs} </objectgroup>
@@ -327,5 +328,5 @@ def run_out(c):
     """After the exit the hero runs on by himself until the tally comes (4 s, at up to 1.5
     units/s): ground enough for that, then a wall as high as the map."""
     c.flat(50)
-    c.step(H - c.level)
+    c.step(c.height - c.level)
     c.flat(2)

@@ -143,16 +143,21 @@ def build():
     c.run(20, first=8, every=8)
     c.jump("hop the water (2 tiles)")
     stage3.sea(c, 2)
-    # A last dune with a gap on its top, the sea beyond it.
+    # The headland: a climb of five steps of two tiles, ten tiles above the beach (the view
+    # rising with him as he goes right), a gap on its top, then 45-degree slopes all the way
+    # down to the sea. The map is as tall as the view over its top needs.
+    c.height = 30
     c.run(10, first=6)
-    for _ in range(3):
-        c.slope_tiles(S27_UP, up=True)
-    c.run(16, first=8)
-    c.jump("jump the gap on the dune (3 tiles)")
+    for k in range(5):
+        c.jump("jump up the next step of the headland (2 tiles)", before=0.46)
+        c.step(2)
+        c.run(6, first=3)
+    c.run(10, first=4)
+    c.jump("jump the gap on the headland (3 tiles)")
     c.pit(3)
-    c.run(16, first=8)
-    for _ in range(3):
-        c.slope_tiles(S27_DOWN, up=False)
+    c.run(12, first=6, fruit="Fruit200")
+    for _ in range(10):
+        c.slope45(up=False)
     c.run(12, first=6)
     c.jump("hop the last water (4 tiles)", before=0.05)
     stage3.sea(c, 4)
