@@ -162,7 +162,7 @@ def build():
     c.slope_tiles(S27_UP, up=True); c.slope_tiles(S27_UP, up=True); c.run(22, first=8, every=10)
     # A snake on the dune's top: its shot jumped, the snake thrown at.
     stage3.snake(c, "Snake 1")
-    c.run(24, first=6, every=10)
+    c.run(36, first=6, every=10)
     c.jump("jump the gap on the dune (4 tiles)", before=0.05)
     c.pit(4)
     c.run(16, first=4)
