@@ -1,11 +1,12 @@
-// The levels of stage 1 as the game ships them: from disk to the first frame, and the frames
-// while each level's bot (assets/levels/<level>.input) plays it from the start to the exit.
-// Every stage-1 level with a bot is measured; a level not made yet is left out.
+// The levels as the game ships them: from disk to the first frame, and the frames while each
+// level's bot (assets/levels/<level>.input) plays it from the start to the exit. Every level
+// of the six stages that has its scene and its bot is measured; a level not made yet is left out.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/InputScript.h"
 #include "engine/core/Scene.h"
@@ -21,8 +22,14 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kAssets = FRUITRUN_SOURCE_DIR "/assets";
-// Stage 1's levels, and stage 3's as they come.
-constexpr const char* kLevels[] = {"1-1", "1-2", "1-3", "1-4", "3-1", "3-2", "3-3", "3-4"};
+/// "1-1" to "6-4", in order.
+std::vector<std::string> Levels() {
+    std::vector<std::string> out;
+    for (int stage = 1; stage <= 6; ++stage)
+        for (int level = 1; level <= 4; ++level)
+            out.push_back(std::to_string(stage) + "-" + std::to_string(level));
+    return out;
+}
 
 fs::path BotOf(const std::string& level) {
     return fs::path(kAssets) / "levels" / (level + ".input");
@@ -87,8 +94,7 @@ void BotPlay(benchmark::State& state, const std::string& level, int clears) {
 
 // One pair of benchmarks per level that has its scene and its bot.
 const bool kRegistered = [] {
-    for (const char* level : kLevels) {
-        const std::string name = level;
+    for (const std::string& name : Levels()) {
         const int clears = testing_support::BotClearingFrame(BotOf(name));
         if (clears < 0 || !fs::exists(fs::path(kAssets) / "scenes" / (name + ".json"))) continue;
         benchmark::RegisterBenchmark(("BM_LevelLoadToFirstFrame/" + name).c_str(), LoadToFirstFrame, name)

@@ -25,6 +25,15 @@ void InputHint::Start() {
     Update();
 }
 
+void InputHint::SetWords(std::string keys, std::string pad, std::string touch, std::string forAction) {
+    keysText = std::move(keys);
+    padText = std::move(pad);
+    touchText = std::move(touch);
+    action = std::move(forAction);
+    mode_ = -1;
+    Update();
+}
+
 void InputHint::Update() {
     int mode = !ControllerManager::keysInUse ? kTouch : ControllerManager::padInUse ? kPad : kKeys;
     engine::Key key = engine::Key::None;

@@ -25,6 +25,8 @@ public:
 
     void Start() override;
     void Update() override;
+    /// Takes other words (a level's hint zone hands its own over) and shows them at once.
+    void SetWords(std::string keys, std::string pad, std::string touch, std::string forAction);
 
     static void Register(engine::Registry& registry);
 

@@ -11,6 +11,7 @@
 #include "game/controls/Controls.h"
 #include "game/controls/ControlsPage.h"
 #include "game/controls/GameOverCard.h"
+#include "game/controls/HintZone.h"
 #include "game/controls/InputHint.h"
 #include "game/controls/PlayPause.h"
 #include "game/controls/SoundButton.h"
@@ -26,6 +27,7 @@ void RegisterControls(engine::Engine& engine) {
     ControlsPage::Register(registry);
     BindingSlot::Register(registry);
     InputHint::Register(registry);
+    HintZone::Register(registry);
     ButtonPosition::Register(registry);
     ControllerManager::Register(registry);
     VitalityBar::Register(registry);

@@ -4,6 +4,7 @@
 #include "game/player/CameraTarget.h"
 #include "game/player/Controller2D.h"
 #include "game/player/HeroFeedback.h"
+#include "game/player/IceSpray.h"
 #include "game/player/PlayerController.h"
 #include "game/player/Projectile.h"
 #include "game/player/RaycastController.h"
@@ -17,6 +18,7 @@ void RegisterPlayer(engine::Engine& engine) {
     Projectile::Register(engine.registry());
     CameraTarget::Register(engine.registry());
     HeroFeedback::Register(engine.registry());
+    IceSpray::Register(engine.registry());
 }
 
 void ResetPlayerShared() {

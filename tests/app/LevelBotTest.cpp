@@ -26,20 +26,26 @@ struct LevelCase {
     const char* level;
     int stageNo, levelNo, checkPoint;  // the save record once the level is cleared
     const char* next;                  // the level the intro card after the tally leads to
+    int hungerAtMost;                  // the meter falls this low at least once on the bot's way
 };
 
 // One row per level; the bot's input file says at which frame it clears the level.
 const LevelCase kLevels[] = {
-    {"1-1", 1, 2, 0, "1-2"},
-    {"1-2", 1, 3, 0, "1-3"},
-    {"1-3", 1, 4, 0, "1-4"},
+    {"1-1", 1, 2, 0, "1-2", 5},
+    {"1-2", 1, 3, 0, "1-3", 5},
+    {"1-3", 1, 4, 0, "1-4", 5},
     // The boss's defeat moves the record to stage 2, whose card finds no level yet.
-    {"1-4", 2, 1, 0, "2-1"},
-    {"3-1", 3, 2, 0, "3-2"},
-    {"3-2", 3, 3, 0, "3-3"},
-    {"3-3", 3, 4, 0, "3-4"},
+    {"1-4", 2, 1, 0, "2-1", 5},
+    {"3-1", 3, 2, 0, "3-2", 5},
+    {"3-2", 3, 3, 0, "3-3", 5},
+    {"3-3", 3, 4, 0, "3-4", 5},
     // The crab king's defeat moves the record to stage 4.
-    {"3-4", 4, 1, 0, "4-1"},
+    {"3-4", 4, 1, 0, "4-1", 5},
+    {"4-1", 4, 2, 0, "4-2", 5},
+    {"4-2", 4, 3, 0, "4-3", 5},
+    {"4-3", 4, 4, 0, "4-4", 5},
+    // The frost giant's defeat moves the record to stage 5.
+    {"4-4", 5, 1, 0, "5-1", 5},
 };
 
 void PrintTo(const LevelCase& c, std::ostream* out) {
@@ -113,12 +119,10 @@ TEST_P(LevelBot, ClearsItsLevelWithoutDyingAndTheRecordNamesWhatComesNext) {
     EXPECT_EQ(play.deadAt, -1) << "the hero died at frame " << play.deadAt << ", got as far as x "
                                << play.furthest;
     EXPECT_GT(play.lastInLevel, play.clearedAt) << "the level went on after it was cleared";
-    // Stage 1's fruit on the main path keep the meter up (it starts at 11 and holds 18 at
-    // most); from stage 2 on the meter is a pressure: on the bot's way it falls to 5 or below.
-    if (std::string(c.level).starts_with("1-"))
-        EXPECT_GE(play.lowestVitality, 8);
-    else
-        EXPECT_LE(play.lowestVitality, 5);
+    // Hunger is a pressure (the meter starts at 11 and holds 18 at most): it falls low at least
+    // once on the bot's way, and the fruit still bring the bot through.
+    EXPECT_LE(play.lowestVitality, c.hungerAtMost) << "the meter never ran low";
+    EXPECT_GT(play.lowestVitality, 0);
     const std::vector<std::string> expected = {"EndScene", "SceneLoader", handedTo};
     EXPECT_EQ(play.after, expected) << "the tally, the intro card, then the next level";
 
@@ -188,6 +192,20 @@ const ArrivalCase kArrivals[] = {
     {"3-2", "3-2", {}, "3-3", "3-1"},
     {"3-3", "3-3", {}, "3-4", "3-2"},
     {"3-4", "3-4", {}, "4-1", "3-3"},
+    // Stage 1 chained: each level from the record its bot before leaves (1-3 and 1-4 are met
+    // with the fireball).
+    {"1-2", "1-2", {}, "1-3", "1-1"},
+    {"1-3", "1-3", {}, "1-4", "1-2"},
+    {"1-4", "1-4", {}, "2-1", "1-3"},
+    // 4-1 from the record stage 3's boss leaves, and from one written by hand: stage 4, level
+    // 1, two lives, each weapon in turn; the levels after it from the one the level before leaves.
+    {"4-1", "4-1", {}, "4-2", "3-4"},
+    {"4-1", "4-1", {4, 1, 2, 25000, 0, 0, 0, 0}, "4-2", nullptr},
+    {"4-1", "4-1", {4, 1, 2, 25000, 0, 0, 1, 0}, "4-2", nullptr},
+    {"4-1", "4-1", {4, 1, 2, 25000, 0, 0, 2, 1}, "4-2", nullptr},
+    {"4-2", "4-2", {}, "4-3", "4-1"},
+    {"4-3", "4-3", {}, "4-4", "4-2"},
+    {"4-4", "4-4", {}, "5-1", "4-3"},
 };
 
 std::string ArrivalName(const testing::TestParamInfo<ArrivalCase>& info) {

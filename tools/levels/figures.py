@@ -1,59 +1,80 @@
 #!/usr/bin/env python3
-"""Prints a level's figures as its bot plays it from a fresh record: the frame it is cleared
-at, the lowest vitality on the way, the share of the columns the hero stands on more than two
-tiles above or below the most common height he stands at (the "not a corridor" figure), and
-from its course script the enemies by kind, eggs, pits by width and fruit.
-Usage: python3 tools/levels/figures.py LEVEL [build/app/fruitrun]"""
+"""A level's figures, from its course script and its bot's run: length, enemies by kind, pits by
+width, fruit, checkpoints, how much of the way leaves the level's most common ground height,
+the lowest vitality on the bot's way, and, with --careless, how far the careless player gets
+(tools/levels/careless.py, which plays him). Usage: python3 tools/levels/figures.py LEVEL... [--careless]"""
 import collections
 import importlib
+import json
 import os
+import subprocess
 import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 sys.path.insert(0, HERE)
-from careless import ENEMIES  # noqa: E402
-from course import T  # noqa: E402
-from write_bot import ROOT, cleared, run  # noqa: E402
+import careless  # noqa: E402
+
+FRUIT = {"Fruit50", "Fruit100", "Fruit200", "HiddenFruit50", "HiddenFruit100", "HiddenFruit200"}
 
 
-def stand_heights(frames):
-    """The height (tiles, from the first column's) the hero stands at on each column he stands on."""
-    heights = {}
-    for f in frames:
-        p = f["player"]
-        if p and p["below"]:
-            heights.setdefault(int(p["x"] * 100 // T), round(p["y"] * 100 / T))
-    return heights
+def pits(h):
+    """Widths of the runs of columns without ground."""
+    out, run = [], 0
+    for v in h + [1]:
+        if v == 0:
+            run += 1
+        elif run:
+            out.append(run)
+            run = 0
+    return out
+
+
+def height_share(course):
+    """Share of the way (ground columns from the hero's start to the exit) whose ground stands
+    more than two tiles above or below the level's most common ground height, and that height."""
+    hero = next(o["col"] for o in course.objects if o["kind"] == "Hero")
+    end = next((o["col"] for o in course.objects if o["kind"] in ("Exit", "BossBody")), course.col)
+    way = [v for v in course.h[hero:int(end)] if v]
+    mode = collections.Counter(way).most_common(1)[0][0]
+    return sum(1 for v in way if abs(v - mode) > 2) / len(way), mode
+
+
+def bot_run(level, game, tmp):
+    inp = os.path.join(ROOT, "assets", "levels", f"{level}.input")
+    trace = os.path.join(tmp, "trace")
+    subprocess.run([game, "--headless", "--scene", level, "--frames", "40000", "--input", inp, "--trace",
+                    trace, "--data-dir", tempfile.mkdtemp(dir=tmp), "--until-scene", "EndScene"],
+                   check=True, capture_output=True)
+    with open(trace) as f:
+        frames = [json.loads(line) for line in f]
+    mine = [f for f in frames if f["scene"] == level]
+    end = next((f["frame"] for f in mine if f["levelCleared"]), None)
+    low = min(f["vitalityCount"] for f in mine if end is None or f["frame"] <= end)
+    return end, low
 
 
 def main():
-    level = sys.argv[1]
-    game = sys.argv[2] if len(sys.argv) > 2 else os.path.join(ROOT, "build", "app", "fruitrun")
-    course = importlib.import_module("make_" + level.replace("-", "_")).build()
-    with open(os.path.join(ROOT, "assets", "levels", f"{level}.input")) as f:
-        lines = f.read().splitlines()
-    with tempfile.TemporaryDirectory() as tmp:
-        frames = [f for f in run(game, level, lines, int(course.x * 60 * 3), tmp) if f["scene"] == level]
-    end, dead = cleared(frames, level)
-    way = [f for f in frames if end is None or f["frame"] <= end]
-    heights = stand_heights(way)
-    common = collections.Counter(heights.values()).most_common(1)[0][0]
-    off = sum(1 for h in heights.values() if abs(h - common) > 2)
-    pits, width = collections.Counter(), 0
-    for h in course.h + [1]:
-        if h == 0:
-            width += 1
-        elif width:
-            pits[width], width = pits[width] + 1, 0
-    kinds = collections.Counter(o["kind"] for o in course.objects if o["kind"] in ENEMIES)
-    eggs = [o["name"] for o in course.objects if o["kind"] == "Egg"]
-    fruit = sum(1 for o in course.objects if o["kind"].startswith("Fruit"))
-    print(f"{level}: cleared at frame {end} ({end / 60:.0f} s), dead at {dead}; map {course.x:.1f} units, "
-          f"{course.height} tiles high")
-    print(f"  lowest vitality {min(f['vitalityCount'] for f in way)}; off the common height "
-          f"{100 * off / len(heights):.1f} % of {len(heights)} columns")
-    print(f"  enemies {dict(kinds)}; eggs {eggs}; fruit {fruit}; pits {dict(sorted(pits.items()))}")
+    levels = [a for a in sys.argv[1:] if not a.startswith("--")]
+    game = os.path.join(ROOT, "build", "app", "fruitrun")
+    for level in levels:
+        course = importlib.import_module("make_" + level.replace("-", "_")).build()
+        kinds = collections.Counter(o["kind"] for o in course.objects)
+        enemies = {k: n for k, n in sorted(kinds.items()) if k in careless.ENEMIES | {"Icicle", "Eggplant"}}
+        widths = collections.Counter(pits(course.h))
+        share, mode = height_share(course)
+        with tempfile.TemporaryDirectory() as tmp:
+            end, low = bot_run(level, game, tmp)
+            line = (f"{level}: {end / 60:.0f} s ({end} frames); enemies {enemies}; pits by width "
+                    f"{dict(sorted(widths.items()))}; fruit {sum(kinds[k] for k in FRUIT)}; checkpoints "
+                    f"{kinds['Checkpoint']}; {share * 100:.0f} % of the way over 2 tiles off {mode}; "
+                    f"lowest vitality {low}; map {getattr(course, 'height', 20)} tiles high")
+            if "--careless" in sys.argv:
+                said = subprocess.run([sys.executable, os.path.join(HERE, "careless.py"), level, game],
+                                      check=True, capture_output=True, text=True).stdout.strip()
+                line += "; " + said.split(": ", 1)[1]
+        print(line)
 
 
 if __name__ == "__main__":

@@ -25,10 +25,12 @@ def spider(c, name, col, low, high):
     return round(2 * (high - low) / 100 / SPIDER_SPEED * 60)
 
 
+SHORE = 14  # the lakes' shore, tiles
+
+
 def build():
-    c = Course("1-2", stage1.STAGE)
-    c.level = 5  # a tile higher than 1-1, so the frog's dip has a floor
-    c.camera_dy = 20  # the view a little lower than in 1-1, so it shows the dip's floor
+    c = Course("1-2", stage1.LAKES, follow=True)
+    c.level = SHORE
     c.deco[10] = SIGN
     c.put("Hero", "Hero", 15, col=8)
     # A hammer for a hero who comes without one (it goes at once if he holds a weapon).
@@ -37,42 +39,59 @@ def build():
     c.throw("throw at the skull standing on the way", before=2.6, x=x_of(c.col + 10))
     c.flat(10); c.put("Skull", "Skull 1", 0); c.flat(12); c.fruit(); c.flat(8)
     # Water: a pit to jump, the splash below it.
-    c.jump("jump the first water")
-    c.pit(3, water=True); c.flat(12); c.fruit(); c.flat(8)
+    c.jump("jump the first water, two tiles")
+    c.pit(2, water=True); c.flat(20)
     # A platform that waits for him at the foot of a wall too high to jump (six tiles, 0.96):
     # stepping on it starts it, and it lifts him to the top. Down again by 45-degree slopes.
     c.flat(4); c.step(-1); c.flat(3); c.step(1)
     c.platform("MovingPlatform", "Lift", c.col - 2, c.level * T - 5, [(0, 0), (0, 96)],
                [prop("onTouchMovement", True), prop("speed", 0.6)])
-    c.step(6); c.flat(10); c.fruit(); c.flat(6)
-    for _ in range(6):
-        c.slope45(up=False)
-    c.flat(10); c.fruit(); c.flat(6)
+    c.step(6); c.flat(16)
+    # The high shore (and hunger: little fruit until the valley): streams of one and two tiles to hop.
+    c.jump("hop the stream of one tile", before=0.12)
+    c.pit(1, water=True); c.flat(12)
+    c.jump("hop the stream of two tiles", before=0.12)
+    c.pit(2, water=True); c.flat(14); c.fruit(); c.flat(6)
     # The spider shuttles on its thread over the path: go under it while it is up, or
     # throw while it is down.
     c.flat(10); period = spider(c, "Spider 1", c.col, 6, 90)
     c.wait_for(period, "wait for the spider to go up, then run under it", before=0.6)
-    c.flat(14); c.fruit(); c.flat(10)
+    c.flat(24)
     # The crow flies in on its wave.
     c.throw("throw at the crow as it comes", before=3.2, x=x_of(c.col + 16))
     c.throw("and again", before=2.6, x=x_of(c.col + 16))
-    c.flat(16); c.put("Crow", "Crow 1", 40); c.flat(10); c.fruit(); c.flat(8)
+    # A fork: planks three tiles up carry grapes over the crow's way.
+    c.planks.append((c.col + 6, 14, c.level + 3))
+    for k in range(2):
+        c.fruit("Fruit200", dy=14 + 48, col=c.col + 10 + 6 * k)
+    c.flat(16); c.put("Crow", "Crow 1", 40); c.flat(18)
+    for _ in range(6):
+        c.slope45(up=False)
+    c.flat(10); c.fruit(); c.flat(6)
     c.jump("jump the second water")
     c.pit(3, water=True); c.flat(10); c.fruit(); c.flat(6)
     # The key lies in an egg: kick it, take the key.
     c.put("Egg", "Key Egg", 8, [prop("theKey", True)]); c.flat(16); c.fruit(); c.flat(6)
     c.checkpoint(2)
-    c.flat(12); c.fruit(); c.flat(10)
+    c.flat(12)
+    # Down into the streams' valley, four tiles below the shore.
+    for _ in range(4):
+        c.slope45(up=False)
+    c.flat(10)
     # The frog's dip: it jumps at a hero who comes near and keeps jumping while he stays to
     # its left; a hero who waits on the bank sees it turn into the level's pot after its
     # fifth landing. Running in is death; a throw (two: it has a shell) kills it, pot and all.
     c.mark("-D", 0.22, 330, "wait on the bank while the frog jumps itself into a pot")
     dip = c.col
+    # The high road over the dip: a plank from the bank's height over the frog, grapes on it,
+    # for a hero who jumps on past the frog's reach; the low road waits for the pot.
+    c.planks.append((dip + 2, 12, c.level + 3))
+    c.fruit("Fruit200", dy=14 + 48 - 0, col=dip + 8)
     c.step(-4); c.flat(8); c.put("PotFrog", "Pot Frog", 0, col=dip + 2)
     c.jump("jump up the first step out of the dip", before=0.3)
     c.step(2); c.flat(6)
     c.jump("and the second", before=0.3)
-    c.step(2); c.flat(10); c.fruit(); c.flat(10); c.fruit(); c.flat(8)
+    c.step(2); c.flat(10); c.fruit(); c.flat(18)
     # Up a hill, fruit on the way; a ring egg: with the hammer in hand it holds the fireball.
     c.slope_tiles(S27_UP, up=True); c.flat(6); c.fruit(); c.flat(6)
     c.put("Egg", "Fireball Egg", 8, [prop("theRing", True)]); c.flat(14); c.fruit(); c.flat(8)
@@ -98,6 +117,8 @@ def build():
     c.flat(8)
     c.checkpoint(3)
     c.flat(10); c.fruit(); c.flat(8)
+    c.jump("jump the water of four tiles", before=0.04)
+    c.pit(4, water=True); c.flat(10)
     # The skateboard: an egg holds it for a hero with a weapon. On the board the hero races
     # (D: faster), jumps low, and smashes what he runs into, losing the board to it.
     c.put("Egg", "Skateboard Egg", 8, [prop("skateboard", True)]); c.flat(20)
@@ -110,7 +131,12 @@ def build():
     c.pit(3, water=True); c.flat(12); c.fruit(); c.flat(10)
     c.put("Boulder", "Boulder 2", 10, col=c.col + 20); c.flat(30); c.fruit(); c.flat(10)
     # A second ring egg: with the fireball in hand it holds a ring.
-    c.put("Egg", "Ring Egg", 8, [prop("theRing", True)]); c.flat(16); c.fruit(); c.flat(8)
+    c.put("Egg", "Ring Egg", 8, [prop("theRing", True)]); c.flat(16)
+    # Back up to the shore by steps of two.
+    c.jump("jump up the first step to the shore", before=0.4)
+    c.step(2); c.flat(8)
+    c.jump("and the second", before=0.4)
+    c.step(2); c.flat(10)
     c.checkpoint(4)
     c.flat(10); c.fruit(); c.flat(8)
     # The spider over the water: jump while it is up, over it while it is down in the water.
@@ -131,9 +157,10 @@ def build():
     c.flat(16); c.put("Crow", "Crow 2", 44); c.flat(12); c.put("Boulder", "Boulder 3", 10); c.flat(20)
     c.fruit(); c.flat(10)
     # The last water, a ring over it at the top of the jump.
-    c.jump("jump the last water, taking the ring over it")
-    c.put("Ring", "Ring", col=c.col + 1, y=c.level * T + 60)
-    c.pit(3, water=True); c.flat(10); c.fruit(); c.flat(6)
+    c.mark("F", 1.0, 45, "hold the throw key: sprint at the last water")
+    c.jump("sprint-jump the last water, six tiles, taking the ring over it", before=0.1)
+    c.put("Ring", "Ring", col=c.col + 3, y=c.level * T + 60)
+    c.pit(6, water=True); c.flat(10); c.fruit(); c.flat(6)
     # A frog on a mound beyond it: a shot comes down onto it from 3 to 5 units away.
     c.throw("throw at the frog on its mound", before=4.0, x=x_of(c.col + 15))
     c.throw("and again when the first shot is gone: it has a shell", before=3.2, x=x_of(c.col + 15))

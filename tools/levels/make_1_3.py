@@ -14,27 +14,43 @@ import stage1
 from stage1 import BUSH, FENCE, FLOWER_R, FLOWER_W, ROCK, S14_DOWN, S14_UP, S27_DOWN, SIGN, TUFT
 
 
+GROUND = 10  # the caves' floor, tiles
+ROOF = 9     # the rock roof's underside over the highest ground nearby, tiles
+
+
+def cave_roof(c, skip):
+    """The caves' rock roof over the whole level: ROOF tiles over the highest ground within six
+    columns, up to the map's top, except over the columns in `skip` (the icicles' own roofs
+    and the open cave mouth at the exit)."""
+    top = c.height
+    c.fixed_height = top
+    h = c.h
+    for col in range(len(h)):
+        if any(a <= col < b for a, b in skip):
+            continue
+        near = max(h[max(0, col - 6):col + 7])
+        low = near + ROOF
+        if low < top:
+            c.ceiling(1, 0, thick=top - low, col=col)
+            c.ceilings[-1] = (col, 1, low, top - low)
+
+
 def build():
-    c = Course("1-3", stage1.STAGE)
+    c = Course("1-3", stage1.CAVES, follow=True)
+    c.level = GROUND
     c.deco[10] = SIGN
     c.put("Hero", "Hero", 15, col=8)
     # The start: run, eat, pick up the hammer lying on the way (gone if he brought a weapon).
     c.run(24, first=12)
     c.put("Hammer", "Hammer", 14)
     c.run(30, first=10)
-    # The snake spits one wavy shot as it comes into view while the hero holds the hammer.
-    # The shot cannot be hit: jump it. The snake itself dies to one throw.
     c.run(22, first=6)
-    c.throw("throw at the snake, which spits as it comes into view", before=2.86)
-    c.jump("jump its wavy shot", before=1.86)
-    c.put("Snake", "Snake 1", 0)
-    c.run(28, first=14)
-    # Flames cannot be put out: jump them. One, then a pit, then two in a row.
+    # Flames cannot be put out: jump them. One, then a gap, then two in a row.
     c.jump("jump the flame", before=0.28)
     c.put("Fire", "Fire 1", 0)
     c.run(24, first=10)
-    c.jump("jump the pit")
-    c.pit(3)
+    c.jump("jump the gap of two")
+    c.pit(2)
     c.run(10)
     c.jump("jump the flame", before=0.28)
     c.put("Fire", "Fire 2", 0)
@@ -45,10 +61,17 @@ def build():
     # An egg on the way: kicked or shot open with the hammer in hand, it gives the fireball.
     c.put("Egg", "Fireball Egg", 8, [prop("projectile", True)])
     c.run(26, first=16)
+    # The snake spits one wavy shot as it comes into view while the hero holds the hammer (a
+    # green ring, bright on the cave's dark). The shot cannot be hit: jump it. The snake itself
+    # dies to one throw.
+    c.throw("throw at the snake, which spits as it comes into view", before=2.86)
+    c.jump("jump its wavy shot", before=1.86)
+    c.put("Snake", "Snake 1", 0)
+    c.run(28, first=14)
     # The snake again, on a step, with a flame before it; with the fireball in hand it holds
     # its shot, and is jumped.
-    c.jump("jump up the step (0.32 high)", before=0.46)
-    c.step(2)
+    c.jump("jump up the step (0.48 high)", before=0.42)
+    c.step(3)
     c.run(12, first=6)
     c.jump("jump the flame on the step", before=0.28)
     c.put("Fire", "Fire 4", 0)
@@ -58,16 +81,19 @@ def build():
     c.run(20, first=12)
     c.slope_tiles(S27_DOWN, up=False)
     c.run(16)
-    # Checkpoint 2: the lake.
+    # Checkpoint 2: the underground lake, six tiles down.
     c.checkpoint(2)
-    c.run(24, first=10)
+    c.run(12, first=6)
+    for _ in range(6):
+        c.slope45(up=False)
+    c.run(12)
     # An octopus bounces on the shore for ever: jump it as it comes down (or throw twice, when
     # it is low: its shell takes the first hit).
     c.jump("jump the octopus as it comes down", before=0.27)
     c.put("Octopus", "Octopus 1", 0, [prop("yForce", 100.0)])
     c.run(22, first=12)
-    c.jump("jump the pool")
-    c.pit(3, water=True)
+    c.jump("jump the pool of four", before=0.04)
+    c.pit(4, water=True)
     c.run(14, first=6)
     # The swordfish hangs over the water until it comes into view, then leaps off its companion
     # at the water's surface again and again, drifting left over the hero's head; the pool is
@@ -89,12 +115,24 @@ def build():
     c.jump("jump the next octopus", before=0.28)
     c.put("Octopus", "Octopus 3", 0, [prop("yForce", 100.0)])
     c.flat(6)
-    c.jump("jump the pool")
-    c.pit(3, water=True)
+    c.jump("jump the pool of two")
+    c.pit(2, water=True)
+    # A fork: a ledge of planks over the shore, grapes on it, out of the octopuses' reach.
+    c.planks.append((c.col + 2, 14, c.level + 3))
+    for k in range(2):
+        c.fruit("Fruit200", dy=14 + 48, col=c.col + 6 + 6 * k)
     c.run(20, first=8)
+    for _ in range(6):
+        c.slope45(up=True)
+    c.flat(8)
     c.slope_tiles(S14_UP, up=True)
     c.run(16, first=8, fruit="HiddenFruit200")
     c.slope_tiles(S14_DOWN, up=False)
+    c.run(14)
+    # Sprinting, with what 1-1 taught: a chasm six tiles wide.
+    c.mark("F", 1.0, 45, "hold the throw key: sprint at the chasm")
+    c.jump("sprint-jump the chasm of six", before=0.1)
+    c.pit(6)
     c.run(20, first=8)
     # Checkpoint 3: the caves.
     c.checkpoint(3)
@@ -120,8 +158,11 @@ def build():
     c.jump("jump the coyote, which comes from behind after the hero crosses its sensor",
            before=0, x=x_of(coyote) + 0.08 + 2.28)
     c.run(40, first=20)
-    c.jump("jump the pit")
-    c.pit(3)
+    c.jump("jump the pit of four", before=0.04)
+    c.pit(4)
+    c.run(12)
+    c.jump("hop the gap of one", before=0.12)
+    c.pit(1)
     c.run(20, first=12)
     # The spawner: at the bottom of a shaft before a cliff seven tiles high, it sends a
     # platform up every 2 s (each gone 6.4 s later, above the view). Jump onto one as it comes
@@ -134,7 +175,7 @@ def build():
     c.step(7)
     c.run(16, first=8)
     c.put("HiddenFruit200", "", 14, col=c.col - 4)
-    c.step(-6)
+    c.step(-3)
     c.run(20, first=10)
     # Checkpoint 4: the gauntlet.
     c.checkpoint(4)
@@ -167,13 +208,25 @@ def build():
     # The eggplant egg: the eggplant drains the meter three times as fast; kept to the exit,
     # it is worth 5000 points. Fruit all the way there.
     c.put("Egg", "Eggplant Egg", 8, [prop("theEggplant", True)])
-    c.run(60, first=10, every=10)
+    c.run(40, first=10, every=10)
+    for _ in range(4):
+        c.slope45(up=False)
+    c.run(20, first=10, every=10)
     c.slope_tiles(S14_DOWN, up=False)
     c.run(30, first=8, every=10, fruit="Fruit200")
     # The exit: checkpoint number 0, where level 1-4 starts.
     c.put("Exit", "Exit", 0, [prop("checkPointNo", 0)])
+    exit_col = c.col
     run_out(c)
-    decorate(c, [(x, [FLOWER_W, TUFT, BUSH, FLOWER_R, ROCK, FENCE][x % 6]) for x in range(20, c.col, 23)])
+    # Hunger: up to the gauntlet only every other banana of the runs is kept.
+    gauntlet = next(o["col"] for o in c.objects if o["name"] == "Checkpoint 4")
+    bananas = [o for o in c.objects if o["kind"] == "Fruit100" and o["col"] < gauntlet]
+    for k, o in enumerate(bananas):
+        if k % 2:
+            c.objects.remove(o)
+    icicles = [(a, a + n) for a, n, _, _ in c.ceilings]
+    cave_roof(c, icicles + [(exit_col - 20, c.col)])
+    decorate(c, [(x, [ROCK, TUFT, ROCK, BUSH, ROCK][x % 5]) for x in range(20, c.col, 23)])
     return c
 
 

@@ -8,7 +8,7 @@ python3 tools/levels/make_1_4.py (Tiled must be installed: scripts/install-deps)
 you), a one-way lift up a cliff, one-way platforms bobbing over a chasm, each met again with the
 stage's enemies about; then the boss's arena. Beating the boss ends the stage: the platform at
 the foot of the arena's far wall lifts the hero over it, and the record moves to stage 2."""
-from course import H, T, Course, decorate, prop, write_level, x_of
+from course import T, Course, decorate, prop, write_level, x_of
 import stage1
 from stage1 import BUSH, FENCE, FLOWER_R, FLOWER_W, ROCK, S14_DOWN, S14_UP, S27_DOWN, S27_UP, SIGN, TUFT
 
@@ -23,7 +23,8 @@ def platform(c, kind, name, col, top, path, props=()):
 
 
 def build():
-    c = Course("1-4", stage1.STAGE)
+    c = Course("1-4", stage1.CLIFFS, follow=True)
+    c.level = 8
     c.deco[10] = SIGN
     c.put("Hero", "Hero", 15, col=8)
     # The start: the hammer lies on the way; a pig walks up to meet the hero, a skull stands.
@@ -36,6 +37,19 @@ def build():
     c.throw("throw at the skull", before=2.9)
     c.put("Skull", "Skull 1", 0)
     c.run(20, first=10)
+    # The cliffs: up a stair of ledges three tiles high, gaps of one and four at the top, a
+    # fork of planks with grapes over them, and down again in drops of three.
+    for k in range(3):
+        c.jump(f"jump up ledge {k + 1} (0.48 high)", before=0.42)
+        c.step(3); c.run(14, first=6)
+    c.jump("hop the gap of one", before=0.12)
+    c.pit(1); c.flat(12)
+    c.planks.append((c.col + 2, 12, c.level + 3))
+    for k in range(2):
+        c.fruit("Fruit200", dy=14 + 48, col=c.col + 5 + 6 * k)
+    c.jump("jump the gap of four", before=0.04)
+    c.pit(4); c.run(14, first=6)
+    c.step(-3); c.flat(10); c.step(-3); c.flat(12)
     # A platform shuttles over a wide pit: step on, stop, let it carry you, step off.
     pit = c.col
     c.wait_for(420, "stop at the pit's edge until the platform comes", until=x_of(pit) + 1.92 + 0.3)
@@ -62,7 +76,7 @@ def build():
     c.slope_tiles(S27_DOWN, up=False)
     c.slope_tiles(S27_DOWN, up=False)
     c.run(10)
-    c.step(-6)
+    c.step(-3)
     # Checkpoint 2.
     c.run(16, first=8)
     c.checkpoint(2)
@@ -89,6 +103,8 @@ def build():
     # One-way platforms bob over a chasm: ride one up, step across to the next.
     chasm = c.col
     edge = x_of(chasm)
+    c.wait_for(240, "wait short of the chasm for the bobbing platform's moment", before=0.6,
+               until=edge + 1.28 + 0.4)
     c.jump("jump onto the one-way platform bobbing in the chasm", before=0.22)
     c.mark("-D", 0, 40, "stand on it while it rises", x=edge + 0.4)
     c.mark("wait", 0, 40, "", x=edge + 0.4)
@@ -105,20 +121,26 @@ def build():
     c.run(20, first=12)
     # A crow comes flying in waves while the shuttle carries the hero.
     c.put("Crow", "Crow 1", 40, col=c.col + 30)
+    c.throw("throw at the crow as it comes", before=3.2, x=x_of(c.col + 30))
+    c.throw("and again", before=2.6, x=x_of(c.col + 30))
     c.run(16, first=8)
     pit = c.col
-    c.mark("-D", 0, 160, "the platform is at the edge: stand on it while it carries him over",
-           x=x_of(pit) + 0.08)
+    c.wait_for(420, "stop at the pit's edge until the platform comes", until=x_of(pit) + 1.92 + 0.3)
+    c.mark("-D", 0, 160, "stand on the platform while it carries him over", x=x_of(pit) + 0.08)
     c.pit(12)
     platform(c, "MovingPlatform", "Shuttle 2", pit, c.level * T, [(0, 0), (1.44, 0)],
              [prop("speed", 0.6), prop("waitTime", 1.0)])
     c.run(20, first=10)
     c.put("Bat", "Bat 1", 70, col=c.col + 20)
-    c.throw("throw at the bat as it lands and hops towards him", before=2.98, x=x_of(c.col + 20))
+    c.throw("throw at the bat as it swoops down towards him", before=3.6, x=x_of(c.col + 20))
+    c.throw("and again as it lands and hops towards him", before=2.98, x=x_of(c.col + 20))
     c.put("Snail", "Snail 1", 0, col=c.col + 26)
     c.throw("throw at the snail", before=3.12, x=x_of(c.col + 26))
     c.throw("and again, in case the first throw missed", before=2.12, x=x_of(c.col + 26))
-    c.run(36, first=8)
+    c.run(20, first=8)
+    c.mark("F", 1.0, 45, "hold the throw key: sprint at the gap of six")
+    c.jump("sprint-jump the gap of six", before=0.1)
+    c.pit(6); c.run(16, first=8)
     c.slope_tiles(S14_DOWN, up=False)
     c.run(16, first=8)
     # The lift again, a skull standing at the top of the cliff a few steps on.
@@ -129,14 +151,14 @@ def build():
     platform(c, "OneWayMovingPlatform", "Lift 2", lift, c.level * T, [(0, 0), (0, 1.32)],
              [prop("speed", 0.5), prop("waitTime", 1.0)])
     c.step(8)
-    c.run(12, first=6)
+    c.flat(12)
     c.jump("jump the skull on the cliff", before=0.28)
     c.put("Skull", "Skull 2", 0)
     c.run(24, first=12)
     c.slope_tiles(S27_DOWN, up=False)
     c.slope_tiles(S27_DOWN, up=False)
     c.run(8)
-    c.step(-6)
+    c.step(-3)
     # An egg with the flower (fruit counts double from then on) and a row of fruit to show it;
     # a pig walks up the rest stretch.
     c.run(12, first=6)
@@ -182,8 +204,15 @@ def build():
     c.step(7)
     # Beyond the wall the hero walks on until the tally comes, 7 s after the level is cleared.
     c.flat(80)
-    c.step(H - c.level)
+    c.fixed_height = c.height
+    c.step(c.height - c.level)
     c.flat(2)
+    # Hunger: before the arena's approach only every other banana of the runs is kept.
+    last = next(o["col"] for o in c.objects if o["name"] == "Checkpoint 4")
+    bananas = [o for o in c.objects if o["kind"] == "Fruit100" and o["col"] < last]
+    for k, o in enumerate(bananas):
+        if k % 2:
+            c.objects.remove(o)
     decorate(c, [(x, [FLOWER_W, TUFT, BUSH, FLOWER_R, ROCK, FENCE][x % 6]) for x in range(20, c.col, 23)])
     return c
 

@@ -146,7 +146,7 @@ def build():
     # The headland: a climb of five steps of two tiles, ten tiles above the beach (the view
     # rising with him as he goes right), a gap on its top, then 45-degree slopes all the way
     # down to the sea. The map is as tall as the view over its top needs.
-    c.height = 30
+    c.fixed_height = 30
     c.run(10, first=6)
     for k in range(5):
         c.jump("jump up the next step of the headland (2 tiles)", before=0.46)

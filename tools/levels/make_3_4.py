@@ -101,7 +101,7 @@ def build():
     # cliff's top ten tiles above the beach (the view rising with him as he goes right), a gap
     # on top, then 45-degree slopes all the way down. The map is as tall as the view over the
     # top needs.
-    c.height = 30
+    c.fixed_height = 30
     stage3.sea_wall_up(c)
     c.run(8, first=4)
     for _ in range(3):

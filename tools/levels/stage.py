@@ -15,9 +15,9 @@ Tiles = namedtuple("Tiles", [
 ])
 
 # A picture behind the level: its image layer's name, the sheet picture it shows, its parallax
-# factors, its height against the camera's start (units; the picture's pivot stands there) and
-# its draw order.
-Backdrop = namedtuple("Backdrop", "name sprite parallax_x parallax_y dy order")
+# factors, its height against the camera's start (units; the picture's pivot stands there), its
+# draw order and, if it moves by itself (fireflies, snow), its drift "x, y" in units a second.
+Backdrop = namedtuple("Backdrop", "name sprite parallax_x parallax_y dy order drift", defaults=(None,))
 
 # tileset: the .tsj in assets/tilesets/ (its picture, of the same name, in assets/sprites/);
 # backdrop_image: the PNG Tiled shows for every backdrop (the game draws each layer's sprite),

@@ -28,3 +28,28 @@ STAGE = Stage(
     backdrop_image="stage1_sky.png",
     backdrop_size=(480, 455),
 )
+
+# Each level's own backdrop within the stage's palette (sheet stage1_backdrops): their hills
+# reach far below their tops, so a view that climbs and drops with the ground (a following
+# course) never shows their foot. 1-1 the meadow, 1-2 lakes, 1-3 the caves, 1-4 the cliffs.
+SKY = Backdrop("Sky", "stage1_sky/sky", 0, 0, -1.35, -300)
+MEADOW = STAGE._replace(backdrops=[
+    SKY,
+    Backdrop("Far Hills", "stage1_backdrops/meadow_far", 0.25, 0.25, -1.74, -290),
+    Backdrop("Near Hills", "stage1_backdrops/meadow_near", 0.5, 0.5, -2.15, -280),
+])
+LAKES = STAGE._replace(backdrops=[
+    SKY,
+    Backdrop("Far Lake", "stage1_backdrops/lakes_far", 0.25, 0.1, -1.55, -290),
+    Backdrop("Near Shore", "stage1_backdrops/lakes_near", 0.5, 0.5, -2.43, -280),
+])
+CAVES = STAGE._replace(backdrops=[
+    Backdrop("Cave Dark", "stage1_backdrops/cave_back", 0, 0, -1.35, -300),
+    Backdrop("Far Rock", "stage1_backdrops/cave_far", 0.25, 0.1, -1.35, -290),
+    Backdrop("Near Rock", "stage1_backdrops/cave_near", 0.5, 0.2, -1.35, -280),
+])
+CLIFFS = STAGE._replace(backdrops=[
+    SKY,
+    Backdrop("Far Cliffs", "stage1_backdrops/cliffs_far", 0.25, 0.25, -1.39, -290),
+    Backdrop("Near Cliffs", "stage1_backdrops/cliffs_near", 0.5, 0.5, -1.79, -280),
+])

@@ -92,6 +92,42 @@ TEST_F(HeroTest, ReleasingTheDirectionSlidesOnGroundAndLongerOnIce) {
     EXPECT_GT(slid[1], 2 * slid[0]) << "ice slides farther";
 }
 
+struct StopCase {
+    const char* name;
+    float startX;   // 61: in the fixture's ice zone
+    bool sprint;    // the throw key held with the direction
+    float stopsIn;  // units from letting go to standing still (the level guide's figures)
+    int frames;     // frames from letting go until his speed is below 0.01
+};
+
+// The figures a level designer plans the stage-4 ice by: how far the hero goes after letting
+// go of the direction, from a run and from a sprint, on ordinary ground and on ice.
+TEST_F(HeroTest, StoppingFromARunOrASprintTakesAboutFourTimesAsFarOnIce) {
+    for (StopCase c : {StopCase{"running on ground", 0, false, 0.10f, 13},
+                       StopCase{"sprinting on ground", 0, true, 0.23f, 19},
+                       StopCase{"running on ice", 61, false, 0.39f, 49},
+                       StopCase{"sprinting on ice", 61, true, 0.88f, 73}}) {
+        SCOPED_TRACE(c.name);
+        Load();
+        Place(c.startX, 0.14f);
+        Frames(5);
+        keys().KeyDown(Key::Right);
+        if (c.sprint) keys().KeyDown(Key::F);
+        Frames(120);
+        keys().KeyUp(Key::Right);
+        if (c.sprint) keys().KeyUp(Key::F);
+        const float releasedAt = At().x;
+        int frames = 0;
+        do {
+            Frames(1);
+            ++frames;
+        } while (std::fabs(PlayerController::velocity.x) >= 0.01f && frames < 600);
+        EXPECT_EQ(hero->inIceZone, c.startX > 60);
+        EXPECT_NEAR(At().x - releasedAt, c.stopsIn, 0.01f);
+        EXPECT_NEAR(frames, c.frames, 1);
+    }
+}
+
 TEST_F(HeroTest, LeavingTheIceZoneEndsTheIce) {
     Load();
     Place(69.8f, 0.14f);
