@@ -148,16 +148,7 @@ def build():
     # down to the sea. The map is as tall as the view over its top needs.
     c.fixed_height = 30
     c.run(10, first=6)
-    for k in range(5):
-        c.jump("jump up the next step of the headland (2 tiles)", before=0.46)
-        c.step(2)
-        c.run(6, first=3)
-    c.run(10, first=4)
-    c.jump("jump the gap on the headland (3 tiles)")
-    c.pit(3)
-    c.run(12, first=6, fruit="Fruit200")
-    for _ in range(10):
-        c.slope45(up=False)
+    stage3.climb(c, "headland", 5, top=12)
     c.run(12, first=6)
     c.jump("hop the last water (4 tiles)", before=0.05)
     stage3.sea(c, 4)

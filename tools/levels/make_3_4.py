@@ -104,16 +104,7 @@ def build():
     c.fixed_height = 30
     stage3.sea_wall_up(c)
     c.run(8, first=4)
-    for _ in range(3):
-        c.jump("jump up the next step of the cliff (2 tiles)", before=0.46)
-        c.step(2)
-        c.run(6, first=3)
-    c.run(10, first=4)
-    c.jump("jump the gap in the cliff's top (3 tiles)")
-    c.pit(3)
-    c.run(14, first=6, fruit="Fruit200")
-    for _ in range(10):
-        c.slope45(up=False)
+    stage3.climb(c, "cliff", 3, top=14)
     c.run(10, first=6)
     # The long pier over the sea rocks, grapes and a crow on its deck; or the rocks below.
     start = c.col

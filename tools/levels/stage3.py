@@ -87,6 +87,22 @@ def pier_road(c, stretches, above=3):
     return start, deck
 
 
+def climb(c, what, steps, top, down=10):
+    """A climb that goes right as it rises: `steps` steps of two tiles (the bot's jump at
+    each), a gap of three on the top, grapes along it, then 45-degree slopes `down` tiles
+    down. The view rises and falls with the hero."""
+    for _ in range(steps):
+        c.jump(f"jump up the next step of the {what} (2 tiles)", before=0.46)
+        c.step(2)
+        c.run(6, first=3)
+    c.run(10, first=4)
+    c.jump(f"jump the gap on the {what} (3 tiles)")
+    c.pit(3)
+    c.run(top, first=6, fruit="Fruit200")
+    for _ in range(down):
+        c.slope45(up=False)
+
+
 def rocks(c, first, n):
     """Draws the ground over columns first .. first + n - 1 as sea rock instead of sand."""
     for col in range(first, first + n):
