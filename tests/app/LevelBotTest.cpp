@@ -1,8 +1,9 @@
-// Every level of stage 1 played through headless by its committed bot
+// Every level played through headless by its committed bot
 // (assets/levels/<level>.input), as CI plays it: the trace shows the level cleared and the
 // hero never dead, and the save record names where the game goes on. A "masher" (holding
 // run and pressing jump every few frames) must not clear any of them: they need reading and
-// timing.
+// timing. The chained run plays each stage's levels one after the other, each from the
+// record the one before it leaves.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "game/progress/GameData.h"
 #include "game/progress/SaveFile.h"
 #include "tests/support/BotInput.h"
 #include "tests/support/ProgramRun.h"
@@ -36,6 +38,12 @@ const LevelCase kLevels[] = {
     {"1-3", 1, 4, 0, "1-4", 5},
     // The boss's defeat moves the record to stage 2, whose card finds no level yet.
     {"1-4", 2, 1, 0, "2-1", 5},
+    // Stage 2, the forest: its fruit are sparse enough that hunger presses.
+    {"2-1", 2, 2, 0, "2-2", 5},
+    {"2-2", 2, 3, 0, "2-3", 5},
+    {"2-3", 2, 4, 0, "2-4", 5},
+    // The forest boss's defeat moves the record to stage 3.
+    {"2-4", 3, 1, 0, "3-1", 5},
     {"3-1", 3, 2, 0, "3-2", 5},
     {"3-2", 3, 3, 0, "3-3", 5},
     {"3-3", 3, 4, 0, "3-4", 5},
@@ -46,6 +54,12 @@ const LevelCase kLevels[] = {
     {"4-3", 4, 4, 0, "4-4", 5},
     // The frost giant's defeat moves the record to stage 5.
     {"4-4", 5, 1, 0, "5-1", 5},
+    // Stage 6, the crystal caves.
+    {"6-1", 6, 2, 0, "6-2", 5},
+    {"6-2", 6, 3, 0, "6-3", 5},
+    {"6-3", 6, 4, 0, "6-4", 5},
+    // The last boss's defeat leads to the outro, which marks the game finished (stage 0).
+    {"6-4", 0, 1, 0, "Outro", 5},
 };
 
 void PrintTo(const LevelCase& c, std::ostream* out) {
@@ -111,7 +125,9 @@ TEST_P(LevelBot, ClearsItsLevelWithoutDyingAndTheRecordNamesWhatComesNext) {
     // A level not made yet shows "coming soon" on the card and goes back to the title.
     const bool made =
         fs::exists(testing_support::SourceDir() / "assets/scenes" / (std::string(c.next) + ".json"));
-    const std::string handedTo = made ? c.next : "Entry";
+    // The last boss leads to the outro, and the outro back to the title.
+    const bool last = std::string(c.next) == "Outro";
+    const std::string handedTo = last ? "Entry" : made ? c.next : "Entry";
     Play play = RunLevel(c.level, input, frames, temp.path(), handedTo);
 
     EXPECT_LT(play.frames, frames) << "the run never reached " << handedTo;
@@ -123,8 +139,11 @@ TEST_P(LevelBot, ClearsItsLevelWithoutDyingAndTheRecordNamesWhatComesNext) {
     // once on the bot's way, and the fruit still bring the bot through.
     EXPECT_LE(play.lowestVitality, c.hungerAtMost) << "the meter never ran low";
     EXPECT_GT(play.lowestVitality, 0);
-    const std::vector<std::string> expected = {"EndScene", "SceneLoader", handedTo};
-    EXPECT_EQ(play.after, expected) << "the tally, the intro card, then the next level";
+    const std::vector<std::string> expected =
+        last ? std::vector<std::string>{"Outro", handedTo}
+             : std::vector<std::string>{"EndScene", "SceneLoader", handedTo};
+    EXPECT_EQ(play.after, expected)
+        << "the tally, the intro card, then the next level (or the outro, then the title)";
 
     engine::Log log;
     log.SetEcho(false);
@@ -159,7 +178,77 @@ TEST_P(LevelBot, HoldingRunAndJumpingAtRandomDoesNotClearIt) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stage1, LevelBot, testing::ValuesIn(kLevels), Name);
+INSTANTIATE_TEST_SUITE_P(Levels, LevelBot, testing::ValuesIn(kLevels), Name);
+
+/// The levels of a stage that have a scene and a bot, in order ("2-1", "2-2", ...).
+std::vector<std::string> StageLevels(int stage) {
+    std::vector<std::string> out;
+    for (int level = 1; level <= 4; ++level) {
+        const std::string name = std::to_string(stage) + "-" + std::to_string(level);
+        const fs::path assets = testing_support::SourceDir() / "assets";
+        if (!fs::exists(assets / "scenes" / (name + ".json")) ||
+            !fs::exists(assets / "levels" / (name + ".input")))
+            break;
+        out.push_back(name);
+    }
+    return out;
+}
+
+/// Plays `level` by its bot from the record in `temp`'s data folder, leaving the record the
+/// level saves there for the next; checks it is cleared without a death and the record names
+/// the level after it.
+void PlayChained(const std::string& level, const fs::path& temp) {
+    SCOPED_TRACE(level);
+    const fs::path input = testing_support::SourceDir() / "assets/levels" / (level + ".input");
+    const int clears = testing_support::BotClearingFrame(input);
+    ASSERT_GT(clears, 0);
+    Play play = RunLevel(level, input, clears + 1800, temp, "EndScene");
+    EXPECT_GT(play.clearedAt, 0) << "not cleared; the hero got as far as x " << play.furthest;
+    EXPECT_EQ(play.deadAt, -1) << "the hero died at frame " << play.deadAt << ", at x up to "
+                               << play.furthest;
+    engine::Log log;
+    log.SetEcho(false);
+    auto record = game::ReadSaveFile(temp / "data/save.sgd", log).record;
+    ASSERT_TRUE(record.has_value());
+    const int stage = level[0] - '0', number = level[2] - '0';
+    // After a stage's boss the record moves to the next stage; after the last, the outro
+    // marks the game finished (stage 0).
+    EXPECT_EQ(record->stageNo, number == 4 ? (stage == 6 ? 0 : stage + 1) : stage);
+    EXPECT_EQ(record->levelNo, number == 4 ? 1 : number + 1);
+    EXPECT_EQ(record->checkPoint, 0);
+}
+
+// The chained run: each stage from stage 2 on is played level after level, each from the
+// record the level before it left (lives, score, weapon and rings carried over), starting
+// from a record written by hand (its first level, two lives) with each weapon in turn, and,
+// for stage 2, from the record stage 1's boss leaves.
+class StageChain : public testing::TestWithParam<int> {};
+
+TEST_P(StageChain, EachLevelClearsFromTheRecordTheOneBeforeLeaves) {
+    const int stage = GetParam();
+    const std::vector<std::string> levels = StageLevels(stage);
+    if (levels.empty()) GTEST_SKIP() << "stage " << stage << " has no level with a bot yet";
+    for (int weapon : {0, 1, 2}) {
+        SCOPED_TRACE("arriving with weapon " + std::to_string(weapon));
+        testing_support::TempFolder temp;
+        fs::create_directories(temp.path() / "data");
+        engine::Log log;
+        log.SetEcho(false);
+        game::GameData start{stage, 1, 2, 12000, 0, 0, weapon, 0};
+        ASSERT_TRUE(game::WriteSaveFile(temp.path() / "data/save.sgd", start, log));
+        for (const std::string& level : levels) PlayChained(level, temp.path());
+    }
+}
+
+TEST(StageChain, StageTwoClearsFromTheRecordStageOnesBossLeaves) {
+    const std::vector<std::string> levels = StageLevels(2);
+    if (levels.empty()) GTEST_SKIP() << "stage 2 has no level with a bot yet";
+    testing_support::TempFolder temp;
+    PlayChained("1-4", temp.path());
+    for (const std::string& level : levels) PlayChained(level, temp.path());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, StageChain, testing::Range(2, 7));
 
 /// A level played by a bot from a record it did not make itself: the one the level before
 /// leaves (lives, score, weapon carried over), or the one a title's shortcut writes.
@@ -189,6 +278,8 @@ const ArrivalCase kArrivals[] = {
     {"3-1", "3-1-checkpoint3", {3, 1, 2, 25000, 3, 0, 0, 0}, "3-2", nullptr},
     {"3-1", "3-1-checkpoint3", {3, 1, 2, 25000, 3, 0, 1, 0}, "3-2", nullptr},
     {"3-1", "3-1-checkpoint3", {3, 1, 2, 25000, 3, 0, 2, 0}, "3-2", nullptr},
+    // Stage 2's boss leaves the record 3-1 starts from in the chained run.
+    {"3-1", "3-1", {}, "3-2", "2-4"},
     {"3-2", "3-2", {}, "3-3", "3-1"},
     {"3-3", "3-3", {}, "3-4", "3-2"},
     {"3-4", "3-4", {}, "4-1", "3-3"},
@@ -206,6 +297,11 @@ const ArrivalCase kArrivals[] = {
     {"4-2", "4-2", {}, "4-3", "4-1"},
     {"4-3", "4-3", {}, "4-4", "4-2"},
     {"4-4", "4-4", {}, "5-1", "4-3"},
+    // The title's "6-3" starts at checkpoint 4 with no weapon, the hammer a few steps on; a
+    // hero who brings one keeps it.
+    {"6-3", "6-3-checkpoint4", {6, 3, 2, 25000, 4, 0, 0, 0}, "6-4", nullptr},
+    {"6-3", "6-3-checkpoint4", {6, 3, 2, 25000, 4, 0, 1, 0}, "6-4", nullptr},
+    {"6-3", "6-3-checkpoint4", {6, 3, 2, 25000, 4, 0, 2, 0}, "6-4", nullptr},
 };
 
 std::string ArrivalName(const testing::TestParamInfo<ArrivalCase>& info) {

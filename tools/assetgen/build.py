@@ -9,8 +9,10 @@ import sys
 import tempfile
 
 from . import pixelart, gens, contact, icons
+from . import stage2_art  # noqa: F401 (registers stage 2's shapes with gens)
 from . import stage3_art  # noqa: F401 (registers stage 3's shapes with gens)
 from . import stage4_art  # noqa: F401 (registers stage 4's shapes with gens)
+from . import stage6_art  # noqa: F401 (registers stage 6's shapes with gens)
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 ART = os.path.join(ROOT, "assets", "art")

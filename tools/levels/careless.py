@@ -18,7 +18,7 @@ from course import x_of  # noqa: E402
 from write_bot import ROOT, run  # noqa: E402
 
 ENEMIES = {"Bat", "Boulder", "Coyote", "Crow", "Fire", "Frog", "Octopus", "Pig", "PotFrog", "Skull", "Snail",
-           "Snake", "Spider", "Swordfish", "BossBody"}
+           "Snake", "Spider", "Swordfish", "BossBody", "ForestBoss"}
 JUMP_HELD, THROW_EVERY, STUCK = 10, 21, 8
 
 
