@@ -10,7 +10,7 @@ import math
 import random
 
 from . import gens
-from .stage2_art import _i, _put
+from .drawing import int_param as _i, put_wrapped as _put
 
 
 def _shard(img, x, y, h, w, up, fill, dark, light, lean=0):
