@@ -10,7 +10,7 @@ namespace app {
 
 const char* Usage() {
     return "usage: fruitrun [--scene S] [--data-dir DIR] [--assets DIR] [--record FILE | --input FILE]\n"
-           "                [--trace FILE] [--timing]\n"
+           "                [--trace FILE] [--timing] [--frame-stats]\n"
            "       fruitrun --headless --scene S --frames N [--data-dir DIR] [--screenshot FILE.png]\n"
            "                [--input FILE] [--trace FILE] [--window WIDTHxHEIGHT] [--press KEY@FRAME]...\n"
            "                [--until-scene NAME] [--timing]\n"
@@ -21,13 +21,17 @@ const char* Usage() {
            "                                      2 unreadable)\n"
            "       fruitrun --level-guide [--assets DIR]   (the custom properties of every template and "
            "class)\n"
+           "       fruitrun --records [--data-dir DIR]   (the best times, scores and fruit as JSON)\n"
            "       fruitrun --version | --help\n"
            "S is a scene name or a path to a scene file (.json); see docs/scripted-input.md for\n"
            "the input and trace files.\n"
            "  --window   the window size a headless run pretends to fill, as in 2400x1080; the\n"
            "             screenshot is written at that size\n"
            "  --until-scene  ends a headless run after its first frame in the scene NAME\n"
-           "  --timing   prints the time from the program's start to its first frame\n"
+           "  --timing   prints the time from the program's start to its first frame, and\n"
+           "             headless, how many frames a second the run's frames took\n"
+           "  --frame-stats  at the end of a window run, prints the frames' work time (median, 99th\n"
+           "             percentile, worst) and how many frames missed their 1/60 s\n"
            "  --ads      offline (the default): no advert is ever ready and consent is not required;\n"
            "             simulated: placeholder adverts and a consent form drawn by the game\n"
            "  --ad-reward  what a simulated rewarded advert grants (3 unless given)\n"
@@ -53,6 +57,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
             cl.headless = true;
         } else if (arg == "--timing") {
             cl.timing = true;
+        } else if (arg == "--frame-stats") {
+            cl.frameStats = true;
         } else if (arg == "--list-classes" || arg == "--list-classes=markdown") {
             cl.listClasses = "markdown";
         } else if (arg == "--list-classes=json") {
@@ -69,6 +75,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
             if (!value(cl.dataDir)) return std::nullopt;
         } else if (arg == "--assets") {
             if (!value(cl.assetsDir)) return std::nullopt;
+        } else if (arg == "--records") {
+            cl.records = true;
         } else if (arg == "--level-guide") {
             cl.levelGuide = true;
         } else if (arg == "--check-level") {

@@ -32,8 +32,10 @@ struct CommandLine {
     bool help = false;
     bool version = false;     // print the program's name and version and stop
     bool timing = false;      // print how long the first frame took to show
+    bool frameStats = false;  // print the frames' work times when a window run ends
     std::string checkLevel;   // a level scene or map to check without running it
     bool levelGuide = false;  // print the generated tables of docs/level-design.md
+    bool records = false;     // print the records of the data folder as JSON and stop
     /// Print every component class with its fields and stop: "markdown" or "json"; empty runs the game.
     std::string listClasses;
     /// Adverts and consent: "offline" (no advert is ever ready, consent not required) or

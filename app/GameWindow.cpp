@@ -3,8 +3,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
@@ -41,10 +44,13 @@ bool NoGpuForGl() {
 GameWindow::GameWindow(engine::Engine& engine, const engine::RenderConfig& config)
     : engine_(engine), config_(config) {}
 
-std::unique_ptr<GameWindow> GameWindow::Open(engine::Engine& engine, std::string& error) {
+std::unique_ptr<GameWindow> GameWindow::Open(engine::Engine& engine, std::string& error, int width,
+                                             int height) {
     auto* rs = engine.scene().System<engine::RenderSystem>();
     engine::RenderConfig config = rs ? rs->config() : engine::RenderConfig{};
     std::unique_ptr<GameWindow> w(new GameWindow(engine, config));
+    w->width_ = width;
+    w->height_ = height;
     if (!w->Create(error)) return nullptr;
     return w;
 }
@@ -81,10 +87,13 @@ bool GameWindow::Create(std::string& error) {
     if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) displayHz_ = mode.refresh_rate;
     display_ = engine::DisplayOptions::Read(engine_.settings(), &engine_.log());
     int scale = FittingScale(display_.windowScale);
-    window_ = SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               config_.width * scale, config_.height * scale,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                                   (display_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+    // A size asked for when the window was opened (a test's) wins over the stored scale.
+    int width = width_ > 0 ? width_ : config_.width * scale,
+        height = height_ > 0 ? height_ : config_.height * scale;
+    window_ =
+        SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                             (display_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (!window_) {
         error = std::string("cannot open the window (") + SDL_GetError() + ")";
         return false;
@@ -115,7 +124,9 @@ bool GameWindow::Create(std::string& error) {
     // it does not wait at all): its frames are paced by hand.
     vsyncCapable_ = (info.flags & SDL_RENDERER_SOFTWARE) == 0;
     vsyncOn_ = config_.vsync && vsyncCapable_;
-    backend_ = std::make_unique<engine::SdlRenderBackend>(renderer_, config_);
+    // SDL's software renderer draws the frame much dearer than the game's own rasteriser
+    // does (see SdlRenderBackend); there the window shows the rasteriser's picture.
+    backend_ = std::make_unique<engine::SdlRenderBackend>(renderer_, config_, !vsyncCapable_);
     if (!backend_->ok()) {
         error = backend_->error();
         return false;
@@ -233,17 +244,44 @@ void GameWindow::Pace(uint64_t frameStart) {
     if (target <= 0) target = displayHz_;
     const uint64_t freq = SDL_GetPerformanceFrequency();
     const uint64_t end = frameStart + freq / uint64_t(target);
-    for (;;) {
-        uint64_t now = SDL_GetPerformanceCounter();
-        if (now >= end) return;
-        uint64_t ms = (end - now) * 1000 / freq;
-        // Sleep while more than a couple of milliseconds remain; the rest is too short for
-        // the scheduler to hit reliably.
-        if (ms > 2)
-            SDL_Delay(Uint32(ms - 2));
-        else
-            SDL_Delay(0);
-    }
+    uint64_t now = SDL_GetPerformanceCounter();
+    if (now >= end) return;
+    // One sleep to the frame's end: the system's timers wake within a fraction of a
+    // millisecond, while yielding in a loop through the last milliseconds kept a core busy
+    // for a good part of every frame.
+    std::this_thread::sleep_for(std::chrono::nanoseconds((end - now) * 1000000000ull / freq));
+}
+
+bool GameWindow::ReadPicture(std::vector<uint8_t>& pixels, int& width, int& height) const {
+    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 || height <= 0) return false;
+    pixels.resize(size_t(width) * size_t(height) * 4);
+    // The whole window, bars included, whatever logical size and scale are set.
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetScale(renderer_, 1, 1);
+    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4) == 0;
+    SDL_RenderSetScale(renderer_, sx, sy);
+    SDL_RenderSetViewport(renderer_, &viewport);
+    return ok;
+}
+
+std::string GameWindow::FrameStats() const {
+    if (frameWork_.empty()) return "frames: none run";
+    std::vector<float> sorted = frameWork_;
+    std::sort(sorted.begin(), sorted.end());
+    auto at = [&](double fraction) {
+        return sorted[std::min(sorted.size() - 1, size_t(fraction * double(sorted.size())))];
+    };
+    size_t missed = size_t(sorted.end() - std::upper_bound(sorted.begin(), sorted.end(), 1.0f / 60.0f));
+    char line[200];
+    std::snprintf(
+        line, sizeof line,
+        "frames: %zu, work median %.2f ms, 99th percentile %.2f ms, worst %.2f ms; %zu missed 1/60 s",
+        sorted.size(), at(0.5) * 1000.0, at(0.99) * 1000.0, double(sorted.back()) * 1000.0, missed);
+    return line;
 }
 
 int GameWindow::Run(int frames, const FrameHooks& hooks) {
@@ -267,6 +305,9 @@ int GameWindow::Run(int frames, const FrameHooks& hooks) {
         if (hooks.after) hooks.after(n);
         if (engine_.quitRequested()) break;
         backend_->Present(rs->drawList());
+        // Room is made in large steps, so keeping the figures costs next to nothing a frame.
+        if (frameWork_.size() == frameWork_.capacity()) frameWork_.reserve(frameWork_.size() * 2 + 4096);
+        frameWork_.push_back(float(double(SDL_GetPerformanceCounter() - frameStart) / double(freq)));
         if (n == 0 && hooks.afterFirstFrame) {
             hooks.afterFirstFrame();
             // What was put off until now is not the game's time: the next frame is not longer for it.

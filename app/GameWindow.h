@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/platform/DisplayOptions.h"
 #include "engine/render/RenderConfig.h"
@@ -26,8 +27,10 @@ namespace app {
 /// the fullscreen keys store their choice, so each run opens as the last one was left.
 class GameWindow {
 public:
-    /// Opens the window; null with `error` when there is no display to open it on.
-    static std::unique_ptr<GameWindow> Open(engine::Engine& engine, std::string& error);
+    /// Opens the window (`width` × `height` pixels, or the project's size when 0); null with
+    /// `error` when there is no display to open it on.
+    static std::unique_ptr<GameWindow> Open(engine::Engine& engine, std::string& error, int width = 0,
+                                            int height = 0);
     /// False (with the reason) when there is plainly no display to open a window on; checked
     /// before anything else starts, so the player reads one line and not the sound system's.
     static bool DisplayPossible(std::string& error);
@@ -50,9 +53,17 @@ public:
     /// Runs frames until the player closes the window or the game quits; `frames` ≥ 0 stops
     /// after that many. Returns the process's exit code.
     int Run(int frames, const FrameHooks& hooks);
+    /// The work of each frame run so far (events, the game's frame, drawing and showing it;
+    /// not the wait for the next frame), in seconds.
+    const std::vector<float>& frameWork() const { return frameWork_; }
+    /// One line on the frames' work: median, 99th percentile, worst, and how many frames
+    /// took longer than 1/60 s.
+    std::string FrameStats() const;
     /// Starts the gamepads (SDL's scan for them takes a while): the app does it after the
     /// first frame. Pads already plugged in arrive as events in the next frames.
     void StartGamepads();
+    /// The window's pixels as last shown, bars included: R, G, B, A bytes, rows from the top.
+    bool ReadPicture(std::vector<uint8_t>& pixels, int& width, int& height) const;
     /// SDL's name of the renderer drawing into the window ("opengl", "software").
     const std::string& rendererName() const { return rendererName_; }
 
@@ -89,6 +100,8 @@ private:
     std::string rendererName_;
     engine::DisplayOptions display_;  // in force now
     int displayHz_ = 60;
+    std::vector<float> frameWork_;
+    int width_ = 0, height_ = 0;  // the size asked for at opening, 0 for the project's
 };
 
 }  // namespace app

@@ -2,6 +2,7 @@
 // window or sound; the windowed game runs the real frame loop.
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -27,6 +28,7 @@
 #include "engine/runtime/PlatformModule.h"
 #include "game/Register.h"
 #include "game/level/LevelCheck.h"
+#include "game/records/Records.h"
 
 namespace {
 
@@ -178,9 +180,17 @@ int RunHeadless(engine::Engine& engine, const app::CommandLine& cl, RunFiles& fi
         rs->SetScreenSize(screen.width, screen.height);
         scale = screen.scale;
     }
+    // Nobody sees a headless frame: only the one a screenshot writes, the last, is drawn.
+    // With --until-scene the last frame is not known beforehand, so each one is drawn.
+    const bool drawEach = !cl.screenshot.empty() && !cl.untilScene.empty();
+    if (rs) rs->SetDrawing(drawEach);
     if (int rc = StartScene(engine, cl)) return rc;
     int frames = cl.frames < 0 ? 60 : cl.frames;
-    for (int frame = 0; frame < frames && !engine.quitRequested(); ++frame) {
+    const Clock::time_point loopStart = Clock::now();
+    const std::clock_t cpuStart = std::clock();
+    int run = 0;
+    for (int frame = 0; frame < frames && !engine.quitRequested(); ++frame, ++run) {
+        if (rs && !cl.screenshot.empty() && frame == frames - 1) rs->SetDrawing(true);
         files.Before(engine, frame);
         // --press counts frames from 1.
         for (const auto& [at, key] : presses)
@@ -190,7 +200,20 @@ int RunHeadless(engine::Engine& engine, const app::CommandLine& cl, RunFiles& fi
         files.After(engine, frame);
         if (frame == 0 && cl.timing)
             std::printf("fruitrun: first frame %.1f ms after start (headless)\n", MsSinceStart());
-        if (!cl.untilScene.empty() && engine.activeSceneName() == cl.untilScene) break;
+        if (!cl.untilScene.empty() && engine.activeSceneName() == cl.untilScene) {
+            ++run;
+            break;
+        }
+    }
+    if (cl.timing && run > 0) {
+        // Processor time as well as the clock's: on a machine shared with other work the
+        // clock also counts the time the run waited for its core.
+        double ms = std::chrono::duration<double, std::milli>(Clock::now() - loopStart).count();
+        double cpu = double(std::clock() - cpuStart) * 1000.0 / CLOCKS_PER_SEC;
+        std::printf(
+            "fruitrun: %d frames in %.1f ms, %.1f ms of processor time: %.0f frames a second of "
+            "processor time (headless)\n",
+            run, ms, cpu, cpu > 0 ? run * 1000.0 / cpu : 0.0);
     }
     int rc = files.Close();
     if (!cl.screenshot.empty() && WriteScreenshot(engine, cl.screenshot, scale) != 0) rc = 1;
@@ -228,6 +251,7 @@ int RunWindow(engine::Engine& engine, const app::CommandLine& cl, RunFiles& file
                 window->rendererName().c_str());
     };
     int rc = window->Run(cl.frames, hooks);
+    if (cl.frameStats) std::printf("fruitrun: %s\n", window->FrameStats().c_str());
     if (int closed = files.Close(); rc == 0) rc = closed;
     if (rc == 0 && !cl.screenshot.empty()) rc = WriteScreenshot(engine, cl.screenshot);
     return rc;
@@ -295,6 +319,23 @@ int CheckLevel(const app::CommandLine& cl) {
 
 }  // namespace
 
+// --records: the records of the data folder as JSON on standard output (the records.json
+// format, docs/records.md); nothing on the disk changes, not even for a damaged file.
+int PrintRecords(const app::CommandLine& cl) {
+    std::filesystem::path dataDir =
+        cl.dataDir.empty() ? app::UserDataFolder() : std::filesystem::path(cl.dataDir);
+    std::filesystem::path file = dataDir / "records.json";
+    std::string error;
+    std::optional<game::Records> records = game::ReadRecordsFile(file, error);
+    if (!records) {
+        std::fprintf(stderr, "fruitrun: records file %s is damaged: %s\n", file.string().c_str(),
+                     error.c_str());
+        return 1;
+    }
+    std::printf("%s", game::EncodeRecords(*records).c_str());
+    return 0;
+}
+
 int main(int argc, char** argv) {
     gStart = Clock::now();
     std::string error;
@@ -313,6 +354,7 @@ int main(int argc, char** argv) {
     }
     if (!cl->listClasses.empty()) return ListClasses(*cl, argv[0]);
     if (!cl->checkLevel.empty()) return CheckLevel(*cl);
+    if (cl->records) return PrintRecords(*cl);
     if (cl->levelGuide) {
         std::filesystem::path assets = app::AssetsOrComplain(*cl, argv[0]);
         if (assets.empty()) return 1;

@@ -1,6 +1,7 @@
 // The levels as the game ships them: from disk to the first frame, and the frames while each
-// level's bot (assets/levels/<level>.input) plays it from the start to the exit. Every level
-// of the six stages that has its scene and its bot is measured; a level not made yet is left out.
+// level's bot (assets/levels/<level>.input) plays it from the start to the exit, as a headless
+// run plays it (no picture drawn). Every level of the six stages that has its scene and its bot
+// is measured; a level not made yet is left out.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "app/InputScript.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Modules.h"
 #include "game/Register.h"
@@ -67,6 +69,8 @@ void BotPlay(benchmark::State& state, const std::string& level, int clears) {
         engine::Engine& engine = *running;
         engine::InstallEngineModules(engine, engine::Backend::Headless);
         game::RegisterGame(engine);
+        // A headless run draws no picture nobody sees (fruitrun --headless without --screenshot).
+        if (auto* rs = engine.scene().System<engine::RenderSystem>()) rs->SetDrawing(false);
         engine.LoadScene(level);
         std::string error;
         auto script =
@@ -76,14 +80,17 @@ void BotPlay(benchmark::State& state, const std::string& level, int clears) {
             return;
         }
         state.ResumeTiming();
-        // The frames up to a little after the exit: the run on to the tally is not play.
-        const int playFrames = clears + 10;
-        for (int frame = 0; frame < playFrames; ++frame) {
+        // The frames up to a little after the level is cleared: the run on to the tally is not
+        // play. The bot's comment names the frame it reaches the exit; a boss's defeat clears
+        // the level a little later, so up to 10 s more are allowed for it.
+        int frame = 0;
+        for (int after = 0; frame < clears + 600 && after < 10; ++frame) {
             if (auto* input = engine.scene().System<engine::Input>())
                 script->Apply(frame, input->device(), 270);
             engine.Frame(engine::Engine::kHeadlessFrame);
+            if (game::PlayerController::levelCleared) ++after;
         }
-        frames += playFrames;
+        frames += frame;
         if (!game::PlayerController::levelCleared || game::PlayerController::isDead) {
             state.SkipWithError("the bot did not clear the level");
             return;

@@ -8,6 +8,7 @@
 #include "game/level/Register.h"
 #include "game/player/Register.h"
 #include "game/progress/Register.h"
+#include "game/records/Register.h"
 #include "game/scenes/Register.h"
 
 namespace game {
@@ -20,6 +21,7 @@ void RegisterGame(engine::Engine& engine) {
     RegisterEnemies(engine);
     RegisterLevel(engine);
     RegisterScenes(engine);
+    RegisterRecords(engine);
     RegisterAds(engine);
 }
 

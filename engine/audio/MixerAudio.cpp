@@ -52,11 +52,15 @@ void MixerAudio::Open() {
         std::string error;
         if (!Decode(*clip, error)) log.Error("sound: " + error);
     }
-    if (held_) Mix_Pause(-1);
+    if (held_) {
+        Mix_Pause(-1);
+        Mix_PauseMusic();
+    }
 }
 
 MixerAudio::~MixerAudio() {
     if (!open_) return;
+    Mix_HaltMusic();
     Mix_HaltChannel(-1);
     Mix_CloseAudio();
     Mix_Quit();
@@ -73,39 +77,76 @@ bool MixerAudio::Prepare(AudioClip& clip, std::string& error) {
     return Decode(clip, error);
 }
 
+bool MixerAudio::Streams(const AudioClip& clip) {
+    return clip.file.extension() == ".ogg";
+}
+
 bool MixerAudio::Decode(AudioClip& clip, std::string& error) {
-    Mix_Chunk* chunk = Mix_LoadWAV(clip.file.string().c_str());
-    if (!chunk) {
-        error = clip.file.string() + ": the mixer cannot decode it (" + Mix_GetError() + ")";
+    // Music is read from its file as it plays, a little ahead of the speaker, so a level
+    // holds a few kilobytes of each song rather than every song decoded whole.
+    if (Streams(clip))
+        return Hold(clip, Mix_LoadMUS(clip.file.string().c_str()), Mix_FreeMusic, "read", error);
+    return Hold(clip, Mix_LoadWAV(clip.file.string().c_str()), Mix_FreeChunk, "decode", error);
+}
+
+template <class T>
+bool MixerAudio::Hold(AudioClip& clip, T* native, void (*free)(T*), const char* verb, std::string& error) {
+    if (!native) {
+        error = clip.file.string() + ": the mixer cannot " + verb + " it (" + Mix_GetError() + ")";
         return false;
     }
+    // The mixer stays open while a clip still holds what it made.
     clip.native = std::shared_ptr<void>(
-        chunk, [keep = shared_from_this()](void* c) { Mix_FreeChunk(static_cast<Mix_Chunk*>(c)); });
+        native, [keep = shared_from_this(), free](void* n) { free(static_cast<T*>(n)); });
     return true;
 }
 
 void MixerAudio::Start(int channel, const AudioClip& clip, float volume, bool loop) {
     if (!open_ || !clip.native) return;
+    if (Streams(clip)) {
+        // The mixer has one music stream: the newest song takes it over (levels hand the
+        // music from intro to theme, to a fairy's tune or to the boss theme, one at a time).
+        musicChannel_ = channel;
+        Mix_VolumeMusic(MixerVolume(volume));
+        Mix_PlayMusic(static_cast<Mix_Music*>(clip.native.get()), loop ? -1 : 1);
+        if (held_) Mix_PauseMusic();
+        return;
+    }
+    if (channel == musicChannel_) StopMusic();
     Mix_Volume(channel, MixerVolume(volume));
     Mix_PlayChannel(channel, static_cast<Mix_Chunk*>(clip.native.get()), loop ? -1 : 0);
     if (held_) Mix_Pause(channel);
 }
 
+void MixerAudio::StopMusic() {
+    musicChannel_ = -1;
+    Mix_HaltMusic();
+}
+
 void MixerAudio::Stop(int channel) {
-    if (open_) Mix_HaltChannel(channel);
+    if (!open_) return;
+    if (channel == musicChannel_) StopMusic();
+    Mix_HaltChannel(channel);
 }
 
 void MixerAudio::SetVolume(int channel, float volume) {
-    if (open_) Mix_Volume(channel, MixerVolume(volume));
+    if (!open_) return;
+    if (channel == musicChannel_)
+        Mix_VolumeMusic(MixerVolume(volume));
+    else
+        Mix_Volume(channel, MixerVolume(volume));
 }
 
 void MixerAudio::SetHeld(bool held) {
     held_ = held;
     if (!open_) return;
-    if (held)
+    if (held) {
         Mix_Pause(-1);
-    else
+        Mix_PauseMusic();
+    } else {
         Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
 }
 
 }  // namespace engine

@@ -69,6 +69,21 @@ public:
     void FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out) const;
     /// How many active objects carry the tag, without making a list (cheap each frame).
     size_t CountWithTag(std::string_view tag) const;
+    /// A tag looked up once, for finding and counting by it each frame without hashing its
+    /// name again: it reads the tag's own list of objects. Good for the scene's life.
+    class Tag {
+    public:
+        Tag() = default;
+
+    private:
+        friend class Scene;
+        explicit Tag(const std::vector<GameObject*>* list) : list_(list) {}
+        const std::vector<GameObject*>* list_ = nullptr;
+    };
+    Tag TagNamed(std::string_view tag);
+    GameObject* FindWithTag(Tag tag) const;
+    size_t CountWithTag(Tag tag) const;
+    void FindGameObjectsWithTag(Tag tag, std::vector<GameObject*>& out) const;
     /// Root objects in creation order.
     std::vector<GameObject*> Roots() const;
 
@@ -150,8 +165,10 @@ private:
     Component* ResolveComponent(SlotId id) const;
     void Rename(GameObject& object, const std::string& oldName);
     void Retag(GameObject& object, const std::string& oldTag);
+    /// Takes the object off the key's list; an emptied list is dropped unless `keepEmpty`
+    /// (a tag's list stays, as a Tag may point at it).
     static void Unindex(std::unordered_map<std::string, std::vector<GameObject*>>& index,
-                        const std::string& key, GameObject* object);
+                        const std::string& key, GameObject* object, bool keepEmpty = false);
 
     // Destruction (SceneDestruction.cpp).
     void DestroyTree(GameObject& object);

@@ -29,7 +29,7 @@ void Scene::DestroyTree(GameObject& object) {
     for (size_t i = 0; i < object.components_.size(); ++i) DestroyComponentNow(*object.components_[i]);
     object.destroyed_ = true;
     Unindex(byName_, object.name_, &object);
-    Unindex(byTag_, object.tag_, &object);
+    Unindex(byTag_, object.tag_, &object, true);
     if (object.transform_.parent_) object.transform_.DetachFromParent();
     ObjectSlot& slot = objects_[object.id_.index];
     graveyard_.push_back(std::move(slot.object));

@@ -7,12 +7,12 @@
 namespace engine {
 
 void Scene::Unindex(std::unordered_map<std::string, std::vector<GameObject*>>& index, const std::string& key,
-                    GameObject* object) {
+                    GameObject* object, bool keepEmpty) {
     auto it = index.find(key);
     if (it == index.end()) return;
     auto& list = it->second;
     list.erase(std::remove(list.begin(), list.end(), object), list.end());
-    if (list.empty()) index.erase(it);
+    if (list.empty() && !keepEmpty) index.erase(it);
 }
 
 void Scene::Rename(GameObject& object, const std::string& oldName) {
@@ -21,7 +21,7 @@ void Scene::Rename(GameObject& object, const std::string& oldName) {
 }
 
 void Scene::Retag(GameObject& object, const std::string& oldTag) {
-    Unindex(byTag_, oldTag, &object);
+    Unindex(byTag_, oldTag, &object, true);
     byTag_[object.tag_].push_back(&object);
 }
 
@@ -45,10 +45,28 @@ GameObject* Scene::Find(std::string_view nameOrPath) const {
 
 GameObject* Scene::FindWithTag(std::string_view tag) const {
     auto it = byTag_.find(std::string(tag));
-    if (it == byTag_.end()) return nullptr;
-    for (GameObject* o : it->second)
+    return it == byTag_.end() ? nullptr : FindWithTag(Tag(&it->second));
+}
+
+Scene::Tag Scene::TagNamed(std::string_view tag) {
+    // The map's lists stay where they are as others are added, and a tag's list is never
+    // dropped, so the handle stays good.
+    return Tag(&byTag_.try_emplace(std::string(tag)).first->second);
+}
+
+GameObject* Scene::FindWithTag(Tag tag) const {
+    if (!tag.list_) return nullptr;
+    for (GameObject* o : *tag.list_)
         if (o->activeInHierarchy()) return o;
     return nullptr;
+}
+
+size_t Scene::CountWithTag(Tag tag) const {
+    if (!tag.list_) return 0;
+    size_t count = 0;
+    for (GameObject* o : *tag.list_)
+        if (o->activeInHierarchy()) ++count;
+    return count;
 }
 
 std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
@@ -61,20 +79,20 @@ std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) con
 }
 
 void Scene::FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out) const {
-    out.clear();
     auto it = byTag_.find(std::string(tag));
-    if (it == byTag_.end()) return;
-    for (GameObject* o : it->second)
+    FindGameObjectsWithTag(it == byTag_.end() ? Tag() : Tag(&it->second), out);
+}
+
+void Scene::FindGameObjectsWithTag(Tag tag, std::vector<GameObject*>& out) const {
+    out.clear();
+    if (!tag.list_) return;
+    for (GameObject* o : *tag.list_)
         if (o->activeInHierarchy()) out.push_back(o);
 }
 
 size_t Scene::CountWithTag(std::string_view tag) const {
     auto it = byTag_.find(std::string(tag));
-    if (it == byTag_.end()) return 0;
-    size_t count = 0;
-    for (GameObject* o : it->second)
-        if (o->activeInHierarchy()) ++count;
-    return count;
+    return it == byTag_.end() ? 0 : CountWithTag(Tag(&it->second));
 }
 
 std::vector<GameObject*> Scene::Roots() const {

@@ -8,11 +8,22 @@
 
 namespace engine {
 
-Camera* Camera::main(const Scene& scene) {
-    // The tag index makes this a lookup, not a scan of the scene.
-    GameObject* o = scene.FindWithTag("MainCamera");
+namespace {
+
+Camera* CameraOf(GameObject* o) {
     Camera* c = o ? o->GetComponent<Camera>() : nullptr;
     return c && c->isActiveAndEnabled() ? c : nullptr;
+}
+
+}  // namespace
+
+Camera* Camera::main(const Scene& scene) {
+    // The tag index makes this a lookup, not a scan of the scene.
+    return CameraOf(scene.FindWithTag("MainCamera"));
+}
+
+Camera* Camera::main(const Scene& scene, Scene::Tag mainCamera) {
+    return CameraOf(scene.FindWithTag(mainCamera));
 }
 
 int Camera::pixelWidth() const {

@@ -1,11 +1,10 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Scene.h"
 #include "engine/render/DrawList.h"
 
 namespace engine {
-
-class Scene;
 
 /// An orthographic camera looking along +z from its object's position: it shows a
 /// rectangle of the world `orthographicSize` × 2 units high, as wide as the logical screen's
@@ -36,6 +35,9 @@ public:
 
     /// The main camera of `scene` (active, enabled, tagged "MainCamera"), or null.
     static Camera* main(const Scene& scene);
+    /// The same through the scene's handle of the tag "MainCamera" (Scene::TagNamed), for
+    /// asking each frame.
+    static Camera* main(const Scene& scene, Scene::Tag mainCamera);
 
     /// Width over height of the view.
     float aspect() const;

@@ -13,7 +13,8 @@
 
 namespace engine {
 
-RenderSystem::RenderSystem(Scene& scene, const RenderConfig& config) : scene_(scene), config_(config) {
+RenderSystem::RenderSystem(Scene& scene, const RenderConfig& config)
+    : scene_(scene), config_(config), mainCameraTag_(scene.TagNamed("MainCamera")) {
     drawList_.width = config_.width;
     drawList_.height = config_.height;
     OnSceneLoad();
@@ -30,7 +31,7 @@ void RenderSystem::SetScreenSize(int width, int height) {
 }
 
 Camera* RenderSystem::mainCamera() const {
-    return Camera::main(scene_);
+    return Camera::main(scene_, mainCameraTag_);
 }
 
 template <class T>
@@ -113,7 +114,7 @@ void RenderSystem::OnRender() {
         view.viewport = cam->pixelRect();
         view.outside = config_.letterbox;
         view.hasCamera = true;
-        DrawRenderers();
+        if (drawing_) DrawRenderers();
     } else {
         view = DrawView{};
         view.viewport = {0, 0, drawList_.width, drawList_.height};
@@ -181,7 +182,7 @@ void RenderSystem::DrawLayers(float left, float right, float bottom, float top) 
 }
 
 void RenderSystem::OnEndOfFrame() {
-    drawList_.Sort();
+    if (drawing_) drawList_.Sort();
 }
 
 }  // namespace engine

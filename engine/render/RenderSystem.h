@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Scene.h"
 #include "engine/core/SceneSystem.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderConfig.h"
@@ -9,7 +10,6 @@
 
 namespace engine {
 
-class Scene;
 class SpriteRenderer;
 class Camera;
 class CameraRig;
@@ -30,6 +30,11 @@ public:
     DrawList& drawList() { return drawList_; }
     const DrawList& drawList() const { return drawList_; }
     const RenderConfig& config() const { return config_; }
+    /// False: frames set the view and the screen effects go on (their own shade or flash may
+    /// still be listed) but put no sprites, tiles, backdrops or canvas in the draw list: a
+    /// headless run draws only the frame it writes. True by default.
+    void SetDrawing(bool drawing) { drawing_ = drawing; }
+    bool drawing() const { return drawing_; }
     /// The logical screen in pixels; screen points of the camera, the pointer and the
     /// canvas are in these pixels, (0, 0) at the bottom-left.
     int screenWidth() const { return drawList_.width; }
@@ -73,6 +78,8 @@ private:
 
     Scene& scene_;
     RenderConfig config_;
+    Scene::Tag mainCameraTag_;
+    bool drawing_ = true;
     DrawList drawList_;
     ScreenEffects effects_;
     std::vector<SpriteRenderer*> renderers_;  // in enabling order; removed entries are null until compacted

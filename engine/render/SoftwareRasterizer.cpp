@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/PixelSnap.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
@@ -82,16 +83,14 @@ uint32_t SoftwareRasterizer::Pixel(int x, int y) const {
 }
 
 void SoftwareRasterizer::Fill(Color color, const Clip& clip) {
+    if (clip.x0 > clip.x1 || clip.y0 > clip.y1) return;
     uint8_t c[4] = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
-    for (int y = clip.y0; y <= clip.y1; ++y) {
-        uint8_t* out = &pixels_[(size_t(y) * size_t(width_) + size_t(std::max(0, clip.x0))) * 4];
-        for (int x = clip.x0; x <= clip.x1; ++x, out += 4) {
-            out[0] = c[0];
-            out[1] = c[1];
-            out[2] = c[2];
-            out[3] = c[3];
-        }
-    }
+    // The first row pixel by pixel, the others copied from it.
+    const size_t rowBytes = size_t(clip.x1 - std::max(0, clip.x0) + 1) * 4;
+    uint8_t* first = &pixels_[(size_t(clip.y0) * size_t(width_) + size_t(std::max(0, clip.x0))) * 4];
+    for (size_t i = 0; i < rowBytes; i += 4) std::memcpy(first + i, c, 4);
+    for (int y = clip.y0 + 1; y <= clip.y1; ++y)
+        std::memcpy(first + size_t(y - clip.y0) * size_t(width_) * 4, first, rowBytes);
 }
 
 void SoftwareRasterizer::Render(const DrawList& list) {
@@ -131,13 +130,17 @@ void SoftwareRasterizer::DrawQuadIn(const DrawQuad& q, const Space& space, const
     float px = q.position.x * space.scale + space.offsetX, py = space.offsetY - q.position.y * space.scale;
     float ox = px - q.pivot.x * ux - q.pivot.y * vx, oy = py - q.pivot.x * uy - q.pivot.y * vy;
     if (q.rotation == 0) {
-        // Upright pixel art starts on a whole pixel, so each texel covers whole screen pixels
-        // (a centred pivot on an odd-sized sprite would otherwise split every texel in two).
-        // Its left and bottom edges snap, half way rounding right and up on screen (image
-        // rows count downwards).
-        float left = std::min(ox, ox + ux), bottom = std::max(oy, oy + vy);
-        ox += std::floor(left + 0.5f) - left;
-        oy += std::ceil(bottom - 0.5f) - bottom;
+        // Upright pixel art lands on whole pixels, edge by edge (PixelBox), so each texel
+        // covers whole screen pixels at whole multiples (a centred pivot on an odd-sized
+        // sprite would otherwise split every texel in two) and neighbours meet without a
+        // seam at any scale.
+        PixelBox box = PixelBox::Snap(ox, ox + ux, oy, oy + vy);
+        float w = float(box.right - box.left), h = float(box.bottom - box.top);
+        ux = ux < 0 ? -w : w;
+        vy = vy < 0 ? -h : h;
+        ox = float(ux < 0 ? box.right : box.left);
+        oy = float(vy < 0 ? box.bottom : box.top);
+        if (w <= 0 || h <= 0) return;
     }
 
     float minX = std::min({ox, ox + ux, ox + vx, ox + ux + vx}),
@@ -170,6 +173,83 @@ void SoftwareRasterizer::DrawQuadIn(const DrawQuad& q, const Space& space, const
     int cb = int(std::lround(math::Clamp01(q.color.b) * 256)),
         ca = int(std::lround(math::Clamp01(q.color.a) * 256));
 
+    if (q.rotation == 0) {
+        // Upright: every row samples the same texel columns, and every pixel of a row the
+        // same texel row, so both are worked out once (in the same arithmetic as below, so
+        // the picture does not change) and the inner loop only fetches and blends.
+        const bool plain = cr == 256 && cg == 256 && cb == 256 && ca == 256;
+        columns_.resize(size_t(x1 - x0 + 1));
+        float s = (float(x0) + 0.5f - ox) * is_x;
+        for (int x = x0; x <= x1; ++x, s += is_x) {
+            int& column = columns_[size_t(x - x0)];
+            column = -1;
+            if (s < 0 || s >= 1) continue;
+            column = texels ? std::min(int(srcX + s * srcW), sprite->rect.x + sprite->rect.w - 1) : 0;
+        }
+        // A texel to a pixel, left to right (the logical screen at the art's own scale): each
+        // row is then a run of neighbouring texels, copied four at a time where all four are
+        // opaque and skipped where all four are empty. The pixel columns the quad only touches
+        // at its edges (no texel's centre in them) are left out of the run.
+        int lo = 0, hi = int(columns_.size()) - 1;
+        while (lo <= hi && columns_[size_t(lo)] < 0) ++lo;
+        while (hi >= lo && columns_[size_t(hi)] < 0) --hi;
+        bool oneToOne = lo <= hi;
+        for (int i = lo + 1; oneToOne && i <= hi; ++i)
+            oneToOne = columns_[size_t(i)] == columns_[size_t(lo)] + (i - lo);
+        for (int y = y0; y <= y1; ++y) {
+            float t = (float(y) + 0.5f - oy) * it_y;
+            if (t < 0 || t >= 1) continue;
+            const uint8_t* row =
+                texels ? &texels[size_t(std::max(int(srcY - t * srcH - 1e-4f), sprite->rect.y)) *
+                                 size_t(texW) * 4]
+                       : nullptr;
+            uint8_t* out = &pixels_[(size_t(y) * size_t(width_) + size_t(x0)) * 4];
+            const int n = x1 - x0 + 1;
+            if (row && plain && oneToOne) {
+                const uint8_t* texel = row + size_t(columns_[size_t(lo)]) * 4;
+                out += size_t(lo) * 4;
+                const int run = hi - lo + 1;
+                int i = 0;
+                for (; i + 4 <= run; i += 4, texel += 16, out += 16) {
+                    if ((texel[3] & texel[7] & texel[11] & texel[15]) == 255) {
+                        std::memcpy(out, texel, 16);
+                    } else if ((texel[3] | texel[7] | texel[11] | texel[15]) != 0) {
+                        for (int k = 0; k < 16; k += 4)
+                            if (texel[k + 3] == 255)
+                                std::memcpy(out + k, texel + k, 4);
+                            else
+                                BlendTexel(texel + k, cr, cg, cb, ca, out + k);
+                    }
+                }
+                for (; i < run; ++i, texel += 4, out += 4)
+                    if (texel[3] == 255)
+                        std::memcpy(out, texel, 4);
+                    else
+                        BlendTexel(texel, cr, cg, cb, ca, out);
+                continue;
+            }
+            if (row && plain) {
+                // Most of the screen: untinted pixel art, whose texels are opaque or empty.
+                for (int i = 0; i < n; ++i, out += 4) {
+                    int column = columns_[size_t(i)];
+                    if (column < 0) continue;
+                    const uint8_t* texel = row + size_t(column) * 4;
+                    if (texel[3] == 255)
+                        std::memcpy(out, texel, 4);
+                    else
+                        BlendTexel(texel, cr, cg, cb, ca, out);
+                }
+                continue;
+            }
+            for (int i = 0; i < n; ++i, out += 4) {
+                int column = columns_[size_t(i)];
+                if (column < 0) continue;
+                BlendTexel(row ? row + size_t(column) * 4 : nullptr, cr, cg, cb, ca, out);
+            }
+        }
+        return;
+    }
+
     for (int y = y0; y <= y1; ++y) {
         float dy = float(y) + 0.5f - oy;
         float dx0 = float(x0) + 0.5f - ox;
@@ -177,28 +257,38 @@ void SoftwareRasterizer::DrawQuadIn(const DrawQuad& q, const Space& space, const
         uint8_t* out = &pixels_[(size_t(y) * size_t(width_) + size_t(x0)) * 4];
         for (int x = x0; x <= x1; ++x, s += is_x, t += it_x, out += 4) {
             if (s < 0 || s >= 1 || t < 0 || t >= 1) continue;
-            int r, g, b, a;
             if (texels) {
                 int tx = std::min(int(srcX + s * srcW), sprite->rect.x + sprite->rect.w - 1);
                 int ty = std::max(int(srcY - t * srcH - 1e-4f), sprite->rect.y);
-                const uint8_t* texel = &texels[(size_t(ty) * size_t(texW) + size_t(tx)) * 4];
-                if (texel[3] == 0) continue;
-                r = (texel[0] * cr) >> 8, g = (texel[1] * cg) >> 8, b = (texel[2] * cb) >> 8;
-                a = (texel[3] * ca) >> 8;
+                BlendTexel(&texels[(size_t(ty) * size_t(texW) + size_t(tx)) * 4], cr, cg, cb, ca, out);
             } else {
-                r = std::min(cr, 255), g = std::min(cg, 255), b = std::min(cb, 255), a = std::min(ca, 255);
+                BlendTexel(nullptr, cr, cg, cb, ca, out);
             }
-            if (a >= 255) {
-                out[0] = uint8_t(r), out[1] = uint8_t(g), out[2] = uint8_t(b), out[3] = 255;
-                continue;
-            }
-            int inv = 255 - a;
-            out[0] = uint8_t((r * a + out[0] * inv + 127) / 255);
-            out[1] = uint8_t((g * a + out[1] * inv + 127) / 255);
-            out[2] = uint8_t((b * a + out[2] * inv + 127) / 255);
-            out[3] = uint8_t(a + (out[3] * inv + 127) / 255);
         }
     }
+}
+
+// Tints the texel (none: a solid colour) by the quad's colour, in 256ths, and lays it over
+// the pixel by its alpha.
+inline void SoftwareRasterizer::BlendTexel(const uint8_t* texel, int cr, int cg, int cb, int ca,
+                                           uint8_t* out) {
+    int r, g, b, a;
+    if (texel) {
+        if (texel[3] == 0) return;
+        r = (texel[0] * cr) >> 8, g = (texel[1] * cg) >> 8, b = (texel[2] * cb) >> 8;
+        a = (texel[3] * ca) >> 8;
+    } else {
+        r = std::min(cr, 255), g = std::min(cg, 255), b = std::min(cb, 255), a = std::min(ca, 255);
+    }
+    if (a >= 255) {
+        out[0] = uint8_t(r), out[1] = uint8_t(g), out[2] = uint8_t(b), out[3] = 255;
+        return;
+    }
+    int inv = 255 - a;
+    out[0] = uint8_t((r * a + out[0] * inv + 127) / 255);
+    out[1] = uint8_t((g * a + out[1] * inv + 127) / 255);
+    out[2] = uint8_t((b * a + out[2] * inv + 127) / 255);
+    out[3] = uint8_t(a + (out[3] * inv + 127) / 255);
 }
 
 bool SoftwareRasterizer::SavePng(const std::filesystem::path& file, std::string& error, int scale) const {

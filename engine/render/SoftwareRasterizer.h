@@ -42,10 +42,12 @@ private:
     };
     void Fill(Color color, const Clip& clip);
     void DrawQuadIn(const DrawQuad& quad, const Space& space, const Clip& clip);
+    static void BlendTexel(const uint8_t* texel, int cr, int cg, int cb, int ca, uint8_t* out);
 
     int width_ = 0;
     int height_ = 0;
     std::vector<uint8_t> pixels_;
+    std::vector<int> columns_;  // an upright quad's texel column for each pixel column, -1 outside
 };
 
 }  // namespace engine

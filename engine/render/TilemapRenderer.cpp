@@ -49,7 +49,7 @@ void Orientation(int32_t flags, float& mirrorX, float& degrees) {
 
 void TilemapSystem::OnRender() {
     auto* rs = scene_.System<RenderSystem>();
-    if (!rs || maps_.empty()) return;
+    if (!rs || maps_.empty() || !rs->drawing()) return;
     DrawList& list = rs->drawList();
     const DrawView& view = list.view;
     if (!view.hasCamera) return;

@@ -177,7 +177,7 @@ void PlaceholderCards::OnRender() {
     bool form = consent_ && consent_->formShown();
     RenderSystem* r = scene_.System<RenderSystem>();
     const UiSystem* ui = scene_.System<UiSystem>();
-    if ((!advert && !form) || !r || !ui || !ui->font()) return;
+    if ((!advert && !form) || !r || !r->drawing() || !ui || !ui->font()) return;
     DrawList& list = r->drawList();
     const Layout l = layout();
     Solid(list, {{0, 0}, {float(list.width), float(list.height)}}, advert ? kBackdrop : kDim);

@@ -191,7 +191,14 @@ void UiSystem::Draw(DrawList& list) {
 }
 
 void UiSystem::OnRender() {
-    if (RenderSystem* r = scene_.System<RenderSystem>()) Draw(r->drawList());
+    RenderSystem* r = scene_.System<RenderSystem>();
+    if (r && r->drawing()) {
+        Draw(r->drawList());
+        return;
+    }
+    // Nothing is drawn, but buttons still show their state, as a drawn frame leaves them.
+    for (size_t i = 0; i < selectables_.size(); ++i)
+        if (Selectable* s = selectables_[i]) s->ApplyState();
 }
 
 void UiSystem::OnEndOfFrame() {

@@ -62,9 +62,11 @@ void PlayPause::Apply() {
     bool hold = paused || advert;
     scene().time().timeScale = hold ? 0.0f : runningTimeScale_;
     engine::AudioListener::SetPaused(scene(), hold);
-    if (menuByKeys)
-        if (auto* canvas = gameObject().GetComponent<engine::Canvas>())
-            canvas->navigation = paused && !advert;
+    if (!menuByKeys) return;
+    // The canvas is looked up again only when it is gone (Apply runs every frame).
+    engine::Canvas* canvas = canvas_.Get();
+    if (!canvas || canvas->destroyed()) canvas_ = canvas = gameObject().GetComponent<engine::Canvas>();
+    if (canvas) canvas->navigation = paused && !advert;
 }
 
 // The events come in the Input phase, before this frame's physics: applying the pause at

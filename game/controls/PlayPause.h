@@ -7,6 +7,7 @@
 #include "engine/input/AppEventListener.h"
 
 namespace engine {
+class Canvas;
 class Registry;
 class Scene;
 }  // namespace engine
@@ -74,6 +75,7 @@ private:
     bool AdvertOnScreen() const;
 
     float runningTimeScale_ = 1;
+    engine::Ref<engine::Canvas> canvas_;  // the canvas on this object, whose navigation follows the pause
 };
 
 }  // namespace game

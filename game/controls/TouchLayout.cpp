@@ -44,8 +44,8 @@ void TouchLayout::Mirror(engine::RectTransform& rect) {
 namespace {
 
 struct Box {
-    engine::Vector2 lo, hi;  // screen pixels
-    float unitX, unitY;      // screen pixels per canvas unit
+    engine::Vector2 lo, hi;                // screen pixels
+    float pixelsPerUnitX, pixelsPerUnitY;  // screen pixels per canvas unit
 };
 
 }  // namespace
@@ -74,16 +74,18 @@ void TouchLayout::GiveReach(std::span<ButtonPosition* const> buttons) {
             // Gaps in canvas units; a side faces the other when their spans overlap across it
             // once both have their reach.
             float pad = 2 * reach;
-            bool rowsMeet = other.lo.y - pad * me.unitY < me.hi.y && other.hi.y + pad * me.unitY > me.lo.y;
-            bool columnsMeet = other.lo.x - pad * me.unitX < me.hi.x && other.hi.x + pad * me.unitX > me.lo.x;
+            bool rowsMeet = other.lo.y - pad * me.pixelsPerUnitY < me.hi.y &&
+                            other.hi.y + pad * me.pixelsPerUnitY > me.lo.y;
+            bool columnsMeet = other.lo.x - pad * me.pixelsPerUnitX < me.hi.x &&
+                               other.hi.x + pad * me.pixelsPerUnitX > me.lo.x;
             if (rowsMeet && other.lo.x >= me.hi.x)
-                right = std::min(right, (other.lo.x - me.hi.x) / me.unitX / 2);
+                right = std::min(right, (other.lo.x - me.hi.x) / me.pixelsPerUnitX / 2);
             if (rowsMeet && other.hi.x <= me.lo.x)
-                left = std::min(left, (me.lo.x - other.hi.x) / me.unitX / 2);
+                left = std::min(left, (me.lo.x - other.hi.x) / me.pixelsPerUnitX / 2);
             if (columnsMeet && other.lo.y >= me.hi.y)
-                top = std::min(top, (other.lo.y - me.hi.y) / me.unitY / 2);
+                top = std::min(top, (other.lo.y - me.hi.y) / me.pixelsPerUnitY / 2);
             if (columnsMeet && other.hi.y <= me.lo.y)
-                bottom = std::min(bottom, (me.lo.y - other.hi.y) / me.unitY / 2);
+                bottom = std::min(bottom, (me.lo.y - other.hi.y) / me.pixelsPerUnitY / 2);
         }
         image->raycastPadding = {std::max(left, 0.0f), std::max(right, 0.0f), std::max(bottom, 0.0f),
                                  std::max(top, 0.0f)};

@@ -22,6 +22,7 @@
 #include "game/progress/SaveData.h"
 #include "game/progress/SaveManager.h"
 #include "game/progress/SettingsKeys.h"
+#include "game/records/RecordBook.h"
 #include "game/scenes/SceneFade.h"
 
 namespace game {
@@ -131,7 +132,10 @@ void Boss::SaveProgress() {
     SaveManager* record = save.Get();
     scene().settings().SetInt(keys::vitalityCount, PlayerController::vitalityCount);
     PlayerController::AddScore(kDefeatPoints);
-    if (!record) return;
+    if (!record) {
+        RecordBook::Of(scene()).FinishLevel(PlayerController::score, true);
+        return;
+    }
     record->stageNo += 1;
     record->levelNo = 1;
     record->projectileNo = PlayerController::projectileNo;
@@ -145,6 +149,7 @@ void Boss::SaveProgress() {
     // A disk that refuses the record does not hold the game: the next scenes read the record
     // in memory, and it is written again at the next save or scene load.
     (void)SaveData::SaveGame(*record);
+    RecordBook::Of(scene()).FinishLevel(record->score, true);
 }
 
 void Boss::SetPlatformMoving(bool moving) {

@@ -14,12 +14,14 @@
 #include "engine/render/AnimatorController.h"
 #include "engine/render/Camera.h"
 #include "game/enemies/ViewEdges.h"
+#include "game/records/RecordBook.h"
 
 namespace game {
 
 void EnemyController::Start() {
     allowMovement = false;
     dying_ = false;
+    startedAt_ = transform().position().xy();
     engine::GameObject& self = gameObject();
     anim = self.GetComponent<engine::Animator>();
     rb = self.GetComponent<engine::Rigidbody2D>();
@@ -61,6 +63,7 @@ void EnemyController::Death(engine::Collider2D& collision) {
         return;
     }
     dying_ = true;
+    RecordBook::Of(scene()).NoteEnemy(startedAt_);
     moveSpeed = 0;
     float x = transform().position().x;
     float side = 1;  // the hero straight above or below counts as on the right

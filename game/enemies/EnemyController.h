@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -71,6 +72,8 @@ private:
     /// The main camera, looked up once and again only when it is gone.
     engine::Ref<engine::Camera> camera_;
     bool dying_ = false;
+    /// Where it stood when the level began: the records count each enemy once by it.
+    engine::Vector2 startedAt_;
 };
 
 }  // namespace game

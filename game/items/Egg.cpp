@@ -11,19 +11,16 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/items/Fruits.h"
 #include "game/items/Ring.h"
 #include "game/player/PlayerController.h"
+#include "game/records/RecordBook.h"
 
 namespace game {
 
 namespace {
 // Rings at which a ring egg gives an extra life instead.
 constexpr int32_t kRingsForLife = 3;
-
-engine::Collider2D* FirstChildCollider(const engine::Transform& egg) {
-    engine::Transform* child = egg.GetChild(0);
-    return child ? child->gameObject().GetComponent<engine::Collider2D>() : nullptr;
-}
 
 // Objects tagged "Platform", gathered each frame into one list for all eggs (no allocation
 // once it has grown to the level's count).
@@ -34,7 +31,20 @@ std::vector<engine::GameObject*>& PlatformScratch() {
 }  // namespace
 
 void Egg::Start() {
+    startedAt_ = transform().position().xy();
+    platforms_ = scene().TagNamed("Platform");
     Begin();
+}
+
+engine::Collider2D* Egg::Feet() {
+    engine::Transform* child = transform().GetChild(0);
+    engine::Collider2D* feet = feet_.Get();
+    if (child != feetChild_ || !feet || feet->destroyed()) {
+        feetChild_ = child;
+        feet = child ? child->gameObject().GetComponent<engine::Collider2D>() : nullptr;
+        feet_ = feet;
+    }
+    return feet;
 }
 
 void Egg::OnEnable() {
@@ -62,11 +72,11 @@ engine::Routine Egg::EnableCollider() {
 
 void Egg::Update() {
     // Eggs fall through one-way platforms and come to rest only on other ground.
-    engine::Collider2D* feet = FirstChildCollider(transform());
+    engine::Collider2D* feet = Feet();
     engine::PhysicsWorld* world = scene().System<engine::PhysicsWorld>();
     if (!feet || !world) return;
     std::vector<engine::GameObject*>& platforms = PlatformScratch();
-    scene().FindGameObjectsWithTag("Platform", platforms);
+    scene().FindGameObjectsWithTag(platforms_, platforms);
     for (engine::GameObject* platform : platforms)
         if (auto* box = platform->GetComponent<engine::BoxCollider2D>()) world->IgnoreCollision(*box, *feet);
 }
@@ -111,8 +121,7 @@ void Egg::OnCollisionEnter2D(const engine::Collision2D& collision) {
     // The egg's bottom is the bottom of the collider that touched: the solid one of its first
     // child, which rests on the ground (the own box is off since the kick). Resting on top,
     // it lies a hair above the contact point; against a wall's side the point is higher up.
-    const engine::Collider2D* feet =
-        collision.ownCollider ? collision.ownCollider : FirstChildCollider(transform());
+    const engine::Collider2D* feet = collision.ownCollider ? collision.ownCollider : Feet();
     if (!feet) return;
     float d = feet->bounds().min().y - collision.GetContact(0).point.y;
     if (d < kLandingGap && d > 0) Open(false);
@@ -136,8 +145,11 @@ const engine::Template* Egg::Content(bool shot) const {
 }
 
 void Egg::Open(bool shot) {
-    if (const engine::Template* content = Content(shot))
-        scene().Instantiate(*content, transform().position());
+    RecordBook::Of(scene()).NoteEgg(startedAt_);
+    if (const engine::Template* content = Content(shot)) {
+        engine::GameObject& made = scene().Instantiate(*content, transform().position());
+        if (auto* fruit = made.GetComponent<Fruits>()) fruit->fromEgg = true;
+    }
     scene().Destroy(gameObject());
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
 #include "engine/physics/Bounds.h"
 
 namespace engine {
@@ -83,6 +85,16 @@ private:
     void Shot(engine::GameObject& shot);
     void Open(bool shot);
     engine::Routine EnableCollider();
+    /// Where it stood when the level began: the records count each egg once by it.
+    engine::Vector2 startedAt_;
+
+    /// The collider of the egg's first child (its feet), looked up again only when that child
+    /// or its collider changes.
+    engine::Collider2D* Feet();
+
+    engine::Transform* feetChild_ = nullptr;
+    engine::Ref<engine::Collider2D> feet_;
+    engine::Scene::Tag platforms_;  // "Platform", gathered each frame
 };
 
 }  // namespace game

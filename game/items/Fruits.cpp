@@ -16,6 +16,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/items/Flower.h"
 #include "game/player/PlayerController.h"
+#include "game/records/RecordBook.h"
 
 namespace game {
 
@@ -42,6 +43,7 @@ int64_t PointsOf(std::string_view name) {
 }  // namespace
 
 void Fruits::Start() {
+    startedAt_ = transform().position().xy();
     moveValue = false;
     startDuration = false;
     source = gameObject().GetComponent<engine::AudioSource>();
@@ -94,6 +96,7 @@ void Fruits::OnTriggerEnter2D(engine::Collider2D& other) {
     if (collider) collider->SetEnabled(false);
     if (renderer) renderer->SetEnabled(true);
     moveValue = true;
+    if (!fromEgg) RecordBook::Of(scene()).NoteFruit(startedAt_);
     if (source) source->PlayOneShot(collectClip);
     scene().Destroy(gameObject(), kLabelSeconds);
 

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -35,6 +36,8 @@ public:
     const engine::Sprite* valueText400 = nullptr;
     /// Taken: the fruit now rises as its label.
     bool moveValue = false;
+    /// Released by an egg, not one of the map's fruit: the records do not count it.
+    bool fromEgg = false;
     const engine::AudioClip* collectClip = nullptr;
     engine::Ref<engine::AudioSource> source;
 
@@ -58,6 +61,7 @@ public:
 private:
     void Show(bool on);
     uint32_t playerMask_ = 0;
+    engine::Vector2 startedAt_;
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "game/player/PlayerController.h"
 #include "game/progress/SaveData.h"
 #include "game/progress/SaveManager.h"
+#include "game/records/RecordBook.h"
 
 namespace game {
 
@@ -85,6 +86,7 @@ engine::Routine BonusTrigger::LoadSceneKey() {
         record->score = PlayerController::score;
         SaveData::SaveGame(*record);
     }
+    RecordBook::Of(scene()).LeaveForBonus();
     scene().engine().LoadSceneAsync(kBonusScene);
 }
 
@@ -99,6 +101,7 @@ engine::Routine BonusTrigger::LoadScene() {
         record->score = PlayerController::score;
         SaveData::SaveGame(*record);
     }
+    RecordBook::Of(scene()).LeaveForBonus();
     scene().engine().LoadSceneAsync(kBonusScene);
 }
 

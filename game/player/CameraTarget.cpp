@@ -12,6 +12,7 @@ namespace game {
 void CameraTarget::Start() {
     world_ = scene().System<engine::PhysicsWorld>();
     groundMask_ = scene().layers().GetMask("SelfCollision");
+    mainCamera_ = scene().TagNamed("MainCamera");
     engine::Vector3 at = transform().position();
     if (Probe p = ProbeDown(at.x, at.y); p.hit) startHitDistance = p.distance;
 }
@@ -28,7 +29,7 @@ CameraTarget::Probe CameraTarget::ProbeDown(float x, float y) const {
 }
 
 void CameraTarget::Update() {
-    if (engine::Camera* camera = engine::Camera::main(scene())) {
+    if (engine::Camera* camera = engine::Camera::main(scene(), mainCamera_)) {
         if (engine::GameObject* wall = cameraCollider.Get()) {
             float left = camera->ScreenToWorldPoint({0, 0, camera->nearClipPlane}).x;
             wall->transform().SetPosition({left, camera->transform().position().y, 0});

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
 
 namespace engine {
 class Registry;
@@ -39,6 +40,7 @@ private:
     Probe ProbeDown(float x, float y) const;
     engine::PhysicsWorld* world_ = nullptr;
     uint32_t groundMask_ = 0;
+    engine::Scene::Tag mainCamera_;  // the camera is asked for each frame
 };
 
 }  // namespace game

@@ -58,6 +58,7 @@ void PlayerController::Start() {
     anim = self.GetComponent<engine::Animator>();
     controller = self.GetComponent<Controller2D>();
     keys_ = scene().System<engine::Input>();
+    projectiles_ = scene().TagNamed("Projectile");
     jumpAssist_.enabled = JumpAssist::Stored(scene().settings());
     if (!controller)
         scene().log().Error("the hero \"" + self.name() + "\" has no Controller2D; he cannot move");

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
 #include "game/player/JumpAssist.h"
 
 namespace engine {
@@ -179,6 +180,7 @@ private:
     engine::Routine Shoot();
 
     engine::Input* keys_ = nullptr;
+    engine::Scene::Tag projectiles_;  // "Projectile", counted each frame
     JumpAssist jumpAssist_;
     /// The obstacle that knocked the hero back last: it does not knock him back again, so a
     /// knock-back that drops him onto the same obstacle costs no second two units.

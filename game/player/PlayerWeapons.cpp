@@ -34,7 +34,7 @@ void PlayerController::ShootSettings() {
     } else if (projectileNo == 0) {
         Controls::shoot = false;
     }
-    projectileCount = int32_t(scene().CountWithTag("Projectile"));
+    projectileCount = int32_t(scene().CountWithTag(projectiles_));
 }
 
 engine::Routine PlayerController::Shoot() {

@@ -16,6 +16,7 @@
 #include "game/progress/SaveData.h"
 #include "game/progress/SaveManager.h"
 #include "game/progress/SettingsKeys.h"
+#include "game/records/RecordBook.h"
 #include "game/scenes/SceneFade.h"
 
 namespace game {
@@ -48,7 +49,10 @@ void Checkpoint::Update() {
     // A disk that refuses the record does not hold the game: the record in memory is the
     // one the next scenes read, and it is written again at the next save or scene load.
     (void)SaveData::SaveGame(record);
-    if (exit) StartRoutine("LoadScene", LoadScene());
+    if (exit) {
+        RecordBook::Of(scene()).FinishLevel(record.score, false);
+        StartRoutine("LoadScene", LoadScene());
+    }
     if (disableSprite) StartRoutine("DisableSprite", DisableSprite(hit.collider->gameObject().ref()));
     checkPointSaved = true;
 }

@@ -38,6 +38,11 @@ inline constexpr const char* buttonSize = "buttonSize";
 /// means it shakes.
 inline constexpr const char* shakeOff = "shakeOff";
 
+/// int: 1 hides the level timer of the HUD; absent or any other value shows it.
+inline constexpr const char* hideTimer = "hideTimer";
+/// int: 1 hides the ghost of the level's best run; absent or any other value shows it.
+inline constexpr const char* hideGhost = "hideGhost";
+
 /// The opacity that an empty or absent "sliderValue" stands for.
 inline constexpr int kDefaultButtonOpacity = 60;
 

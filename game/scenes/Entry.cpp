@@ -9,6 +9,7 @@
 #include "game/controls/PlayPause.h"
 #include "game/progress/SaveData.h"
 #include "game/progress/SaveManager.h"
+#include "game/records/RecordBook.h"
 #include "game/scenes/SoundVolumes.h"
 
 namespace game {
@@ -64,12 +65,12 @@ void Entry::WriteFreshRecord() {
     if (!save) return;
     save->CopyFrom({1, 1, 2, 0, 0, 0, 0, 0});
     SaveData::SaveGame(*save);
+    RecordBook::Of(scene()).StartRun();
 }
 
 void Entry::NewGame() {
     if (!canClick) return;
-    engine::GameObject* continueButton = mainButton.empty() ? nullptr : mainButton[0].Get();
-    if (continueButton && continueButton->activeSelf()) {
+    if (GameInProgress()) {
         SetActive(newGameWarning, true);
         return;
     }
@@ -112,7 +113,18 @@ void Entry::LoadShortcut(int32_t stageNo, int32_t levelNo, int32_t checkPoint) {
     save->levelNo = levelNo;
     save->checkPoint = checkPoint;
     SaveData::SaveGame(*save);
+    // The game goes on from a level of the player's choosing: no longer one run from a new game.
+    RecordBook::Of(scene()).CancelRun();
     scene().engine().LoadSceneAsync("SceneLoader");
+}
+
+bool Entry::GameInProgress() const {
+    std::optional<GameData> record = SaveData::LoadGame(scene());
+    return record && record->stageNo >= 1 && record->lifeCount >= 0;
+}
+
+void Entry::Replay(int32_t stageNo, int32_t levelNo) {
+    LoadShortcut(stageNo, levelNo, 0);
 }
 
 void Entry::Load14() {

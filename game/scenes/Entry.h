@@ -50,6 +50,11 @@ public:
     void Load31();
     void Load52();
     void Load63();
+    /// Plays a level again from its start as the shortcuts do: two lives, checkpoint 0, the
+    /// rest of the record kept (the records screen asks first when a game is in progress).
+    void Replay(int32_t stageNo, int32_t levelNo);
+    /// The save holds a game that can be continued (what the continue button shows for).
+    bool GameInProgress() const;
     /// Escape or the pad's B: closes the new-game warning when it shows.
     void Cancel();
 

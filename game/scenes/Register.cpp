@@ -8,6 +8,8 @@
 #include "game/scenes/EndScene.h"
 #include "game/scenes/Entry.h"
 #include "game/scenes/OutroManager.h"
+#include "game/scenes/RecordOptions.h"
+#include "game/scenes/RecordsPage.h"
 #include "game/scenes/SceneLoader.h"
 #include "game/scenes/SettingsManager.h"
 #include "game/scenes/SlideIn.h"
@@ -25,6 +27,8 @@ void RegisterScenes(engine::Engine& engine) {
     AssistSpeed::Register(registry);
     SlideIn::Register(registry);
     OutroManager::Register(registry);
+    RecordsPage::Register(registry);
+    RecordOptions::Register(registry);
     AppAdd::Register(registry);
     VolumeSliders::Register(registry);
     DisplaySettings::Register(registry);

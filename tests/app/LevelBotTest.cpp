@@ -161,6 +161,24 @@ TEST_P(LevelBot, ClearsItsLevelWithoutDyingAndTheRecordNamesWhatComesNext) {
     EXPECT_EQ(record->checkPoint, c.checkPoint) << "the next level starts at the exit's start position";
     EXPECT_EQ(record->lifeCount, 2) << "no life lost";
     EXPECT_GT(record->score, 0);
+
+    // The records of the run: the level reached and timed from its start to its exit, or to
+    // its boss's defeat, which comes 2 s before the level counts as cleared.
+    auto printed = testing_support::RunProgram(std::string(FRUITRUN_APP) + " --records --data-dir '" +
+                                               (temp.path() / "data").string() + "'");
+    ASSERT_EQ(printed.exitCode, 0) << printed.output;
+    nlohmann::json records = nlohmann::json::parse(printed.output, nullptr, false);
+    ASSERT_TRUE(records.is_object()) << printed.output;
+    const nlohmann::json& level = records["levels"][c.level];
+    ASSERT_TRUE(level.is_object()) << printed.output;
+    EXPECT_EQ(level["reached"], true);
+    const bool boss = std::string(c.level).substr(0, 2) != std::to_string(c.stageNo) + "-";
+    const int timedFrames = play.clearedAt - (boss ? 120 : 0);
+    ASSERT_TRUE(level["bestTime"].is_number()) << printed.output;
+    EXPECT_NEAR(level["bestTime"].get<double>(), timedFrames / 60.0, 1 / 60.0 + 1e-3);
+    if (!boss) {
+        EXPECT_EQ(play.clearedAt, clears) << "the trace and the bot's own count agree";
+    }
 }
 
 TEST_P(LevelBot, HoldingRunAndJumpingAtRandomDoesNotClearIt) {

@@ -10,16 +10,7 @@ import math
 import random
 
 from . import gens
-
-
-def _i(p, k, d=None):
-    return int(p[k]) if k in p else d
-
-
-def _put(img, x, y, c):
-    H, W = img.shape[:2]
-    if 0 <= y < H:
-        img[y, x % W] = c
+from .drawing import int_param as _i, put_wrapped as _put
 
 
 def _crown(img, cx, top, r, fill, shade, light):

@@ -13,23 +13,16 @@ import numpy as np
 
 from .gens import shape
 from .pixelart import add_outline
+from .drawing import grain_hash, int_param, put_clipped as _put
 
 
 def _i(p, k, d=0):
-    return int(p[k]) if k in p else d
+    return int_param(p, k, d)
 
 
 def _hash(x, y, seed):
     """A small integer hash of a pixel: the same grain pattern on every run."""
-    h = (x * 374761393 + y * 668265263 + seed * 2147483647) & 0xFFFFFFFF
-    h = ((h ^ (h >> 13)) * 1274126177) & 0xFFFFFFFF
-    return h ^ (h >> 16)
-
-
-def _put(img, x, y, c):
-    H, W = img.shape[:2]
-    if 0 <= x < W and 0 <= y < H:
-        img[y, x] = c
+    return grain_hash(x, y, seed, 2147483647)
 
 
 def _disc(img, cx, cy, r, c, squash=1.0):

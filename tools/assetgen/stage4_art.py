@@ -10,16 +10,7 @@ import math
 import random
 
 from .gens import shape
-
-
-def _i(p, k, d=None):
-    return int(p[k]) if k in p else d
-
-
-def _put(img, x, y, c):
-    H, W = img.shape[:2]
-    if 0 <= y < H:
-        img[y, x % W] = c
+from .drawing import int_param as _i, put_wrapped as _put
 
 
 @shape("peaks")
@@ -152,8 +143,8 @@ def _icicles(img, p, colour, renderer=None):
     y0 = _i(p, "y", 0)
     fill, shade, edge = colour(p["c"]), colour(p["dark"]), colour(p.get("edge", "K"))
     light = colour(p.get("light", p["c"]))
-    for spec in p["at"].split(";"):
-        cx, length, half = (int(v) for v in spec.split(","))
+    for piece in p["at"].split(";"):
+        cx, length, half = (int(v) for v in piece.split(","))
         for k in range(length):
             w = max(0, round(half * (1 - k / length)))
             for x in range(cx - w - 1, cx + w + 2):

@@ -10,23 +10,16 @@ come from an integer hash, not a random generator), so the same source makes the
 import math
 
 from .gens import shape
+from .drawing import grain_hash, int_param, put_clipped as _put
 
 
 def _i(p, k, d=0):
-    return int(p[k]) if k in p else d
+    return int_param(p, k, d)
 
 
 def _hash(x, y, seed):
     """A small integer hash of a pixel: the same speckle on every run."""
-    h = (x * 374761393 + y * 668265263 + seed * 2246822519) & 0xFFFFFFFF
-    h = ((h ^ (h >> 13)) * 1274126177) & 0xFFFFFFFF
-    return h ^ (h >> 16)
-
-
-def _put(img, x, y, c):
-    H, W = img.shape[:2]
-    if 0 <= x < W and 0 <= y < H:
-        img[y, x] = c
+    return grain_hash(x, y, seed, 2246822519)
 
 
 @shape("basalt")

@@ -10,7 +10,7 @@ import math
 import random
 
 from . import gens
-from .stage2_art import _i, _put
+from .drawing import int_param as _i, put_wrapped as _put
 
 
 def _shard(img, x, y, h, w, up, fill, dark, light, lean=0):
@@ -35,8 +35,8 @@ def _shard_gen(img, p, colour, renderer):
     fill, dark, light = colour(p["c"]), colour(p["dark"]), colour(p["light"])
     up = p.get("dir", "up") == "up"
     y = _i(p, "y")
-    for spec in p["at"].split(","):
-        v = [int(n) for n in spec.split(":")]
+    for piece in p["at"].split(","):
+        v = [int(n) for n in piece.split(":")]
         _shard(img, v[0], y, v[1], v[2], up, fill, dark, light, v[3] if len(v) > 3 else 0)
 
 

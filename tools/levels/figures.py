@@ -15,6 +15,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 sys.path.insert(0, HERE)
 import careless  # noqa: E402
+from course import T  # noqa: E402
 
 FRUIT = {"Fruit50", "Fruit100", "Fruit200", "HiddenFruit50", "HiddenFruit100", "HiddenFruit200"}
 
@@ -41,6 +42,18 @@ def height_share(course):
     return sum(1 for v in way if abs(v - mode) > 2) / len(way), mode
 
 
+def stood_share(frames):
+    """Share of the columns the hero stands on (ground, a deck, a platform: the first frame he
+    stands on each) more than two tiles above or below the height he stands at most."""
+    heights = {}
+    for f in frames:
+        p = f["player"]
+        if p and p["below"]:
+            heights.setdefault(int(p["x"] * 100 // T), round(p["y"] * 100 / T))
+    mode = collections.Counter(heights.values()).most_common(1)[0][0]
+    return sum(1 for h in heights.values() if abs(h - mode) > 2) / len(heights)
+
+
 def bot_run(level, game, tmp):
     inp = os.path.join(ROOT, "assets", "levels", f"{level}.input")
     trace = os.path.join(tmp, "trace")
@@ -51,8 +64,8 @@ def bot_run(level, game, tmp):
         frames = [json.loads(line) for line in f]
     mine = [f for f in frames if f["scene"] == level]
     end = next((f["frame"] for f in mine if f["levelCleared"]), None)
-    low = min(f["vitalityCount"] for f in mine if end is None or f["frame"] <= end)
-    return end, low
+    way = [f for f in mine if end is None or f["frame"] <= end]
+    return end, min(f["vitalityCount"] for f in way), stood_share(way)
 
 
 def main():
@@ -65,10 +78,11 @@ def main():
         widths = collections.Counter(pits(course.h))
         share, mode = height_share(course)
         with tempfile.TemporaryDirectory() as tmp:
-            end, low = bot_run(level, game, tmp)
+            end, low, stood = bot_run(level, game, tmp)
             line = (f"{level}: {end / 60:.0f} s ({end} frames); enemies {enemies}; pits by width "
                     f"{dict(sorted(widths.items()))}; fruit {sum(kinds[k] for k in FRUIT)}; checkpoints "
-                    f"{kinds['Checkpoint']}; {share * 100:.0f} % of the way over 2 tiles off {mode}; "
+                    f"{kinds['Checkpoint']}; {share * 100:.0f} % of the way over 2 tiles off {mode} "
+                    f"({stood * 100:.1f} % where he stands, decks and platforms too); "
                     f"lowest vitality {low}; map {getattr(course, 'height', 20)} tiles high")
             if "--careless" in sys.argv:
                 said = subprocess.run([sys.executable, os.path.join(HERE, "careless.py"), level, game],

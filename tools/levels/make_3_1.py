@@ -159,7 +159,10 @@ def build():
     # Up onto the last dune: a step of two tiles, a 27-degree slope; the view rises with him.
     c.jump("jump up the step (2 tiles)", before=0.46)
     c.step(2); c.run(10, first=5)
-    c.slope_tiles(S27_UP, up=True); c.slope_tiles(S27_UP, up=True); c.run(40, first=8, every=10)
+    c.slope_tiles(S27_UP, up=True); c.slope_tiles(S27_UP, up=True); c.run(22, first=8, every=10)
+    # A snake on the dune's top: its shot jumped, the snake thrown at.
+    stage3.snake(c, "Snake 1")
+    c.run(36, first=6, every=10)
     c.jump("jump the gap on the dune (4 tiles)", before=0.05)
     c.pit(4)
     c.run(16, first=4)

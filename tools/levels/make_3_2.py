@@ -152,7 +152,12 @@ def build():
     c.flat(8)
     c.jump("hop the water (2 tiles)")
     stage3.sea(c, 2)
-    c.run(20, first=8, every=8)
+    # The last dune: four steps of two tiles up, a gap on its top, slopes down to the beach
+    # (the map as tall as the view over its top needs).
+    c.fixed_height = 28
+    c.run(10, first=6)
+    stage3.climb(c, "last dune", 4, top=28, down=8)
+    c.run(12, first=6)
     c.jump("jump the last water (3 tiles)")
     stage3.sea(c, 3)
     c.run(18, first=6, every=8, fruit="Fruit200")

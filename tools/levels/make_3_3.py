@@ -63,12 +63,26 @@ def build():
     stage3.ferry(c, "Ferry 1", 16, rise=48)
     stage3.sea(c, 16)
     c.run(14, first=6)
+    # The first choice: a pier three tiles over the sea (the high road, grapes on its deck),
+    # or the sea rocks below it (the low road: hops of three and four, a hidden egg of milk
+    # on the second rock for a hero who jumps there).
+    c.fruit(col=c.col - 4)
+    c.jump("jump up onto the pier", before=0.35)
+    start, deck = stage3.pier_road(c, [(4, 5), (3, 6), (4, 6), (3, 4), (4, 0)])
+    stage3.hidden_egg(c, "Hidden Egg", start + 14)
+    for k in range(4):
+        c.put("Fruit200", "", col=start + 6 + 9 * k, y=deck * T + 14)
+    c.put("Fruit100", "", col=start + 15, y=c.level * T + 14)
+    c.run(12, first=6)
     # A pig on the beach, then a dune.
     c.flat(20)
     stage3.pig(c, "Pig 1", "throw at the pig walking at him")
     c.flat(10)
     c.slope_tiles(S14_UP, up=True); c.slope_tiles(S27_UP, up=True); c.slope_tiles(S27_UP, up=True)
-    c.run(20, first=10)
+    # A snake on the dune's top.
+    c.run(22, first=4)
+    stage3.snake(c, "Snake 1")
+    c.run(12, first=8)
     for _ in range(2):
         c.slope_tiles(S27_DOWN, up=False)
     c.slope_tiles(S14_DOWN, up=False)
@@ -112,36 +126,29 @@ def build():
     c.run(14, first=6)
     c.checkpoint(4)
     c.run(10, first=6)
-    # Sea rocks: hops of three and four and a sprint over five, a crow over them.
-    start = c.col
-    c.jump("hop to the first rock (3 tiles)")
-    stage3.sea(c, 3); c.flat(5)
-    c.jump("hop to the next (4 tiles)", before=0.05)
-    stage3.sea(c, 4); c.flat(6)
-    c.mark("F", 0.9, 70, "sprint (the throw key held) to the wide water")
-    c.jump("sprint-jump the wide water (5 tiles)", before=0.1)
-    stage3.sea(c, 5); c.flat(5)
-    c.jump("hop back to the beach (2 tiles)")
-    stage3.sea(c, 2)
-    stage3.rocks(c, start + 3, 5)
-    stage3.rocks(c, start + 12, 6)
-    stage3.rocks(c, start + 23, 5)
+    # The second choice: sea rocks with hops of three and four and a sprint over five (the
+    # low road, an apple on each rock), or the pier over them with grapes on its deck and a
+    # crow flying at its height (the high road, which the bot takes).
+    c.jump("jump up onto the pier over the rocks", before=0.35)
+    start, deck = stage3.pier_road(c, [(3, 5), (4, 6), (5, 5), (2, 0)])
+    for k in range(3):
+        c.put("Fruit200", "", col=start + 5 + 9 * k, y=deck * T + 14)
+    for col in (start + 5, start + 14, start + 25):
+        c.put("Fruit100", "", col=col, y=c.level * T + 14)
+    stage3.crow(c, "Crow 3", start + 28, dy=(deck - c.level) * T + 40,
+                why="throw along the deck at the crow")
     c.run(14, first=6)
     c.jump("jump the octopus", before=0.27)
     stage3.octopus(c, "Octopus 2")
     c.run(20, first=8, every=8)
     c.jump("hop the water (2 tiles)")
     stage3.sea(c, 2)
-    # A last dune with a gap on its top, the sea beyond it.
+    # The headland: a climb of five steps of two tiles, ten tiles above the beach (the view
+    # rising with him as he goes right), a gap on its top, then 45-degree slopes all the way
+    # down to the sea. The map is as tall as the view over its top needs.
+    c.fixed_height = 30
     c.run(10, first=6)
-    for _ in range(3):
-        c.slope_tiles(S27_UP, up=True)
-    c.run(16, first=8)
-    c.jump("jump the gap on the dune (3 tiles)")
-    c.pit(3)
-    c.run(16, first=8)
-    for _ in range(3):
-        c.slope_tiles(S27_DOWN, up=False)
+    stage3.climb(c, "headland", 5, top=12)
     c.run(12, first=6)
     c.jump("hop the last water (4 tiles)", before=0.05)
     stage3.sea(c, 4)

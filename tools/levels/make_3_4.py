@@ -10,7 +10,7 @@ Then the arena on a headland over the shore: the crab king (the BossBody templat
 head life 10, throwDelay 1.0 and moveDelay 0.08, harder than stage 1's 8, 1.2 and 0.1) before a
 sea wall seven tiles high, his coral-red flames hopping away to the left. Beating him saves
 stage 4, level 1 and leads through the tally to 4-1."""
-from course import H, T, prop, write_level, x_of
+from course import T, prop, write_level, x_of
 import stage3
 from stage3 import S14_DOWN, S14_UP, S27_DOWN, S27_UP
 
@@ -39,7 +39,10 @@ def build():
     c.slope_tiles(S14_UP, up=True)
     for _ in range(3):
         c.slope_tiles(S27_UP, up=True)
-    c.flat(10); c.fruit("Fruit200"); c.flat(4)
+    c.flat(10); c.fruit("Fruit200"); c.flat(12)
+    # A snake before the boulder: its shot jumped, the snake thrown at.
+    stage3.snake(c, "Snake 1")
+    c.flat(10)
     c.jump("jump the boulder rolling along the dune's top", before=1.96, x=x_of(c.col + 16))
     c.flat(16); c.put("Boulder", "Boulder 1", 10); c.flat(6)
     c.jump("jump the gap on the dune (4 tiles)", before=0.05)
@@ -92,15 +95,16 @@ def build():
     stage3.ferry(c, "Ferry 2", 15, rise=32)
     stage3.sea(c, 15)
     c.run(26, first=6, every=12)
-    # The sea wall, a quay four tiles up, a swordfish pool on it.
-    stage3.sea_wall_up(c)
-    c.run(14, first=6)
     stage3.swordfish_pool(c, "Swordfish 2")
-    c.run(16, first=6)
-    c.jump("jump the gap in the quay (3 tiles)")
-    c.pit(3)
     c.run(14, first=6)
-    stage3.sea_wall_down(c)
+    # The sea wall, and above it the cliff: up two steps onto the quay, three more to the
+    # cliff's top ten tiles above the beach (the view rising with him as he goes right), a gap
+    # on top, then 45-degree slopes all the way down. The map is as tall as the view over the
+    # top needs.
+    c.fixed_height = 30
+    stage3.sea_wall_up(c)
+    c.run(8, first=4)
+    stage3.climb(c, "cliff", 3, top=14)
     c.run(10, first=6)
     # The long pier over the sea rocks, grapes and a crow on its deck; or the rocks below.
     start = c.col
@@ -156,7 +160,7 @@ def build():
     # Beyond the wall the hero walks on until the tally comes, 7 s after the level is cleared.
     c.flat(80)
     stage3.rocks(c, wall, 5)  # the sea wall's face
-    c.step(H - c.level)
+    c.step(c.height - c.level)
     c.flat(2)
     stage3.dress(c, palms=range(30, c.col - 90, 61), castles=range(60, c.col - 90, 101), end=90)
     return c

@@ -72,6 +72,37 @@ def pier(c, n, above, every=3):
     return level
 
 
+def pier_road(c, stretches, above=3):
+    """Two ways over the sea: a pier deck `above` tiles up over the whole stretch (the high
+    road) and sea rocks below it (the low road), drawn from (sea, rock) widths in tiles left
+    to right. Returns the first column and the deck's level."""
+    start, n = c.col, sum(w + r for w, r in stretches)
+    deck = pier(c, n, above)
+    for water, rock in stretches:
+        sea(c, water)
+        if rock:
+            first = c.col
+            c.flat(rock)
+            rocks(c, first, rock)
+    return start, deck
+
+
+def climb(c, what, steps, top, down=10):
+    """A climb that goes right as it rises: `steps` steps of two tiles (the bot's jump at
+    each), a gap of three on the top, grapes along it, then 45-degree slopes `down` tiles
+    down. The view rises and falls with the hero."""
+    for _ in range(steps):
+        c.jump(f"jump up the next step of the {what} (2 tiles)", before=0.46)
+        c.step(2)
+        c.run(6, first=3)
+    c.run(10, first=4)
+    c.jump(f"jump the gap on the {what} (3 tiles)")
+    c.pit(3)
+    c.run(top, first=6, fruit="Fruit200")
+    for _ in range(down):
+        c.slope45(up=False)
+
+
 def rocks(c, first, n):
     """Draws the ground over columns first .. first + n - 1 as sea rock instead of sand."""
     for col in range(first, first + n):
@@ -187,6 +218,15 @@ def crow(c, name, col, dy=40, why="throw at the crow", props=()):
     c.put("Crow", name, dy, list(props), col=col)
     c.throw(why, before=3.2, x=x_of(col))
     c.throw("and again", before=2.6, x=x_of(col))
+
+
+def snake(c, name, props=()):
+    """A snake here, on the dunes, and the bot's answer: a throw that kills it, and a jump over
+    the wavy shot it spits as it comes into view while the hero holds the hammer (with the
+    fireball in hand it holds its shot: the jump is then only a hop)."""
+    c.throw(f"throw at {name.lower()}, which spits as it comes into view", before=2.86)
+    c.jump("jump its wavy shot", before=1.86)
+    c.put("Snake", name, 0, [prop("projectile", "DuneShot"), *props])
 
 
 def pig(c, name, why="throw at the pig", props=()):

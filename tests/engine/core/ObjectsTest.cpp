@@ -69,6 +69,36 @@ TEST_F(ObjectsTest, TagAndNameIndicesFollowRenamesRetagsActivityAndDestruction) 
     EXPECT_TRUE(scene().FindGameObjectsWithTag("Player").empty());
 }
 
+// A tag's handle, taken before any object wears the tag, finds and counts as the name does
+// while objects take the tag, leave it, go inactive and are destroyed.
+TEST_F(ObjectsTest, ATagsHandleFindsAndCountsAsItsName) {
+    engine::Scene::Tag enemy = scene().TagNamed("Enemy");
+    auto same = [&](const char* when) {
+        EXPECT_EQ(scene().FindWithTag(enemy), scene().FindWithTag("Enemy")) << when;
+        EXPECT_EQ(scene().CountWithTag(enemy), scene().CountWithTag("Enemy")) << when;
+    };
+    same("no object has the tag yet");
+    EXPECT_EQ(scene().FindWithTag(enemy), nullptr);
+    auto& a = scene().CreateObject("Pig");
+    auto& b = scene().CreateObject("Snail");
+    a.SetTag("Enemy");
+    b.SetTag("Enemy");
+    same("two wear it");
+    EXPECT_EQ(scene().CountWithTag(enemy), 2u);
+    a.SetActive(false);
+    same("the first inactive");
+    EXPECT_EQ(scene().FindWithTag(enemy), &b);
+    b.SetTag("Untagged");
+    scene().DestroyImmediate(a);
+    same("none left: the emptied list stays for the handle");
+    EXPECT_EQ(scene().CountWithTag(enemy), 0u);
+    auto& c = scene().CreateObject("Frog");
+    c.SetTag("Enemy");
+    same("worn again");
+    EXPECT_EQ(scene().FindWithTag(enemy), &c);
+    EXPECT_EQ(scene().FindWithTag(engine::Scene::Tag{}), nullptr) << "an empty handle finds nothing";
+}
+
 TEST_F(ObjectsTest, FindsChildrenByPath) {
     auto& canvas = scene().CreateObject("Canvas");
     auto& score = scene().CreateObject("Score", &canvas.transform());

@@ -171,6 +171,20 @@ TEST_F(RasterizerTest, SpritesOutOfViewAreNotDrawnAtAll) {
     EXPECT_EQ(List().world().size(), 1u);
 }
 
+TEST_F(RasterizerTest, AFrameLeftUndrawnListsNothingAndTheNextDrawnOneShowsAll) {
+    Place("quad", {0, 0, 0});
+    auto* rs = runner.scene().System<engine::RenderSystem>();
+    rs->SetDrawing(false);  // as a headless run does for the frames it writes no picture of
+    runner.Frames(2);
+    EXPECT_TRUE(List().world().empty());
+    EXPECT_TRUE(List().screen().empty());
+    EXPECT_TRUE(List().view.hasCamera) << "the view is still set: the pointer and the canvas use it";
+    rs->SetDrawing(true);
+    Draw();
+    EXPECT_EQ(List().world().size(), 1u);
+    EXPECT_EQ(raster.Pixel(16, 4), kRed);
+}
+
 TEST_F(RasterizerTest, ScreenQuadsDrawOverTheWorldInLogicalPixels) {
     Place("quad", {-16, -8, 0});  // the world's bottom-left corner
     runner.Frames(1);
@@ -228,6 +242,30 @@ TEST(HeadlessScreenshot, TheAppWritesTheFrameItEndsOn) {
     EXPECT_EQ(image->height(), 270);
     EXPECT_EQ(image->Pixel(0, 0), Rgba(159, 212, 240))
         << "the stage-1 sky, a parallax layer over the whole view";
+}
+
+// Drawing only the last frame, or every frame as with --until-scene, writes the same picture.
+TEST(HeadlessScreenshot, TheLastFrameAloneDrawnGivesThePictureOfEveryFrameDrawn) {
+    testing_support::TempFolder folder;
+    auto shoot = [&](const std::string& name, const std::string& extra) {
+        std::string shot = (folder.path() / name).string();
+        std::string command = std::string(FRUITRUN_APP) + " --headless --scene Demo --frames 40 --data-dir " +
+                              folder.path().string() + " --screenshot " + shot + extra + " > /dev/null 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        std::string error;
+        auto image = engine::Texture::Load(shot, error);
+        EXPECT_NE(image, nullptr) << error;
+        return image;
+    };
+    auto last = shoot("last.png", "");
+    auto every = shoot("every.png", " --until-scene NoSuchScene");
+    ASSERT_TRUE(last && every);
+    ASSERT_EQ(last->width(), every->width());
+    ASSERT_EQ(last->height(), every->height());
+    int differing = 0;
+    for (int y = 0; y < last->height(); ++y)
+        for (int x = 0; x < last->width(); ++x) differing += last->Pixel(x, y) != every->Pixel(x, y);
+    EXPECT_EQ(differing, 0);
 }
 
 }  // namespace

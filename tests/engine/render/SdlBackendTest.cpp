@@ -11,6 +11,38 @@
 
 namespace {
 
+// The list drawn by the window's backend on SDL's software renderer into a new surface of the
+// list's size (the caller frees it), or null with the reason as a test failure.
+SDL_Surface* DrawnThroughSdl(const engine::DrawList& list, const engine::RenderConfig& config) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, list.width, list.height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        ADD_FAILURE() << SDL_GetError();
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        ADD_FAILURE() << SDL_GetError();
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    bool ok = false;
+    {
+        engine::SdlRenderBackend backend(renderer, config);
+        ok = backend.ok();
+        if (ok)
+            backend.Present(list);
+        else
+            ADD_FAILURE() << backend.error();
+    }
+    SDL_DestroyRenderer(renderer);
+    if (!ok) {
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return surface;
+}
+
 // Draws the scene's last frame both ways and counts the pixels that differ by more than
 // rounding; `screenWidth` > 0 gives the logical screen another shape first.
 void ExpectSamePicture(const char* scene, int screenWidth = 0) {
@@ -23,16 +55,8 @@ void ExpectSamePicture(const char* scene, int screenWidth = 0) {
     runner.Frames(30);
     const engine::DrawList& list = rs->drawList();
 
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, list.width, list.height, 32, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_NE(surface, nullptr) << SDL_GetError();
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    ASSERT_NE(renderer, nullptr) << SDL_GetError();
-    {
-        engine::SdlRenderBackend backend(renderer, rs->config());
-        ASSERT_TRUE(backend.ok()) << backend.error();
-        backend.Present(list);
-    }
+    SDL_Surface* surface = DrawnThroughSdl(list, rs->config());
+    ASSERT_NE(surface, nullptr);
     engine::SoftwareRasterizer raster;
     raster.Render(list);
 
@@ -51,7 +75,6 @@ void ExpectSamePicture(const char* scene, int screenWidth = 0) {
         }
     }
     SDL_UnlockSurface(surface);
-    SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
     EXPECT_EQ(far, 0) << differing << " pixels differ slightly";
 }
@@ -99,3 +122,38 @@ TEST(SdlRenderBackend, SmoothScalingFillsAWindowBetweenWholeMultiplesAndSharpKee
 }
 
 }  // namespace
+
+// Tiles side by side at a scale between whole multiples (18.5 pixels a unit) meet without a
+// pixel of background between them, in both backends: each edge lands on a whole pixel,
+// the same pixel for the two tiles that share it.
+TEST(SdlRenderBackend, TilesMeetWithoutSeamsBetweenWholeScales) {
+    engine::DrawList list;
+    list.width = 111;
+    list.height = 37;
+    list.view.hasCamera = true;
+    list.view.viewport = {0, 0, 111, 37};
+    list.view.halfHeight = 1;
+    list.view.center = {0.013f, 0.007f};
+    list.view.background = {0, 0, 0, 1};
+    for (int i = -3; i < 3; ++i) {
+        engine::DrawQuad tile = engine::DrawQuad::Solid({float(i), -1}, {1, 2}, {1, 1, 1, 1});
+        list.AddWorld(tile);
+    }
+    engine::SoftwareRasterizer raster;
+    raster.Render(list);
+    SDL_Surface* surface = DrawnThroughSdl(list, engine::RenderConfig{});
+    ASSERT_NE(surface, nullptr);
+    int rasterGaps = 0, sdlGaps = 0;
+    SDL_LockSurface(surface);
+    for (int y = 0; y < list.height; ++y) {
+        const uint8_t* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < list.width; ++x) {
+            rasterGaps += (raster.Pixel(x, y) & 0xffffff) != 0xffffff;
+            sdlGaps += row[x * 4] != 255;
+        }
+    }
+    SDL_UnlockSurface(surface);
+    SDL_FreeSurface(surface);
+    EXPECT_EQ(rasterGaps, 0);
+    EXPECT_EQ(sdlGaps, 0);
+}

@@ -24,7 +24,8 @@ struct KillCase {
     GameData after;   ///< what the checkpoint saves
     /// File operations of its frame: one write of the save file (remove a stale temporary
     /// file, create, write, flush, close, rename, flush the folder); the exit's frame then
-    /// also stores the vitality setting for the tally, the same way.
+    /// also stores the vitality setting for the tally, the same way, and then the records: the
+    /// ghost of the new best run and records.json (7 each).
     int64_t operations;
 };
 
@@ -58,7 +59,7 @@ TEST(SaveKillTest, AKillAtAnyFileOperationOfACheckpointOrAnExitLeavesTheRecordBe
         // The three rings of the record are carried on.
         {"Checkpoint 2", before, {1, 1, 5, 4321, 2, 0, 1, 3}, 7},
         // The exit: next level, no pot, its own number, and 8 units of vitality at 150 points.
-        {"Exit", before, {1, 2, 5, 4321 + 8 * 150, 0, 0, 1, 3}, 14},
+        {"Exit", before, {1, 2, 5, 4321 + 8 * 150, 0, 0, 1, 3}, 28},
     };
     for (const KillCase& c : cases) {
         SCOPED_TRACE(c.checkpoint);
@@ -70,7 +71,7 @@ TEST(SaveKillTest, AKillAtAnyFileOperationOfACheckpointOrAnExitLeavesTheRecordBe
             MenuRunner check(data.path());
             ASSERT_EQ(check.Record(), c.after) << "the checkpoint's whole record, written";
         }
-        EXPECT_EQ(operations, c.operations) << "the checkpoint writes its record once";
+        EXPECT_EQ(operations, c.operations) << "the checkpoint writes its record once, before the records";
         for (int64_t killAt = 0; killAt <= operations; ++killAt) {
             SCOPED_TRACE("killed before file operation " + std::to_string(killAt));
             testing_support::TempFolder data;
