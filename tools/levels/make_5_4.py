@@ -12,6 +12,7 @@ stage: the slab at the foot of the crater's far wall lifts the hero over it, and
 to stage 6."""
 from course import H, T, Course, prop, write_level, x_of
 import stage5
+from stage3 import hidden_egg
 from stage5 import (S14_DOWN, S27_DOWN, bat, blob_pit, bobbers, dress, flame, jump_pit, lava_pit, shaft, snake_ledge,
                     start)
 
@@ -55,6 +56,9 @@ def build():
     # Checkpoint 3.
     c.checkpoint(3)
     c.put("Hammer", "Hammer 3", 14, col=c.col + 6)
+    # The second choice: a hidden egg of milk off the way, shown to a player who jumps from the
+    # ground just past the hammer (the bot walks on by).
+    hidden_egg(c, "Hidden Egg", c.col + 13)
     c.flat(18)
     # The lava shaft up a cliff, a flame a few steps beyond its top.
     shaft(c, "Shaft 1")
