@@ -12,6 +12,7 @@ and drops again, so the view goes up and down with it. The meter runs low on the
 before checkpoint 3."""
 from course import T, Course, prop, run_out, write_level, x_of
 import stage5
+from stage3 import hidden_egg
 from stage5 import S14_DOWN, S14_UP, S27_DOWN, S27_UP, SIGN, dress, flame, jump_pit, lava_pit
 
 
@@ -60,6 +61,9 @@ def build(route=None):
     c.run(10, first=4)
     c.checkpoint(2)
     c.put("Hammer", "Hammer 2", 14, col=c.col + 6)
+    # The second choice: a hidden egg of milk off the way past the hammer, shown to a player who
+    # jumps from the ground there (the bots walk on by).
+    hidden_egg(c, "Hidden Egg", c.col + 16)
     c.flat(40); c.fruit(); c.flat(8)
     # A frog that never jumps sits by a flame: throw at it twice (its helmet takes the first).
     c.throw("throw at the frog that sits still", before=3.0)
