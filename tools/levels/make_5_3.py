@@ -10,6 +10,7 @@ the flank, lava blobs and rising slabs in their shafts, snakes and bats; the pas
 blocks once more, with the high road over it."""
 from course import T, Course, prop, run_out, write_level, x_of
 import stage5
+from stage3 import hidden_egg
 from stage5 import (S14_DOWN, S14_UP, S27_DOWN, bat, blob_pit, blocked_passage, bobbers, dress, fire, flame, jump_pit, lava_pit,
                     shaft, snake_ledge, start)
 
@@ -81,6 +82,9 @@ def build():
     c.checkpoint(3)
     c.put("Hammer", "Hammer 3", 14, col=c.col + 6)
     c.put("Fruit200", "", 14, col=c.col + 11)
+    # The second choice: a hidden egg of milk off the way by the hammer, shown to a player who
+    # jumps from the ground there (the bot walks on by).
+    hidden_egg(c, "Hidden Egg", c.col + 9)
     c.flat(16)
     # A snake on a ledge, a bat behind it.
     snake_ledge(c, "Snake 1")
