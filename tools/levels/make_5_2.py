@@ -12,6 +12,7 @@ between, with a snake, a frog that jumps after the hero once he has passed it an
 a skull in a crust of basalt (two hits); a passage closed by basalt blocks again, the fireball's short way."""
 from course import Course, prop, run_out, write_level, x_of
 import stage5
+from stage3 import hidden_egg
 from stage5 import (S14_DOWN, S27_DOWN, bat, blob_pit, blocked_passage, bobbers, dress, fire, flame, jump_pit,
                     shaft, snake_ledge, start)
 
@@ -38,6 +39,9 @@ def build():
     # Checkpoint 2.
     c.checkpoint(2)
     c.put("Hammer", "Hammer 2", 14, col=c.col + 6)
+    # The second choice: a hidden egg of milk off the way past the hammer, shown to a player who
+    # jumps from the ground there (the bot walks on by).
+    hidden_egg(c, "Hidden Egg", c.col + 11)
     c.flat(18)
     # A snake on a raised ledge: hit it before it spits, or jump its wavy shot.
     snake_ledge(c, "Snake 1")
