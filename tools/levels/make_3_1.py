@@ -162,7 +162,11 @@ def build():
     c.slope_tiles(S27_UP, up=True); c.slope_tiles(S27_UP, up=True); c.run(22, first=8, every=10)
     # A snake on the dune's top: its shot jumped, the snake thrown at.
     stage3.snake(c, "Snake 1")
+    top = c.col
     c.run(36, first=6, every=10)
+    # The second choice, a gentle one: a boardwalk three tiles up along the dune's top with
+    # grapes on it (jump up onto it), or the sand below; it ends before the gap.
+    stage3.boardwalk(c, top + 6, 22)
     c.jump("jump the gap on the dune (4 tiles)", before=0.05)
     c.pit(4)
     c.run(16, first=4)
