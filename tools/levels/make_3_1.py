@@ -144,6 +144,10 @@ def build():
     stage3.ferry(c, "Ferry 3", 12, rise=48)
     stage3.sea(c, 12)
     c.run(12, first=6)
+    # A headland over the beach: four steps of two tiles up (the view rising with him as he
+    # goes right), a gap of three on its top with grapes along it, 45-degree slopes down.
+    stage3.climb(c, "headland", 4, top=22, down=8)
+    c.run(10, first=6)
     c.checkpoint(4)
     c.run(10, first=6)
     # Octopuses on the shore, one with a shell, then the crow over the sea.
