@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
+#include <iostream>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <string>
@@ -335,6 +337,8 @@ const ArrivalCase kArrivals[] = {
     {"5-2", "5-2", {}, "5-3", "5-1"},
     {"5-3", "5-3", {}, "5-4", "5-2"},
     {"5-4", "5-4", {}, "6-1", "5-3"},
+    // 6-1 from the record the golem's defeat leaves.
+    {"6-1", "6-1", {}, "6-2", "5-4"},
     // The title's "6-3" starts at checkpoint 4 with no weapon, the hammer a few steps on; a
     // hero who brings one keeps it.
     {"6-3", "6-3-checkpoint4", {6, 3, 2, 25000, 4, 0, 0, 0}, "6-4", nullptr},
@@ -434,6 +438,108 @@ TEST(LevelWays, InFiveOneTheFireballRunsThroughThePassageAndTheHammerGoesOverIt)
         else
             EXPECT_GT(y, kRoofY) << "over its roof";
     }
+}
+
+/// The scenes a run's trace went through, in order.
+std::vector<std::string> ScenesOf(const fs::path& trace) {
+    std::vector<std::string> scenes;
+    std::ifstream in(trace);
+    for (std::string line; std::getline(in, line);) {
+        const std::string scene = nlohmann::json::parse(line)["scene"];
+        if (scenes.empty() || scenes.back() != scene) scenes.push_back(scene);
+    }
+    return scenes;
+}
+
+// The whole game in one run, as a player would play it: the title's new game, then every level
+// from 1-1 to 6-4 by its bot, each from the record the level before it left (lives, score,
+// weapon and rings carried over), with the tallies and intro cards between, the bosses, the
+// outro and the title again, and the bonus stage 1-2's bot takes on the way. Each level is its own program
+// run that ends on the next scene's first frame, so the save file is the only thing handed on, as when a
+// player quits and continues.
+TEST(WholeGame, FromTheTitlesNewGameThroughEveryLevelToTheOutroAndBackToTheTitle) {
+    const auto wallStart = std::chrono::steady_clock::now();
+    testing_support::TempFolder temp;
+    engine::Log log;
+    log.SetEcho(false);
+    const fs::path save = temp.path() / "data/save.sgd";
+    long gameFrames = 0;
+    std::vector<std::string> bonusStages;  // the levels whose bonus stage the bots took
+
+    // On the title with no saved game, the first Return shows the focus on "New Game", the
+    // second presses it.
+    const fs::path title = temp.path() / "title.input";
+    std::ofstream(title) << "90 down Return\n92 up Return\n100 down Return\n102 up Return\n";
+    auto run = testing_support::RunProgram(
+        std::string(FRUITRUN_APP) + " --headless --scene Entry --until-scene 1-1 --frames 600 --input '" +
+        title.string() + "' --trace '" + (temp.path() / "trace.jsonl").string() + "' --data-dir '" +
+        (temp.path() / "data").string() + "' 2>&1");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_EQ(ScenesOf(temp.path() / "trace.jsonl"),
+              (std::vector<std::string>{"Entry", "SceneLoader", "1-1"}));
+    auto record = game::ReadSaveFile(save, log).record;
+    ASSERT_TRUE(record.has_value());
+    ASSERT_EQ(*record, (game::GameData{1, 1, 2, 0, 0, 0, 0, 0})) << "a new game's fresh record";
+
+    for (int stage = 1; stage <= 6; ++stage) {
+        for (int number = 1; number <= 4; ++number) {
+            const std::string level = std::to_string(stage) + "-" + std::to_string(number);
+            SCOPED_TRACE(level);
+            const fs::path input = testing_support::SourceDir() / "assets/levels" / (level + ".input");
+            const int clears = testing_support::BotClearingFrame(input);
+            ASSERT_GT(clears, 0) << input;
+            const bool last = stage == 6 && number == 4;
+            const std::string next = number < 4 ? std::to_string(stage) + "-" + std::to_string(number + 1)
+                                                : std::to_string(stage + 1) + "-1";
+            const game::GameData arrived = *record;
+            Play play = RunLevel(level, input, clears + 1800, temp.path(), last ? "Entry" : next);
+            gameFrames += play.frames - 1;  // its last frame is the next run's first
+            for (const std::string& scene : ScenesOf(temp.path() / "trace.jsonl"))
+                if (scene == "BonusStage") bonusStages.push_back(level);
+            ASSERT_GT(play.clearedAt, 0) << "not cleared; the hero got as far as x " << play.furthest;
+            ASSERT_EQ(play.deadAt, -1)
+                << "the hero died at frame " << play.deadAt << ", at x up to " << play.furthest;
+            const std::vector<std::string> expected =
+                last ? std::vector<std::string>{"Outro", "Entry"}
+                     : std::vector<std::string>{"EndScene", "SceneLoader", next};
+            ASSERT_EQ(play.after, expected)
+                << "the tally, the intro card, the next level (or the outro, the title)";
+
+            record = game::ReadSaveFile(save, log).record;
+            ASSERT_TRUE(record.has_value());
+            // After the last boss the outro marks the game finished (stage 0).
+            EXPECT_EQ(record->stageNo, last ? 0 : number == 4 ? stage + 1 : stage);
+            EXPECT_EQ(record->levelNo, number == 4 ? 1 : number + 1);
+            EXPECT_EQ(record->checkPoint, 0);
+            EXPECT_GE(record->lifeCount, arrived.lifeCount) << "no life lost (an extra one may be found)";
+            EXPECT_GT(record->score, arrived.score) << "the score goes on from the one it came with";
+            EXPECT_GE(record->projectileNo, 1) << "a weapon in hand at the end: kept, or found on the way";
+            EXPECT_GE(record->ringCount, arrived.ringCount) << "rings carried over";
+            std::cout << "[ whole game ] " << level << " cleared at frame " << play.clearedAt << ": score "
+                      << record->score << ", lives " << record->lifeCount << ", weapon "
+                      << record->projectileNo << ", rings " << record->ringCount << "\n";
+        }
+    }
+
+    EXPECT_FALSE(bonusStages.empty()) << "a bonus stage on the way";
+
+    // Back on the title the finished game leaves nothing to continue: with the continue button
+    // hidden, the same two presses start a new game at once (no warning about the saved game).
+    run = testing_support::RunProgram(
+        std::string(FRUITRUN_APP) +
+        " --headless --scene Entry --until-scene SceneLoader --frames 600 --input '" + title.string() +
+        "' --trace '" + (temp.path() / "trace.jsonl").string() + "' --data-dir '" +
+        (temp.path() / "data").string() + "' 2>&1");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(ScenesOf(temp.path() / "trace.jsonl"), (std::vector<std::string>{"Entry", "SceneLoader"}));
+    EXPECT_EQ(game::ReadSaveFile(save, log).record, (game::GameData{1, 1, 2, 0, 0, 0, 0, 0}))
+        << "new game pressed straight away, so no continue button stood before it";
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    std::cout << "[ whole game ] " << gameFrames << " frames of game time (" << gameFrames / 60 / 60
+              << " min " << gameFrames / 60 % 60 << " s), played in " << wall
+              << " s of wall time; final score " << record->score << "; bonus stages from";
+    for (const std::string& level : bonusStages) std::cout << " " << level;
+    std::cout << "\n";
 }
 
 }  // namespace

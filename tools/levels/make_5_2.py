@@ -26,7 +26,7 @@ def build():
     c.put("CharredLog", "Log 1", 0)
     c.flat(18)
     # Slabs bob over a lava lake: hop from one to the next.
-    bobbers(c, "Bobber", 3, "first lake")
+    bobbers(c, "Bobber", 3, "first lake", every=3)
     c.flat(14); c.fruit("Fruit200"); c.flat(10)
     # A skull that jumps straight up when hit, then a lava blob bouncing out of its pit: wait
     # for it to drop, then jump; or hit it twice (its crust takes the first).
@@ -81,7 +81,7 @@ def build():
     c.put("Fruit100", "", col=fork + 34, y=roof + 14)
     c.flat(4 + 36 + 14)
     # A second lake of bobbing slabs.
-    bobbers(c, "Bobber B", 3, "second lake")
+    bobbers(c, "Bobber B", 3, "second lake", every=3)
     c.flat(16); c.fruit(); c.flat(8)
     jump_pit(c, 3, "jump the three-tile pit")
     c.flat(8)

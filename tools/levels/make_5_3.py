@@ -121,7 +121,7 @@ def build():
     c.flat(16); c.fruit("Fruit200"); c.flat(10)
     # A last lake of bobbing slabs.
     c.flat(8)
-    bobbers(c, "Bobber", 3, "last lake")
+    bobbers(c, "Bobber", 3, "last lake", every=3)
     c.flat(12); c.fruit("Fruit200"); c.flat(6)
     # An egg: with a weapon in hand it holds the flower (fruit counts double), and fruit to show it.
     c.put("Egg", "Flower Egg", 8, [prop("theFlower", True)])

@@ -139,16 +139,17 @@ def shaft(c, name, why="wait at the shaft for a rising slab to come level with t
     c.step(7)
 
 
-def bobbers(c, name, n_slabs, why):
-    """A lava lake with one-way slabs bobbing over it, one every four tiles: the hero hops from
-    slab to slab. The bot waits on the bank for the slabs to stand right, then hops."""
-    width = 4 * n_slabs + 3
+def bobbers(c, name, n_slabs, why, every=4):
+    """A lava lake with one-way slabs bobbing over it, one every four tiles (or `every`): the
+    hero hops from slab to slab. The bot waits on the bank for the slabs to stand right, then
+    hops."""
+    width = every * n_slabs + 3
     first = c.col
     c.wait_for(300, f"wait on the bank for the slabs over the {why} to stand right", before=0.26,
                until=x_of(first + width) + 0.4)
     c.jump("hop onto the first slab", before=0.2, x=x_of(first))
     for k in range(n_slabs):
-        col = first + 2 + 4 * k
+        col = first + 2 + every * k
         c.platform("OneWaySlab", f"{name} {k + 1}", col + 0.5, c.level * T - 4, [(0, 0), (0, 40)],
                    [prop("speed", 0.4), prop("waitTime", 0.4)])
         c.jump(f"hop from slab {k + 1}", before=0.1 if k < n_slabs - 1 else 0.06, x=x_of(col + 2))
