@@ -144,6 +144,10 @@ def build():
     stage3.ferry(c, "Ferry 3", 12, rise=48)
     stage3.sea(c, 12)
     c.run(12, first=6)
+    # A headland over the beach: four steps of two tiles up (the view rising with him as he
+    # goes right), a gap of three on its top with grapes along it, 45-degree slopes down.
+    stage3.climb(c, "headland", 4, top=22, down=8)
+    c.run(10, first=6)
     c.checkpoint(4)
     c.run(10, first=6)
     # Octopuses on the shore, one with a shell, then the crow over the sea.
@@ -162,7 +166,11 @@ def build():
     c.slope_tiles(S27_UP, up=True); c.slope_tiles(S27_UP, up=True); c.run(22, first=8, every=10)
     # A snake on the dune's top: its shot jumped, the snake thrown at.
     stage3.snake(c, "Snake 1")
+    top = c.col
     c.run(36, first=6, every=10)
+    # The second choice, a gentle one: a boardwalk three tiles up along the dune's top with
+    # grapes on it (jump up onto it), or the sand below; it ends before the gap.
+    stage3.boardwalk(c, top + 6, 22)
     c.jump("jump the gap on the dune (4 tiles)", before=0.05)
     c.pit(4)
     c.run(16, first=4)

@@ -94,7 +94,11 @@ def build():
     c.wait_for(540, "ride it to the beach", before=-0.3)
     stage3.ferry(c, "Ferry 2", 15, rise=32)
     stage3.sea(c, 15)
+    beach = c.col
     c.run(26, first=6, every=12)
+    # The second choice: a hidden egg with a ring on the beach, for a hero who jumps there
+    # instead of running straight on to the pool.
+    stage3.hidden_egg(c, "Hidden Egg 2", beach + 12, content="theRing")
     stage3.swordfish_pool(c, "Swordfish 2")
     c.run(14, first=6)
     # The sea wall, and above it the cliff: up two steps onto the quay, three more to the

@@ -72,6 +72,20 @@ def pier(c, n, above, every=3):
     return level
 
 
+def boardwalk(c, first, n, above=3, fruit=3):
+    """A raised walk of one-way planks `above` tiles over the ground at columns first ..
+    first + n - 1, on posts standing on the sand, with grapes along it: a high road beside
+    the way below, which he leaves by dropping off its end."""
+    level = c.h[first] + above
+    c.planks.append((first, n, level))
+    for col in range(first + 1, first + n - 1, 3):
+        for lv in range(c.h[col], level):
+            c.deco_at.setdefault((col, lv), PIER_POST)
+    for k in range(fruit):
+        c.put("Fruit200", "", col=first + 3 + k * (n - 6) // max(1, fruit - 1), y=level * T + 14)
+    return level
+
+
 def pier_road(c, stretches, above=3):
     """Two ways over the sea: a pier deck `above` tiles up over the whole stretch (the high
     road) and sea rocks below it (the low road), drawn from (sea, rock) widths in tiles left
