@@ -9,7 +9,7 @@ spider waits on its thread for a hero who dawdles, a frog by a pond jumps after 
 has passed it, and skulls, bats and a crow keep to the high ways and the low."""
 from course import T, prop, write_level, x_of
 import stage2
-from stage2 import S14_DOWN, S14_UP, S27_DOWN, S27_UP, branch, log, on, spider
+from stage2 import S14_DOWN, S14_UP, S27_DOWN, branch, log, on, spider
 
 def build():
     c = stage2.course("2-2", height=36)
@@ -56,13 +56,8 @@ def build():
     c.flat(10); c.fruit(); c.flat(6)
     # A hill with a spider that waits on its thread over the top: it drops when the hero is
     # near, too slowly to catch one who keeps running.
-    c.slope_tiles(S27_UP, up=True); c.slope_tiles(S27_UP, up=True)
-    c.flat(6)
-    c.jump("jump up the step", before=0.46)
-    c.step(3)
-    c.flat(10); c.fruit(); c.flat(6)
-    spider(c, "Spider 2", c.col + 6, (c.level + 7) * T, c.level * T + 8, [prop("moveByTrigger", True)])
-    c.tile(c.col + 6, c.level + 8, stage2.CANOPY)
+    col = stage2.spider_hill(c, "Spider 2")
+    c.tile(col, c.level + 8, stage2.CANOPY)
     c.flat(16)
     c.jump("hop the gap on the hilltop", before=0.1)
     c.pit(2)

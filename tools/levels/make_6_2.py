@@ -9,9 +9,9 @@ running hero, then one under a low roof that must be outrun; the swordfish's poo
 rolling through a tunnel; a shuttle over a wide pool; a lift up a shaft with the floor
 still below it; a frozen floor ending at a pit; a high road of boards over a gallery. Its
 fruit is sparse at the start, so the meter falls before the pools refill it."""
-from course import T, prop, run_out, write_level, x_of
-from stage2 import spider
-from stage6 import S27_DOWN, S27_UP, dress, frog, gallery, ice_zone, mouth, on, roof, shaft_lift, shard, shuttle, swordfish_pool
+from course import prop, run_out, write_level, x_of
+from stage2 import spider_hill
+from stage6 import S27_DOWN, dress, frog, gallery, ice_zone, mouth, roof, shaft_lift, shard, shuttle, swordfish_pool
 
 
 def build():
@@ -88,12 +88,7 @@ def build():
     c.checkpoint(4)
     c.flat(10); c.fruit(); c.flat(6)
     # A hill with a spider waiting on its thread over the top; a crow in the open cave.
-    c.slope_tiles(S27_UP, up=True); c.slope_tiles(S27_UP, up=True)
-    c.flat(6)
-    c.jump("jump up the step", before=0.46)
-    c.step(3)
-    c.flat(10); c.fruit(); c.flat(6)
-    spider(c, "Spider 1", c.col + 6, (c.level + 7) * T, c.level * T + 8, [prop("moveByTrigger", True)])
+    spider_hill(c, "Spider 1")
     c.flat(16)
     c.jump("hop the gap on the hilltop", before=0.1)
     c.pit(2)

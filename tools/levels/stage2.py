@@ -6,7 +6,7 @@ view and opening) and draw branches (a trunk, a one-way branch, a canopy over it
 branches over drops, ponds, springboard banks, logs, hidden eggs, the exit and the dressing
 with the helpers here."""
 import stage1
-from course import Course, decorate, prop, run_out, x_of
+from course import T, Course, decorate, prop, run_out, x_of
 from stage import Backdrop, Stage
 
 # Decoration standing on the ground (global tile ids of the stage2 tileset).
@@ -107,6 +107,20 @@ def spider(c, name, col, top, bottom, props=()):
     c.put("", f"{name} Bottom", col=col, y=bottom)
     c.put("Spider", name, col=col, y=top,
           props=[("upPos", f"{name} Top", "object"), ("downPos", f"{name} Bottom", "object"), *props])
+
+
+def spider_hill(c, name):
+    """A hill climbed on two 27-degree slopes and a step of three, with a spider waiting on its
+    thread over the top (moveByTrigger: it drops when the hero is near, too slowly to catch one
+    who keeps running) and a fruit before it. Returns the spider's column."""
+    c.slope_tiles(S27_UP, up=True); c.slope_tiles(S27_UP, up=True)
+    c.flat(6)
+    c.jump("jump up the step", before=0.46)
+    c.step(3)
+    c.flat(10); c.fruit(); c.flat(6)
+    col = c.col + 6
+    spider(c, name, col, (c.level + 7) * T, c.level * T + 8, [prop("moveByTrigger", True)])
+    return col
 
 
 def on(level, dy=14):
